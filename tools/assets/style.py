@@ -343,3 +343,32 @@ def round_button(c, cx, cy, r, colour, outline=OUTLINE, width=OUTLINE_W):
     ellipse(c, cx, cy - r * 0.5, r * 0.6, r * 0.28)
     c.set_source_rgba(1, 1, 1, 0.4)
     c.fill()
+
+
+# ---------------------------------------------------------------- picture tables
+
+def make(out_dir, name, w, h, why, draw=None, **kw):
+    """Draw one picture of exactly w x h with draw(ctx, w, h, **kw) and return its row."""
+    cv = Canvas(w, h)
+    if draw is None:
+        placeholder(cv.ctx, w, h, name)
+    else:
+        draw(cv.ctx, w, h, **kw)
+    return cv.save(out_dir, name, why)
+
+
+def placeholder(c, w, h, text, colour=LILAC):
+    """A plain labelled card, for a picture not drawn yet."""
+    m = min(w, h) * 0.06 + 1
+    rounded_rect(c, m, m, w - 2 * m, h - 2 * m, min(w, h) * 0.2)
+    fill_stroke(c, alpha(colour, 0.85), OUTLINE, max(1.0, min(3.0, min(w, h) / 20)))
+    size = max(6.0, min(h * 0.25, w * 1.6 / max(1, len(text))))
+    label(c, text.replace(".png", ""), w / 2, h / 2 + size * 0.35, size, WHITE, OUTLINE, size * 0.08)
+
+
+def world(c, w, h, cx, cy, sx=1.0, sy=1.0):
+    """Make design-space coordinates (y up) the drawing space of a picture of w x h that the game
+    shows centred at (cx, cy) with scale (sx, sy). Line widths are then in design units too."""
+    c.translate(w / 2.0, h / 2.0)
+    c.scale(1.0 / sx, -1.0 / sy)
+    c.translate(-cx, -cy)
