@@ -7,6 +7,7 @@ M.y - 0.88D and the chin at M.y - 1.42D. Every picture of her is that drawing se
 picture's own place and scale in its scene, so all layers line up where the scenes put them.
 """
 import math
+import random
 
 from style import *
 
@@ -14,12 +15,16 @@ PICTURES = [
     ("character.png", 400, 760, "title princess, anchor (0.5, 0.6) at (600, 250): head and gown up to y 554"),
     # face spa (eyes centred at (378, 663), 176 apart)
     ("FaceSpa_Face.png", 440, 570, "face at (375, 683): chin at y 413, pimple and dot spots on the skin"),
-    ("FaceSpa_Hair.png", 560, 540, "hair at (367, 775) over the face, bangs above the brows (y 786)"),
+    ("FaceSpa_Hair.png", 560, 620, "hair at (367, 775) over the face: y 465..1085, bangs above the brows (y 786)"),
     ("FaceSpa_Body.png", 460, 640, "neck and shoulders at (389, 165), mostly under the tool shelf"),
     ("FaceSpa_Cloth.png", 520, 500, "spa robe at (382, 155) over the body"),
     ("SPA-VIEW-1.png", 772, 1030, "face spa cut-out at (385, 513): the room and princess redrawn over the mask "
                                   "paint, transparent only on the face, so paint shows on the skin alone"),
     # hair spa (eyes centred at (377, 691))
+    ("char1_eye_ani_1.png", 280, 110, "eyes open at (378, 663) face spa / (377, 691) hair spa: centres 176 apart"),
+    ("char1_eye_ani_2.png", 280, 110, "blink frame: lids a little down"),
+    ("char1_eye_ani_3.png", 280, 110, "blink frame: lids nearly shut"),
+    ("char1_eye_ani_4.png", 280, 110, "blink frame: eyes shut"),
     ("HairSpa_Face.png", 440, 580, "hair spa face at (370, 710), eyes at (377, 691)"),
     ("HairSpa_Body.png", 460, 640, "hair spa neck and shoulders at (385, 190)"),
     ("HairSpa_Cloth.png", 520, 500, "hair spa cape at (370, 155)"),
@@ -47,7 +52,734 @@ PICTURES = [
     ("DressUp_HAND.png", 96, 240, "arm at (314, 661), shoulder to hand on the hip; wrist at hand (60, 20)"),
 ]
 
-DRAW = {}
+
+# ---------------------------------------------------------------- the princess's head
+
+EYE_BLUE = hex_rgb("#3F8FE0")
+EYE_DEEP = hex_rgb("#23508F")
+LIP = hex_rgb("#F57A9A")
+BLUSH = alpha(PINK, 0.28)
+
+
+def tr(c, x, y):
+    """A point in the drawing space as device pixels (so CLEAR and clips work in one space)."""
+    return c.user_to_device(x, y)
+
+
+class Head:
+    """Her head in design coordinates: M = middle of the eye centres, D = their distance."""
+
+    def __init__(self, mx, my, d, lw=3.0):
+        self.mx, self.my, self.d, self.lw = mx, my, d, lw
+
+    def p(self, u, v):
+        return (self.mx + u * self.d, self.my + v * self.d)
+
+    # outline of the face (without ears), through points given in units of D
+    FACE = [(0, 1.30), (0.62, 1.18), (0.92, 0.80), (1.0, 0.25), (0.98, -0.25), (0.86, -0.75),
+            (0.62, -1.12), (0.30, -1.36), (0, -1.42)]
+
+    def face_path(self, c, inset=0.0):
+        half = self.FACE
+        pts = [self.p(u * (1 - inset), v * (1 - inset) if v < 0 else v) for u, v in half]
+        pts += [self.p(-u * (1 - inset), v * (1 - inset) if v < 0 else v) for u, v in reversed(half[1:-1])]
+        smooth_closed(c, pts, 0.9)
+
+    def ears(self, c):
+        for s in (-1, 1):
+            x, y = self.p(0.97 * s, -0.08)
+            ellipse(c, x, y, 0.17 * self.d, 0.27 * self.d)
+            fill_stroke(c, SKIN, OUTLINE, self.lw)
+            ellipse(c, x + 0.03 * s * self.d, y, 0.08 * self.d, 0.15 * self.d)
+            set_paint(c, SKIN_SHADE)
+            c.fill()
+
+    def skin(self, c):
+        self.face_path(c)
+        cx, cy = self.p(-0.25, 0.3)
+        fill_stroke(c, radial(cx, cy, 2.2 * self.d, lighter(SKIN, 0.35), SKIN, SKIN_SHADE), OUTLINE, self.lw)
+
+    def cheeks(self, c, a=0.28):
+        for s in (-1, 1):
+            x, y = self.p(0.62 * s, -0.52)
+            c.save()
+            g = radial(x, y, 0.2 * self.d, alpha(PINK, a), alpha(PINK, 0))
+            ellipse(c, x, y, 0.22 * self.d, 0.15 * self.d)
+            c.set_source(g)
+            c.fill()
+            c.restore()
+
+    def brows(self, c):
+        for s in (-1, 1):
+            x0, y0 = self.p(0.30 * s, 0.34)
+            x1, y1 = self.p(0.52 * s, 0.42)
+            x2, y2 = self.p(0.72 * s, 0.36)
+            c.move_to(x0, y0)
+            c.curve_to(x1 - 0.05 * s * self.d, y1, x1 + 0.05 * s * self.d, y1, x2, y2)
+            set_paint(c, HAIR)
+            c.set_line_width(0.065 * self.d)
+            c.stroke()
+
+    def nose(self, c):
+        x, y = self.p(0.0, -0.40)
+        c.move_to(x - 0.06 * self.d, y + 0.02 * self.d)
+        c.curve_to(x - 0.02 * self.d, y - 0.05 * self.d, x + 0.04 * self.d, y - 0.05 * self.d,
+                   x + 0.07 * self.d, y + 0.01 * self.d)
+        set_paint(c, SKIN_SHADE)
+        c.set_line_width(max(1.2, 0.035 * self.d))
+        c.stroke()
+
+    def mouth(self, c, open_smile=False):
+        x, y = self.p(0.0, -0.88)
+        w = 0.19 * self.d
+        c.move_to(x - w, y + 0.04 * self.d)
+        c.curve_to(x - w * 0.5, y - 0.14 * self.d, x + w * 0.5, y - 0.14 * self.d, x + w, y + 0.04 * self.d)
+        if open_smile:
+            c.curve_to(x + w * 0.5, y - 0.02 * self.d, x - w * 0.5, y - 0.02 * self.d, x - w, y + 0.04 * self.d)
+            c.close_path()
+            fill_stroke(c, LIP, OUTLINE, max(1.0, self.lw * 0.7))
+        else:
+            set_paint(c, darker(LIP, 0.3))
+            c.set_line_width(max(1.2, 0.045 * self.d))
+            c.stroke()
+
+    def eye_centres(self):
+        return [self.p(-0.5, 0.0), self.p(0.5, 0.0)]
+
+    # --- eyes drawn on their own sprite (face and hair spa): whites, iris, lids, lashes
+    def spa_eyes(self, c, closed=0.0):
+        """closed: 0 open .. 1 shut (the blink frames)."""
+        d = self.d
+        for i, (x, y) in enumerate(self.eye_centres()):
+            s = -1 if i == 0 else 1
+            rx, ry = 0.25 * d, 0.23 * d
+            c.save()
+            ellipse(c, x, y, rx, ry)
+            c.clip()
+            ellipse(c, x, y, rx, ry)
+            set_paint(c, WHITE)
+            c.fill()
+            ix, iy = x + 0.02 * d * s, y - 0.02 * d
+            circle(c, ix, iy, 0.17 * d)
+            set_paint(c, radial(ix, iy - 0.05 * d, 0.2 * d, lighter(EYE_BLUE, 0.3), EYE_BLUE, EYE_DEEP))
+            c.fill()
+            circle(c, ix, iy, 0.085 * d)
+            set_paint(c, hex_rgb("#1E2A4A"))
+            c.fill()
+            circle(c, ix - 0.06 * d, iy + 0.07 * d, 0.05 * d)
+            set_paint(c, WHITE)
+            c.fill()
+            circle(c, ix + 0.06 * d, iy - 0.06 * d, 0.025 * d)
+            c.fill()
+            # eyelid coming down
+            lid = y + ry - closed * 2 * ry
+            if closed > 0:
+                c.rectangle(x - rx - 2, lid, 2 * rx + 4, 2 * ry + 4)
+                set_paint(c, SKIN)
+                c.fill()
+            c.restore()
+            # outline and lid line
+            if closed < 0.99:
+                ellipse(c, x, y, rx, ry)
+                set_paint(c, OUTLINE)
+                c.set_line_width(self.lw * 0.8)
+                c.stroke()
+            ly = min(lid, y + ry)
+            half = math.sqrt(max(0.0, 1 - ((ly - y) / ry) ** 2)) * rx if abs(ly - y) < ry else 0.0
+            half = max(half, rx * 0.55) if closed > 0 else rx
+            c.move_to(x - half - 0.03 * d, ly if closed > 0 else y + 0.02 * d)
+            if closed > 0:
+                c.curve_to(x - half * 0.4, ly - 0.05 * d * closed, x + half * 0.4, ly - 0.05 * d * closed,
+                           x + half + 0.03 * d, ly)
+            else:
+                c.curve_to(x - rx * 0.6, y + ry * 1.25, x + rx * 0.6, y + ry * 1.25, x + rx + 0.03 * d, y + 0.02 * d)
+            set_paint(c, OUTLINE)
+            c.set_line_width(self.lw * 1.6)
+            c.stroke()
+            # two curled lashes at the outer corner
+            ox = x + s * (half if closed > 0 else rx) + s * 0.01 * d
+            oy = ly if closed > 0 else y + 0.04 * d
+            for k in range(2):
+                bx, by = ox - s * k * 0.07 * d, oy + k * 0.07 * d
+                c.move_to(bx, by)
+                c.curve_to(bx + s * 0.06 * d, by + 0.01 * d, bx + s * 0.1 * d, by + 0.04 * d,
+                           bx + s * 0.11 * d, by + 0.1 * d)
+                set_paint(c, OUTLINE)
+                c.set_line_width(self.lw * 1.1)
+                c.stroke()
+
+    # --- hair: a mass around the head with the face cleared, then bangs and locks in front
+    def hair(self, c, length=1.0, width=1.35, top=1.78, bang=0.70, volume_left=0.0,
+             colour=HAIR, light=HAIR_LIGHT, band=None, style="straight", seed=3):
+        d = self.d
+        # the back mass: dome plus two falls
+        def mass(cc):
+            cc.new_sub_path()
+            pts = []
+            steps = 28
+            for i in range(steps + 1):           # dome from the right side over the top to the left
+                a = math.pi * i / steps
+                rx = width + (volume_left if a > math.pi / 2 else 0) * (a - math.pi / 2) / (math.pi / 2)
+                u = rx * math.cos(a)
+                v = 0.55 + (top - 0.55) * math.sin(a)
+                pts.append(self.p(u, v))
+            lw_ = width + volume_left
+            pts += [self.p(-lw_ * 1.02, -0.2), self.p(-lw_ * 0.98, -length * 0.6),
+                    self.p(-lw_ * 0.92, -length), self.p(-lw_ * 0.55, -length - 0.12),
+                    self.p(-0.62, -length * 0.55), self.p(0.62, -length * 0.55),
+                    self.p(width * 0.55, -length - 0.12), self.p(width * 0.92, -length),
+                    self.p(width * 0.98, -length * 0.6), self.p(width * 1.02, -0.2)]
+            smooth_closed(cc, pts, 0.7)
+        c.save()
+        g = linear(0, self.my + top * d, 0, self.my - length * d, lighter(colour, 0.12), colour, darker(colour, 0.15))
+        if style == "curly":
+            rnd = random.Random(seed)
+            blobs = []
+            for ring in range(2):
+                for i in range(36):
+                    a = 2 * math.pi * i / 36
+                    ru, rv = width * (0.92 - ring * 0.3), (top - 0.2) * (0.95 - ring * 0.35)
+                    u, v = ru * math.cos(a), 0.45 + rv * math.sin(a)
+                    if v < -0.3:
+                        continue
+                    blobs.append((u, v, 0.28 + rnd.uniform(0, 0.08)))
+            for s_ in (-1, 1):
+                for k in range(8):
+                    blobs.append((s_ * (width * 0.85 + rnd.uniform(-0.1, 0.1)), 0.2 - k * (length + 0.1) / 7.5,
+                                  0.27 + rnd.uniform(0, 0.07)))
+            for pass_ in (0, 1):
+                for u, v, r in blobs:
+                    x, y = self.p(u, v)
+                    circle(c, x, y, r * d + (self.lw if pass_ == 0 else 0))
+                    set_paint(c, OUTLINE if pass_ == 0 else g)
+                    c.fill()
+            for u, v, r in blobs[::2]:     # a curl line in every other ringlet
+                x, y = self.p(u, v)
+                c.new_sub_path()
+                c.arc(x, y, r * d * 0.55, 0.5, 4.2)
+                set_paint(c, alpha(darker(colour, 0.35), 0.6))
+                c.set_line_width(self.lw * 0.8)
+                c.stroke()
+        else:
+            mass(c)
+            fill_stroke(c, g, OUTLINE, self.lw)
+        # strands in the falls
+        for s in ((-1, 1) if style != "curly" else ()):
+            w_ = width + (volume_left if s < 0 else 0)
+            for k in range(3):
+                u0 = s * (w_ * 0.55 + 0.15 * k)
+                x0, y0 = self.p(u0, 0.2)
+                x1, y1 = self.p(u0 + s * 0.08, -length * 0.5)
+                x2, y2 = self.p(u0 - s * 0.05, -length * 0.9)
+                c.move_to(x0, y0)
+                c.curve_to(x1, y1 + 0.3 * d, x1, y1, x2, y2)
+                set_paint(c, alpha(darker(colour, 0.25), 0.5))
+                c.set_line_width(self.lw * 0.8)
+                c.stroke()
+        # clear the face (hair is a layer above the face)
+        c.set_operator(cairo.OPERATOR_CLEAR)
+        self.face_path(c, inset=0.02)
+        c.fill()
+        c.set_operator(cairo.OPERATOR_OVER)
+        # outline the hair edge along the face a little
+        c.save()
+        self.face_path(c, inset=0.02)
+        c.clip()
+        self.bangs(c, bang, top, colour, light, width)
+        c.restore()
+        self.bangs_outline(c, bang)
+        # side locks framing the cheeks
+        for s in (-1, 1):
+            pts = [self.p(s * 0.80, 0.85), self.p(s * 0.99, 0.5), self.p(s * 1.02, -0.1),
+                   self.p(s * 0.96, -0.55), self.p(s * 0.88, -0.15), self.p(s * 0.84, 0.4)]
+            smooth_closed(c, pts, 0.8)
+            fill_stroke(c, colour, OUTLINE, self.lw * 0.8)
+        # shine on the dome
+        c.save()
+        c.translate(*self.p(0, 0.55))
+        c.scale(1, (top - 0.55) / width)
+        c.arc(0, 0, width * d * 0.82, math.radians(35), math.radians(75))
+        c.restore()
+        set_paint(c, alpha(WHITE, 0.3))
+        c.set_line_width(0.1 * d)
+        c.stroke()
+        if band is not None:
+            self.headband(c, band, top)
+        c.restore()
+
+    def fringe_edge(self, c, bang, start=True):
+        """The scalloped lower edge of the fringe, right to left, as curves."""
+        n = 5
+        pts = [self.p(1.0 - 2.0 * i / n, bang + (0.06 if i in (0, n) else 0.0)) for i in range(n + 1)]
+        if start:
+            c.move_to(*pts[0])
+        else:
+            c.line_to(*pts[0])
+        for i in range(n):
+            (x0, y0), (x1, y1) = pts[i], pts[i + 1]
+            dip = (0.16 + (0.04 if i == 2 else 0)) * self.d
+            c.curve_to(x0 - (x0 - x1) * 0.2, y0 - dip, x1 + (x0 - x1) * 0.2, y1 - dip, x1, y1)
+
+    def bangs(self, c, bang, top, colour, light, width):
+        d = self.d
+        c.move_to(*self.p(-1.1, top))
+        c.line_to(*self.p(1.1, top))
+        c.line_to(*self.p(1.1, bang + 0.06))
+        self.fringe_edge(c, bang, start=False)
+        c.line_to(*self.p(-1.1, bang + 0.06))
+        c.close_path()
+        fill_stroke(c, linear(0, self.my + top * d, 0, self.my + bang * d, lighter(colour, 0.1), colour),
+                    None, 0)
+        # a few strand lines in the fringe
+        for u in (-0.6, -0.2, 0.2, 0.6):
+            c.move_to(*self.p(u + 0.1, bang + 0.45))
+            c.curve_to(*self.p(u + 0.05, bang + 0.25), *self.p(u, bang + 0.15), *self.p(u - 0.04, bang + 0.02))
+            set_paint(c, alpha(darker(colour, 0.3), 0.45))
+            c.set_line_width(self.lw * 0.8)
+            c.stroke()
+
+    def bangs_outline(self, c, bang):
+        c.save()
+        self.face_path(c, inset=0.0)
+        c.clip()
+        self.fringe_edge(c, bang)
+        set_paint(c, OUTLINE)
+        c.set_line_width(self.lw)
+        c.stroke()
+        c.restore()
+
+    def headband(self, c, colour, top):
+        d = self.d
+        c.save()
+        c.translate(*self.p(0, 0.55))
+        c.scale(1, 0.55)
+        c.arc(0, 0, 1.15 * d, math.radians(15), math.radians(165))
+        c.restore()
+        set_paint(c, OUTLINE)
+        c.set_line_width(0.2 * d + self.lw * 2)
+        c.stroke()
+        c.save()
+        c.translate(*self.p(0, 0.55))
+        c.scale(1, 0.55)
+        c.arc(0, 0, 1.15 * d, math.radians(15), math.radians(165))
+        c.restore()
+        set_paint(c, colour)
+        c.set_line_width(0.2 * d)
+        c.stroke()
+        # a bow on the band
+        x, y = self.p(0.62, 1.12)
+        for s in (-1, 1):
+            polygon(c, [(x, y), (x + s * 0.3 * d, y + 0.16 * d), (x + s * 0.3 * d, y - 0.16 * d)])
+            fill_stroke(c, colour, OUTLINE, self.lw)
+        circle(c, x, y, 0.07 * d)
+        fill_stroke(c, lighter(colour, 0.3), OUTLINE, self.lw)
+
+    def face(self, c, eyes="none", smile=True):
+        """eyes: 'none' (a separate sprite adds them), 'holes' (cut out for whites below),
+        'painted' (whites drawn on the face, eye balls added above)."""
+        self.ears(c)
+        self.skin(c)
+        self.cheeks(c)
+        self.brows(c)
+        self.nose(c)
+        self.mouth(c, open_smile=smile)
+        d = self.d
+        if eyes == "holes":
+            c.set_operator(cairo.OPERATOR_CLEAR)
+            for x, y in self.eye_centres():
+                ellipse(c, x, y, 0.26 * d, 0.2 * d)
+                c.fill()
+            c.set_operator(cairo.OPERATOR_OVER)
+            for x, y in self.eye_centres():
+                ellipse(c, x, y, 0.26 * d, 0.2 * d)
+                set_paint(c, OUTLINE)
+                c.set_line_width(self.lw * 0.8)
+                c.stroke()
+        elif eyes == "painted":
+            for x, y in self.eye_centres():
+                ellipse(c, x, y, 0.26 * d, 0.24 * d)
+                fill_stroke(c, WHITE, OUTLINE, self.lw * 0.8)
+
+
+FS = Head(378, 663, 176, 3.0)       # face spa: eye sprite at (378, 663)
+HS = Head(377, 691, 176, 3.0)       # hair spa: eye sprite at (377, 691)
+MU = Head(376.5, 677.5, 193, 3.0)   # make-up: eye whites at (280, 678) and (473, 677)
+DU = Head(377, 898.5, 48, 1.4)      # dress-up: eye balls at face (31, 66) and (79, 67), face at (377, 902)
+
+
+def at(cx, cy, sx=1.0, sy=1.0):
+    """Decorator: the drawing function draws in design coordinates of a picture shown at (cx, cy)."""
+    def wrap(fn):
+        def draw(c, w, h):
+            world(c, w, h, cx, cy, sx, sy)
+            fn(c)
+        draw.place = (cx, cy, sx, sy, fn)
+        return draw
+    return wrap
+
+
+# ---------------------------------------------------------------- bodies
+
+def neck_shoulders(c, hd, shoulder_y, half, bottom, robe=None, lw=3.0):
+    """Neck from under the chin down to shoulders of half-width `half` at `shoulder_y`."""
+    d = hd.d
+    nx = hd.mx
+    top = hd.my - 1.0 * d
+    nw = 0.33 * d
+    pts = [(nx - nw, top), (nx - nw, shoulder_y + 0.25 * d), (nx - half * 0.6, shoulder_y + 0.02 * d),
+           (nx - half, shoulder_y - 0.3 * d), (nx - half * 1.05, bottom), (nx + half * 1.05, bottom),
+           (nx + half, shoulder_y - 0.3 * d), (nx + half * 0.6, shoulder_y + 0.02 * d),
+           (nx + nw, shoulder_y + 0.25 * d), (nx + nw, top)]
+    c.move_to(*pts[0])
+    c.line_to(*pts[1])
+    c.curve_to(pts[1][0], shoulder_y + 0.08 * d, pts[2][0] + 0.2 * d, pts[2][1], pts[2][0], pts[2][1])
+    c.curve_to(pts[3][0] + 0.1 * d, pts[2][1], pts[3][0], pts[3][1] + 0.1 * d, pts[3][0], pts[3][1])
+    c.line_to(*pts[4])
+    c.line_to(*pts[5])
+    c.line_to(*pts[6])
+    c.curve_to(pts[6][0], pts[6][1] + 0.1 * d, pts[7][0] + 0.1 * d, pts[7][1], pts[7][0], pts[7][1])
+    c.curve_to(pts[7][0] - 0.2 * d, pts[7][1], pts[8][0], shoulder_y + 0.08 * d, pts[8][0], pts[8][1])
+    c.line_to(*pts[9])
+    c.close_path()
+    fill_stroke(c, linear(nx - half, 0, nx + half, 0, SKIN_SHADE, SKIN, SKIN, SKIN_SHADE), OUTLINE, lw)
+    # shadow under the chin
+    ellipse(c, nx, top - 0.05 * d, nw * 0.95, 0.12 * d)
+    set_paint(c, alpha(SKIN_SHADE, 0.9))
+    c.fill()
+
+
+def robe(c, hd, shoulder_y, half, bottom, colour=WHITE, trim=PINK, lw=3.0, v_depth=0.75):
+    """A soft spa robe with a V neckline and a wrapped collar."""
+    d = hd.d
+    nx = hd.mx
+    vy = shoulder_y - v_depth * d
+    for s in (-1, 1):
+        pts = [(nx + s * 0.42 * d, shoulder_y + 0.12 * d), (nx + s * half * 0.7, shoulder_y + 0.05 * d),
+               (nx + s * half * 1.02, shoulder_y - 0.35 * d), (nx + s * half * 1.08, bottom),
+               (nx - s * 0.05 * d, bottom), (nx - s * 0.05 * d, vy - 0.5 * d)]
+        c.move_to(*pts[0])
+        c.curve_to(pts[0][0] + s * 0.2 * d, pts[0][1], pts[1][0] - s * 0.2 * d, pts[1][1], pts[1][0], pts[1][1])
+        c.curve_to(pts[1][0] + s * 0.25 * d, pts[1][1], pts[2][0], pts[2][1] + 0.15 * d, pts[2][0], pts[2][1])
+        c.line_to(*pts[3])
+        c.line_to(*pts[4])
+        c.line_to(*pts[5])
+        c.close_path()
+        fill_stroke(c, linear(nx - half, shoulder_y, nx + half, bottom, WHITE, colour, darker(colour, 0.06)),
+                    OUTLINE, lw)
+        # collar band
+        c.move_to(nx + s * 0.42 * d, shoulder_y + 0.12 * d)
+        c.line_to(nx - s * 0.05 * d, vy - 0.5 * d)
+        set_paint(c, OUTLINE)
+        c.set_line_width(0.16 * d + 2 * lw)
+        c.stroke()
+        c.move_to(nx + s * 0.42 * d, shoulder_y + 0.12 * d)
+        c.line_to(nx - s * 0.05 * d, vy - 0.5 * d)
+        set_paint(c, trim)
+        c.set_line_width(0.16 * d)
+        c.stroke()
+    # little hearts on the robe
+    for (u, v) in ((-1.15, -0.9), (1.05, -1.2), (-0.7, -1.6), (1.3, -0.6)):
+        heart(c, nx + u * d, shoulder_y + v * d, 0.08 * d)
+        set_paint(c, alpha(trim, 0.55))
+        c.fill()
+
+
+@at(375, 683)
+def face_spa_face(c):
+    FS.face(c, eyes="none")
+
+
+@at(370, 710)
+def hair_spa_face(c):
+    HS.face(c, eyes="none")
+
+
+def eye_frame(closed):
+    @at(378, 663)
+    def draw(c):
+        FS.spa_eyes(c, closed)
+    return draw
+
+
+@at(367, 775)
+def face_spa_hair(c):
+    FS.hair(c, length=1.15, width=1.28, top=1.72, bang=0.72, band=PINK)
+
+
+@at(389, 165)
+def face_spa_body(c):
+    neck_shoulders(c, FS, 330, 1.25 * FS.d, -160)
+
+
+@at(382, 155)
+def face_spa_cloth(c):
+    robe(c, FS, 330, 1.25 * FS.d, -100)
+
+
+@at(385, 190)
+def hair_spa_body(c):
+    neck_shoulders(c, HS, 355, 1.25 * HS.d, -135)
+
+
+@at(370, 155)
+def hair_spa_cloth(c):
+    robe(c, HS, 355, 1.25 * HS.d, -100, colour=hex_rgb("#EAF7FF"), trim=SKY)
+
+
+@at(335, 682)
+def hair_spa_hair_1(c):
+    HS.hair(c, length=1.95, width=1.38, top=1.85, bang=0.72, volume_left=0.12)
+
+
+@at(380, 660)
+def hair_spa_hair_3(c):
+    HS.hair(c, length=2.1, width=1.5, top=1.9, bang=0.75, colour=HAIR, light=HAIR_LIGHT, band=LILAC)
+    # a flower on the side
+    x, y = HS.p(-1.05, 1.1)
+    for k in range(5):
+        a = 2 * math.pi * k / 5
+        circle(c, x + math.cos(a) * 0.13 * HS.d, y + math.sin(a) * 0.13 * HS.d, 0.1 * HS.d)
+        fill_stroke(c, PINK, OUTLINE, 2.5)
+    circle(c, x, y, 0.07 * HS.d)
+    fill_stroke(c, YELLOW, OUTLINE, 2.5)
+
+
+@at(358, 736, 1.1, 1.2)
+def hair_spa_hair_4(c):
+    HS.hair(c, length=1.55, width=1.42, top=1.95, bang=0.74, style="curly")
+
+
+# ---------------------------------------------------------------- make-up and dress-up base layers
+
+def limb(c, pts, width, lw, colour=SKIN):
+    """A soft limb along a smooth path: an outline stroke under a skin stroke."""
+    def path():
+        c.move_to(*pts[0])
+        n = len(pts)
+        for i in range(n - 1):             # open Catmull-Rom curve through every point
+            p0, p1 = pts[max(0, i - 1)], pts[i]
+            p2, p3 = pts[i + 1], pts[min(n - 1, i + 2)]
+            c.curve_to(p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6,
+                       p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6, p2[0], p2[1])
+    path()
+    set_paint(c, OUTLINE)
+    c.set_line_width(width + 2 * lw)
+    c.stroke()
+    path()
+    set_paint(c, colour)
+    c.set_line_width(width)
+    c.stroke()
+
+
+@at(372, 696)
+def makeup_face(c):
+    MU.face(c, eyes="holes", smile=False)
+
+
+def eye_white(cx, cy):
+    @at(cx, cy)
+    def draw(c):
+        ellipse(c, cx, cy, 62, 46)
+        c.set_source(radial(cx, cy - 8, 62, WHITE, WHITE, hex_rgb("#E8E4F0")))
+        c.fill()
+        ellipse(c, cx, cy + 30, 60, 18)      # the soft shadow of the upper lid
+        set_paint(c, alpha(hex_rgb("#B9A7C8"), 0.35))
+        c.fill()
+    return draw
+
+
+def iris(c, w, h, base=EYE_BLUE, deep=EYE_DEEP, lw=2.0):
+    r = min(w, h) / 2.0 - lw / 2 - 0.5
+    cx, cy = w / 2.0, h / 2.0
+    circle(c, cx, cy, r)
+    fill_stroke(c, radial(cx, cy + r * 0.25, r, lighter(base, 0.35), base, deep), darker(deep, 0.3), lw)
+    for k in range(12):                      # fine rays
+        a = 2 * math.pi * k / 12
+        c.move_to(cx + math.cos(a) * r * 0.5, cy + math.sin(a) * r * 0.5)
+        c.line_to(cx + math.cos(a) * r * 0.85, cy + math.sin(a) * r * 0.85)
+    set_paint(c, alpha(WHITE, 0.18))
+    c.set_line_width(max(0.6, r * 0.06))
+    c.stroke()
+    circle(c, cx, cy, r * 0.45)
+    set_paint(c, hex_rgb("#1E2A4A"))
+    c.fill()
+    circle(c, cx - r * 0.35, cy - r * 0.38, r * 0.24)
+    set_paint(c, WHITE)
+    c.fill()
+    circle(c, cx + r * 0.33, cy + r * 0.3, r * 0.11)
+    c.fill()
+
+
+def draw_iris(c, w, h):
+    iris(c, w, h, lw=max(1.0, w / 30))
+
+
+def lid_lines(hd, rx, ry, lw):
+    def draw(c):
+        d = hd.d
+        for i, (x, y) in enumerate(hd.eye_centres()):
+            s = -1 if i == 0 else 1
+            c.save()
+            c.translate(x, y)
+            c.scale(rx * d, ry * d)
+            c.arc(0, 0, 1, math.radians(10), math.radians(170))
+            c.restore()
+            set_paint(c, OUTLINE)
+            c.set_line_width(lw)
+            c.stroke()
+            ox, oy = x + s * rx * d * 0.98, y + ry * d * 0.2
+            for k in range(2):
+                bx, by = ox - s * k * 0.08 * d, oy + k * 0.08 * d
+                c.move_to(bx, by)
+                c.curve_to(bx + s * 0.06 * d, by + 0.01 * d, bx + s * 0.1 * d, by + 0.04 * d,
+                           bx + s * 0.11 * d, by + 0.1 * d)
+                c.set_line_width(lw * 0.7)
+                c.stroke()
+    return draw
+
+
+@at(377, 678)
+def makeup_eye_liner(c):
+    lid_lines(MU, 0.26, 0.2, 6.0)(c)
+
+
+@at(380, 592)
+def makeup_hair(c):
+    MU.hair(c, length=2.55, width=1.42, top=1.78, bang=0.72)
+
+
+@at(385, 192)
+def makeup_body(c):
+    neck_shoulders(c, MU, 300, 1.55 * MU.d, -80)
+
+
+def top_garment(c, hd, shoulder_y, half, bottom, colour, neck_y, lw=3.0):
+    """A sleeveless princess top with a scoop neckline and a ruffle."""
+    d = hd.d
+    nx = hd.mx
+    c.move_to(nx - 0.45 * d, shoulder_y + 0.1 * d)
+    c.curve_to(nx - half * 0.7, shoulder_y + 0.08 * d, nx - half * 1.0, shoulder_y - 0.1 * d,
+               nx - half * 1.04, shoulder_y - 0.45 * d)
+    c.line_to(nx - half * 1.06, bottom)
+    c.line_to(nx + half * 1.06, bottom)
+    c.line_to(nx + half * 1.04, shoulder_y - 0.45 * d)
+    c.curve_to(nx + half * 1.0, shoulder_y - 0.1 * d, nx + half * 0.7, shoulder_y + 0.08 * d,
+               nx + 0.45 * d, shoulder_y + 0.1 * d)
+    c.curve_to(nx + 0.4 * d, neck_y, nx - 0.4 * d, neck_y, nx - 0.45 * d, shoulder_y + 0.1 * d)
+    c.close_path()
+    fill_stroke(c, linear(0, shoulder_y, 0, bottom, lighter(colour, 0.25), colour, darker(colour, 0.1)), OUTLINE, lw)
+    # a white trim along the neckline
+    c.move_to(nx + 0.45 * d, shoulder_y + 0.1 * d)
+    c.curve_to(nx + 0.4 * d, neck_y, nx - 0.4 * d, neck_y, nx - 0.45 * d, shoulder_y + 0.1 * d)
+    set_paint(c, WHITE)
+    c.set_line_width(0.06 * d)
+    c.stroke()
+    for (u, v) in ((-1.0, -0.6), (0.9, -0.8), (-0.3, -1.0), (1.25, -0.35)):
+        star(c, nx + u * d, shoulder_y + v * d, 0.06 * d)
+        set_paint(c, alpha(WHITE, 0.7))
+        c.fill()
+
+
+@at(395, 194)
+def makeup_cloth(c):
+    top_garment(c, MU, 300, 1.55 * MU.d, 0, PINK, 215)
+
+
+@at(377, 902)
+def dressup_face(c):
+    DU.face(c, eyes="painted")
+
+
+@at(377, 899)
+def dressup_eye_liner(c):
+    lid_lines(DU, 0.26, 0.24, 1.8)(c)
+
+
+@at(380, 875)
+def dressup_hair(c):
+    DU.hair(c, length=3.15, width=1.4, top=1.75, bang=0.72)
+
+
+@at(380, 490)
+def dressup_body(c):
+    lw = 1.6
+    # right arm (screen right), hanging
+    limb(c, [(424, 795), (446, 690), (447, 676), (452, 596)], 17, lw)
+    circle(c, 453, 588, 10)
+    fill_stroke(c, SKIN, OUTLINE, lw)
+    # legs
+    for x0, x1 in ((360, 361), (394, 393)):
+        limb(c, [(x0, 555), (x0 + 1, 430), (x1, 420), (x1, 290)], 24, lw)
+        ellipse(c, x1 + (-4 if x0 < 377 else 4), 278, 14, 8)
+        fill_stroke(c, SKIN, OUTLINE, lw)
+    # torso and neck
+    c.move_to(368, 852)
+    c.line_to(368, 815)
+    c.curve_to(340, 812, 328, 806, 326, 790)
+    c.curve_to(330, 720, 350, 680, 350, 640)
+    c.curve_to(338, 600, 334, 580, 335, 550)
+    c.line_to(419, 550)
+    c.curve_to(420, 580, 416, 600, 404, 640)
+    c.curve_to(404, 680, 424, 720, 428, 790)
+    c.curve_to(426, 806, 414, 812, 386, 815)
+    c.line_to(386, 852)
+    c.close_path()
+    fill_stroke(c, linear(330, 0, 430, 0, SKIN_SHADE, SKIN, SKIN, SKIN_SHADE), OUTLINE, lw)
+    ellipse(c, 377, 836, 9, 4)
+    set_paint(c, SKIN_SHADE)
+    c.fill()
+    # a plain lilac slip, so the dresses and skirts go over something
+    c.move_to(345, 760)
+    c.curve_to(360, 770, 394, 770, 409, 760)
+    c.curve_to(410, 700, 404, 670, 404, 640)
+    c.curve_to(416, 600, 420, 580, 422, 540)
+    c.curve_to(400, 532, 354, 532, 332, 540)
+    c.curve_to(334, 580, 338, 600, 350, 640)
+    c.curve_to(350, 670, 344, 700, 345, 760)
+    c.close_path()
+    fill_stroke(c, lighter(LILAC, 0.3), OUTLINE, lw)
+    for x in (350, 404):                        # straps
+        c.move_to(x, 760)
+        c.line_to(x + (-6 if x < 377 else 6), 800)
+        set_paint(c, lighter(LILAC, 0.3))
+        c.set_line_width(4)
+        c.stroke()
+
+
+@at(314, 661)
+def dressup_hand(c):
+    lw = 1.6
+    limb(c, [(331, 781), (300, 720), (286, 682), (306, 620), (326, 562)], 18, lw)
+    # hand resting on the hip, fingers to the right
+    c.move_to(322, 570)
+    c.curve_to(336, 572, 356, 562, 358, 552)
+    c.curve_to(356, 544, 340, 543, 330, 548)
+    c.curve_to(322, 552, 318, 560, 322, 570)
+    c.close_path()
+    fill_stroke(c, SKIN, OUTLINE, lw)
+    c.move_to(340, 556)
+    c.line_to(352, 551)
+    set_paint(c, SKIN_SHADE)
+    c.set_line_width(1.2)
+    c.stroke()
+
+DRAW = {
+    "FaceSpa_Face.png": face_spa_face, "HairSpa_Face.png": hair_spa_face,
+    "FaceSpa_Hair.png": face_spa_hair, "FaceSpa_Body.png": face_spa_body, "FaceSpa_Cloth.png": face_spa_cloth,
+    "HairSpa_Body.png": hair_spa_body, "HairSpa_Cloth.png": hair_spa_cloth,
+    "HairSpa_Hair-1.png": hair_spa_hair_1, "HairSpa_Hair-3.png": hair_spa_hair_3, "HairSpa_Hair-4.png": hair_spa_hair_4,
+}
+DRAW.update({
+    "char1_face.png": makeup_face, "char1_eyeback_L.png": eye_white(280, 678),
+    "char1_eyeback_R.png": eye_white(473, 677), "Char_Eyes_1.png": draw_iris,
+    "MakeUp_Eye-Liner.png": makeup_eye_liner, "MakeUp_Hair_2.png": makeup_hair,
+    "MakeUp_Body.png": makeup_body, "MakeUp_Cloth.png": makeup_cloth,
+    "DressUp_Face.png": dressup_face, "DressUp_Eyes_1.png": draw_iris,
+    "DressUp_Eye-Liner.png": dressup_eye_liner, "DressUp_Hair_2.png": dressup_hair,
+    "DressUp_Body.png": dressup_body, "DressUp_HAND.png": dressup_hand,
+})
+for _i, _k in enumerate((0.0, 0.4, 0.75, 1.0)):
+    DRAW["char1_eye_ani_%d.png" % (_i + 1)] = eye_frame(_k)
 
 
 def generate(out_dir):

@@ -1,0 +1,43 @@
+#pragma once
+// Runs every action of every target each frame. An action retains its target while it runs.
+#include <unordered_map>
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+class ActionManager {
+public:
+    ~ActionManager();
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, const Node* target);
+    void removeAllActionsFromTarget(const Node* target);
+    void removeAllActions();
+    Action* getActionByTag(int tag, const Node* target) const;
+    unsigned numberOfRunningActionsInTarget(const Node* target) const;
+    void pauseTarget(const Node* target);
+    void resumeTarget(const Node* target);
+    void update(float dt);
+    size_t actionCount() const;
+
+private:
+    struct Entry {
+        Node* target;
+        std::vector<Action*> actions;  // retained; nullptr marks a removed slot
+        bool paused;
+    };
+    Entry* find(const Node* target);
+    const Entry* find(const Node* target) const;
+    void drop(Entry& e, size_t i);
+    void sweep();
+
+    std::vector<Entry*> _entries;
+    std::unordered_map<const Node*, Entry*> _byTarget;
+    bool _updating = false;
+};
+
+}  // namespace engine

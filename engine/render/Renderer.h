@@ -1,0 +1,61 @@
+#pragma once
+// What the node tree asks of a backend. Nodes compute their quads in window coordinates;
+// a backend batches and draws them (GL) or ignores them (headless).
+#include <cstddef>
+
+#include "base/Math.h"
+#include "base/Types.h"
+
+namespace engine {
+
+class Texture;
+
+struct Vertex {
+    float x, y;       // window coordinates
+    float u, v;       // texture coordinates, v = 0 at the picture's top row
+    Color4B color;    // straight (not premultiplied) colour and opacity
+};
+
+// Corners in the order bottom-left, bottom-right, top-left, top-right.
+struct Quad {
+    Vertex bl, br, tl, tr;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void beginFrame(Size /*window*/) {}
+    virtual void endFrame() {}
+    // `texture` may be null for solid colour. Blend factors have their straight-alpha meaning.
+    virtual void drawQuads(Texture* texture, const Quad* quads, size_t count, BlendFunc blend) = 0;
+    // Everything drawn until the matching end goes into the target's picture.
+    virtual void beginTarget(Texture* target, bool clear, Color4F clearColor) = 0;
+    virtual void endTarget() = 0;
+    // Clips to a window rectangle until the matching pop (nested clips intersect).
+    virtual void pushClip(const Rect& windowRect) = 0;
+    virtual void popClip() = 0;
+    // A texture's pixels are going away (its node is gone): free what the backend holds.
+    virtual void releaseTexture(Texture* /*texture*/) {}
+};
+
+// Draws nothing; counts what it was asked, which tests and benchmarks read.
+class NullRenderer : public Renderer {
+public:
+    void beginFrame(Size) override { ++frames; }
+    void drawQuads(Texture*, const Quad*, size_t count, BlendFunc) override {
+        ++drawCalls;
+        quads += count;
+    }
+    void beginTarget(Texture*, bool, Color4F) override { ++targets; }
+    void endTarget() override {}
+    void pushClip(const Rect&) override { ++clips; }
+    void popClip() override {}
+
+    size_t frames = 0, drawCalls = 0, quads = 0, targets = 0, clips = 0;
+};
+
+// Fills `q` with the rectangle (0, 0, w, h) through `t`, texture rectangle (u0,v0)-(u1,v1).
+void makeQuad(Quad& q, const AffineTransform& t, float w, float h, float u0, float v0, float u1, float v1,
+              Color4B color);
+
+}  // namespace engine

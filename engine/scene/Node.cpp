@@ -1,0 +1,243 @@
+#include "scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "actions/Action.h"
+#include "actions/ActionManager.h"
+#include "runtime/Director.h"
+#include "runtime/Scheduler.h"
+#include "runtime/Touch.h"
+
+namespace engine {
+namespace {
+unsigned globalArrival = 0;
+constexpr float kFarAway = 1.0e9f;
+}  // namespace
+
+Node::~Node() {
+    Director& d = Director::getInstance();
+    d.getScheduler().unscheduleAllForTarget(this);
+    d.getActionManager().removeAllActionsFromTarget(this);
+    for (Node* c : _children) {
+        c->_parent = nullptr;
+        c->release();
+    }
+}
+
+void Node::addChild(Node* child, int zOrder, int tag) {
+    if (!child || child->_parent) return;
+    child->retain();
+    child->_parent = this;
+    child->_zOrder = zOrder;
+    child->_tag = tag;
+    child->_orderOfArrival = ++globalArrival;
+    auto pos = std::upper_bound(_children.begin(), _children.end(), child, [](Node* a, Node* b) {
+        return a->_zOrder < b->_zOrder || (a->_zOrder == b->_zOrder && a->_orderOfArrival < b->_orderOfArrival);
+    });
+    _children.insert(pos, child);
+    if (_running) child->onEnter();
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    auto it = std::find(_children.begin(), _children.end(), child);
+    if (it == _children.end()) return;
+    _children.erase(it);
+    if (child->_running) child->onExit();
+    if (cleanup) child->cleanup();
+    child->_parent = nullptr;
+    child->release();
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* c = getChildByTag(tag)) removeChild(c, cleanup);
+}
+
+void Node::removeAllChildren(bool cleanup) {
+    std::vector<Node*> old;
+    old.swap(_children);
+    for (Node* c : old) {
+        if (c->_running) c->onExit();
+        if (cleanup) c->cleanup();
+        c->_parent = nullptr;
+        c->release();
+    }
+}
+
+void Node::removeFromParent(bool cleanup) {
+    if (_parent) _parent->removeChild(this, cleanup);
+}
+
+void Node::reorderChild(Node* child, int zOrder) {
+    child->_zOrder = zOrder;
+    child->_orderOfArrival = ++globalArrival;
+    sortChildren();
+}
+
+void Node::setZOrder(int z) {
+    if (_parent)
+        _parent->reorderChild(this, z);
+    else
+        _zOrder = z;
+}
+
+void Node::sortChildren() {
+    std::stable_sort(_children.begin(), _children.end(), [](Node* a, Node* b) {
+        return a->_zOrder < b->_zOrder || (a->_zOrder == b->_zOrder && a->_orderOfArrival < b->_orderOfArrival);
+    });
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* c : _children)
+        if (c->_tag == tag) return c;
+    return nullptr;
+}
+
+void Node::setPosition(const Vec2& p) {
+    _position = p;
+    _transformDirty = true;
+}
+void Node::setAnchorPoint(const Vec2& a) {
+    _anchorPoint = a;
+    _transformDirty = true;
+}
+void Node::setContentSize(const Size& s) {
+    _contentSize = s;
+    _transformDirty = true;
+}
+void Node::setScale(float sx, float sy) {
+    _scaleX = sx;
+    _scaleY = sy;
+    _transformDirty = true;
+}
+void Node::setRotation(float degrees) {
+    _rotation = degrees;
+    _transformDirty = true;
+}
+void Node::ignoreAnchorPointForPosition(bool ignore) {
+    _ignoreAnchor = ignore;
+    _transformDirty = true;
+}
+
+AffineTransform Node::nodeToParentTransform() const {
+    if (!_transformDirty) return _transform;
+    float c = 1, s = 0;
+    if (_rotation != 0) {
+        float r = degreesToRadians(_rotation);
+        c = std::cos(r);
+        s = std::sin(r);
+    }
+    // Clockwise rotation in a y-up space, applied after the scale.
+    AffineTransform t{c * _scaleX, -s * _scaleX, s * _scaleY, c * _scaleY, 0, 0};
+    Vec2 ap = getAnchorPointInPoints();
+    Vec2 pivot = _ignoreAnchor ? _position + ap : _position;
+    t.tx = pivot.x - (t.a * ap.x + t.c * ap.y);
+    t.ty = pivot.y - (t.b * ap.x + t.d * ap.y);
+    _transform = t;
+    _transformDirty = false;
+    return t;
+}
+
+AffineTransform Node::nodeToWorldTransform() const {
+    AffineTransform t = nodeToParentTransform();
+    for (const Node* p = _parent; p; p = p->_parent) t = t.then(p->nodeToParentTransform());
+    return t;
+}
+
+Rect Node::boundingBox() const {
+    return nodeToParentTransform().applyToRect(Rect(0, 0, _contentSize.width, _contentSize.height));
+}
+
+bool Node::worldToNode(const Vec2& world, Vec2& out) const {
+    AffineTransform t = nodeToWorldTransform();
+    if (!t.invertible()) {
+        out = Vec2(kFarAway, kFarAway);
+        return false;
+    }
+    out = t.inverse().apply(world);
+    if (!std::isfinite(out.x) || !std::isfinite(out.y)) {
+        out = Vec2(kFarAway, kFarAway);
+        return false;
+    }
+    return true;
+}
+
+Vec2 Node::convertToNodeSpace(const Vec2& world) const {
+    Vec2 out;
+    worldToNode(world, out);
+    return out;
+}
+
+Vec2 Node::convertToWorldSpace(const Vec2& local) const { return nodeToWorldTransform().apply(local); }
+
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
+
+void Node::onEnter() {
+    _running = true;
+    Director& d = Director::getInstance();
+    d.getScheduler().resumeTarget(this);
+    d.getActionManager().resumeTarget(this);
+    // Copy: a child's onEnter may add or remove siblings.
+    std::vector<RefPtr<Node>> kids(_children.begin(), _children.end());
+    for (auto& c : kids)
+        if (c->_parent == this && !c->_running) c->onEnter();
+}
+
+void Node::onExit() {
+    std::vector<RefPtr<Node>> kids(_children.begin(), _children.end());
+    for (auto& c : kids)
+        if (c->_parent == this && c->_running) c->onExit();
+    Director& d = Director::getInstance();
+    d.getScheduler().pauseTarget(this);
+    d.getActionManager().pauseTarget(this);
+    _running = false;
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllSelectors();
+    std::vector<RefPtr<Node>> kids(_children.begin(), _children.end());
+    for (auto& c : kids) c->cleanup();
+}
+
+Action* Node::runAction(Action* action) {
+    Director::getInstance().getActionManager().addAction(action, this, !_running);
+    return action;
+}
+void Node::stopAllActions() { Director::getInstance().getActionManager().removeAllActionsFromTarget(this); }
+void Node::stopAction(Action* action) { Director::getInstance().getActionManager().removeAction(action); }
+void Node::stopActionByTag(int tag) { Director::getInstance().getActionManager().removeActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+    return Director::getInstance().getActionManager().getActionByTag(tag, this);
+}
+unsigned Node::numberOfRunningActions() const {
+    return Director::getInstance().getActionManager().numberOfRunningActionsInTarget(this);
+}
+
+void Node::schedule(std::function<void(float)> fn, const std::string& key, float interval, unsigned repeat,
+                    float delay) {
+    Director::getInstance().getScheduler().schedule(std::move(fn), this, key, interval, repeat, delay, !_running);
+}
+void Node::scheduleOnce(std::function<void(float)> fn, const std::string& key, float delay) {
+    schedule(std::move(fn), key, 0, 0, delay);
+}
+void Node::unschedule(const std::string& key) { Director::getInstance().getScheduler().unschedule(this, key); }
+bool Node::isScheduled(const std::string& key) const {
+    return Director::getInstance().getScheduler().isScheduled(this, key);
+}
+void Node::unscheduleAllSelectors() { Director::getInstance().getScheduler().unscheduleAllForTarget(this); }
+void Node::scheduleUpdate() {
+    Director::getInstance().getScheduler().scheduleUpdate(this, [this](float dt) { update(dt); }, !_running);
+}
+void Node::unscheduleUpdate() { Director::getInstance().getScheduler().unscheduleUpdate(this); }
+
+void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+    if (!_visible) return;
+    AffineTransform world = nodeToParentTransform().then(parentToWorld);
+    size_t i = 0;
+    for (; i < _children.size() && _children[i]->_zOrder < 0; ++i) _children[i]->visit(renderer, world);
+    draw(renderer, world);
+    for (; i < _children.size(); ++i) _children[i]->visit(renderer, world);
+}
+
+}  // namespace engine

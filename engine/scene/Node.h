@@ -1,0 +1,153 @@
+#pragma once
+// The node tree: position, anchor, scale, rotation, z-order, tag, visibility and children,
+// plus the per-node hooks into the scheduler and the action manager.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Math.h"
+#include "base/Ref.h"
+#include "base/Types.h"
+
+namespace engine {
+
+class Action;
+class Renderer;
+class Touch;
+
+constexpr unsigned kRepeatForever = 0xfffffffeu;
+
+class Node : public Ref {
+public:
+    static Node* create() { return makeAutoreleased<Node>(); }
+    Node() = default;
+    ~Node() override;
+    virtual bool init() { return true; }
+
+    // --- tree ---
+    virtual void addChild(Node* child, int zOrder, int tag);
+    void addChild(Node* child, int zOrder) { addChild(child, zOrder, child->_tag); }
+    void addChild(Node* child) { addChild(child, child->_zOrder, child->_tag); }
+    void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
+    void removeAllChildren(bool cleanup = true);
+    void removeFromParent(bool cleanup = true);
+    void reorderChild(Node* child, int zOrder);
+    Node* getChildByTag(int tag) const;
+    const std::vector<Node*>& getChildren() const { return _children; }
+    size_t getChildrenCount() const { return _children.size(); }
+    Node* getParent() const { return _parent; }
+
+    // --- geometry ---
+    virtual void setPosition(const Vec2& p);
+    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    const Vec2& getPosition() const { return _position; }
+    float getPositionX() const { return _position.x; }
+    float getPositionY() const { return _position.y; }
+    void setPositionX(float x) { setPosition(Vec2(x, _position.y)); }
+    void setPositionY(float y) { setPosition(Vec2(_position.x, y)); }
+
+    virtual void setAnchorPoint(const Vec2& a);
+    const Vec2& getAnchorPoint() const { return _anchorPoint; }
+    Vec2 getAnchorPointInPoints() const {
+        return {_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height};
+    }
+    virtual void setContentSize(const Size& s);
+    const Size& getContentSize() const { return _contentSize; }
+
+    void setScale(float s) { setScale(s, s); }
+    virtual void setScale(float sx, float sy);
+    void setScaleX(float sx) { setScale(sx, _scaleY); }
+    void setScaleY(float sy) { setScale(_scaleX, sy); }
+    float getScale() const { return _scaleX; }
+    float getScaleX() const { return _scaleX; }
+    float getScaleY() const { return _scaleY; }
+
+    // Degrees, clockwise positive.
+    void setRotation(float degrees);
+    float getRotation() const { return _rotation; }
+
+    // Scene, Layer and Menu place their local origin at their position but still scale and
+    // rotate about their anchor.
+    void ignoreAnchorPointForPosition(bool ignore);
+    bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchor; }
+
+    void setVisible(bool v) { _visible = v; }
+    bool isVisible() const { return _visible; }
+    void setZOrder(int z);
+    int getZOrder() const { return _zOrder; }
+    void setTag(int tag) { _tag = tag; }
+    int getTag() const { return _tag; }
+
+    virtual void setOpacity(uint8_t o) { _opacity = o; }
+    uint8_t getOpacity() const { return _opacity; }
+    virtual void setColor(const Color3B& c) { _color = c; }
+    const Color3B& getColor() const { return _color; }
+
+    // --- transforms ---
+    AffineTransform nodeToParentTransform() const;
+    AffineTransform nodeToWorldTransform() const;
+    // The content rectangle through the node-to-parent transform, axis-aligned.
+    Rect boundingBox() const;
+    // A point converted into a node whose chain has a zero scale lands nowhere: this returns
+    // false (and the output is set far away), so nothing becomes NaN.
+    bool worldToNode(const Vec2& world, Vec2& out) const;
+    Vec2 convertToNodeSpace(const Vec2& world) const;
+    Vec2 convertToWorldSpace(const Vec2& local) const;
+    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
+
+    // --- life on stage ---
+    virtual void onEnter();
+    virtual void onExit();
+    // Ends the node's timers and actions (and its children's) for good.
+    virtual void cleanup();
+    bool isRunning() const { return _running; }
+
+    // --- actions ---
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    unsigned numberOfRunningActions() const;
+
+    // --- timers ---
+    // `key` names the callback: scheduling an existing key only updates its interval.
+    void schedule(std::function<void(float)> fn, const std::string& key, float interval = 0,
+                  unsigned repeat = kRepeatForever, float delay = 0);
+    void scheduleOnce(std::function<void(float)> fn, const std::string& key, float delay);
+    void unschedule(const std::string& key);
+    bool isScheduled(const std::string& key) const;
+    void unscheduleAllSelectors();
+    // Calls update(dt) every frame.
+    void scheduleUpdate();
+    void unscheduleUpdate();
+    virtual void update(float /*dt*/) {}
+
+    // --- drawing ---
+    virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
+    virtual void draw(Renderer& /*renderer*/, const AffineTransform& /*nodeToWorld*/) {}
+
+protected:
+    void sortChildren();
+
+    std::vector<Node*> _children;  // retained, sorted by z then arrival
+    Node* _parent = nullptr;
+    Vec2 _position;
+    Vec2 _anchorPoint;
+    Size _contentSize;
+    float _scaleX = 1, _scaleY = 1;
+    float _rotation = 0;
+    int _zOrder = 0;
+    int _tag = -1;
+    unsigned _orderOfArrival = 0;
+    uint8_t _opacity = 255;
+    Color3B _color;
+    bool _visible = true;
+    bool _running = false;
+    bool _ignoreAnchor = false;
+    mutable bool _transformDirty = true;
+    mutable AffineTransform _transform;
+};
+
+}  // namespace engine

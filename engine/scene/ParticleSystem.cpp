@@ -1,0 +1,267 @@
+#include "scene/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Log.h"
+#include "base/Plist.h"
+#include "base/Random.h"
+#include "render/Renderer.h"
+#include "services/FileUtils.h"
+#include "services/Texture.h"
+
+namespace engine {
+namespace {
+constexpr size_t kMaxParticlesCap = 10000;
+constexpr float kStartSizeEqualsEnd = -1;
+
+float rnd() { return Random::instance().nextSigned(); }
+float finite(float v) { return std::isfinite(v) ? v : 0.0f; }
+float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+Color4F readColor(const PlistDict& d, const std::string& prefix) {
+    return {finite(d.number(prefix + "Red")), finite(d.number(prefix + "Green")), finite(d.number(prefix + "Blue")),
+            finite(d.number(prefix + "Alpha"))};
+}
+std::string folderOf(const std::string& file) {
+    size_t slash = file.rfind('/');
+    return slash == std::string::npos ? "" : file.substr(0, slash + 1);
+}
+}  // namespace
+
+ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
+    auto* p = new ParticleSystem();
+    p->_file = plistFile;
+    p->init();
+    p->autorelease();
+    return p;
+}
+
+ParticleSystem::~ParticleSystem() {
+    if (_texture) _texture->release();
+}
+
+bool ParticleSystem::init() {
+    _loaded = !_file.empty() && loadFile(_file);
+    if (!_loaded) {
+        _maxParticles = 0;
+        _emissionRate = 0;
+        _active = false;
+        return true;  // an empty system: the game goes on
+    }
+    _particles.reserve(_maxParticles);
+    _active = true;
+    return true;
+}
+
+bool ParticleSystem::loadFile(const std::string& file) {
+    auto text = FileUtils::readText(file);
+    if (!text) {
+        log("engine: cannot load particle file \"%s\"", file.c_str());
+        return false;
+    }
+    std::string why;
+    auto parsed = parsePlist(*text, &why);
+    if (!parsed) {
+        log("engine: particle file \"%s\" is unreadable: %s", file.c_str(), why.c_str());
+        return false;
+    }
+    const PlistDict& d = *parsed;
+    float maxP = finite(d.number("maxParticles"));
+    _maxParticles = static_cast<size_t>(std::clamp(maxP, 0.0f, static_cast<float>(kMaxParticlesCap)));
+    _duration = finite(d.number("duration", kDurationInfinity));
+    if (_duration < 0) _duration = kDurationInfinity;
+    _mode = d.number("emitterType") == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
+    int pt = static_cast<int>(d.number("positionType"));
+    _positionType = pt == 1 ? PositionType::Relative : pt == 2 ? PositionType::Grouped : PositionType::Free;
+    _angle = finite(d.number("angle"));
+    _angleVar = finite(d.number("angleVariance"));
+    _speed = finite(d.number("speed"));
+    _speedVar = finite(d.number("speedVariance"));
+    _gravity = Vec2(finite(d.number("gravityx")), finite(d.number("gravityy")));
+    _radialAccel = finite(d.number("radialAcceleration"));
+    _radialAccelVar = finite(d.number("radialAccelVariance"));
+    _tangentialAccel = finite(d.number("tangentialAcceleration"));
+    _tangentialAccelVar = finite(d.number("tangentialAccelVariance"));
+    _life = std::max(0.0f, finite(d.number("particleLifespan")));
+    _lifeVar = finite(d.number("particleLifespanVariance"));
+    _startSize = finite(d.number("startParticleSize"));
+    _startSizeVar = finite(d.number("startParticleSizeVariance"));
+    _endSize = finite(d.number("finishParticleSize"));
+    _endSizeVar = finite(d.number("finishParticleSizeVariance"));
+    _startSpin = finite(d.number("rotationStart"));
+    _startSpinVar = finite(d.number("rotationStartVariance"));
+    _endSpin = finite(d.number("rotationEnd"));
+    _endSpinVar = finite(d.number("rotationEndVariance"));
+    _posVar = Vec2(finite(d.number("sourcePositionVariancex")), finite(d.number("sourcePositionVariancey")));
+    _startColor = readColor(d, "startColor");
+    _startColorVar = readColor(d, "startColorVariance");
+    _endColor = readColor(d, "finishColor");
+    _endColorVar = readColor(d, "finishColorVariance");
+    _startRadius = finite(d.number("maxRadius"));
+    _startRadiusVar = finite(d.number("maxRadiusVariance"));
+    _endRadius = finite(d.number("minRadius"));
+    _endRadiusVar = finite(d.number("minRadiusVariance"));
+    _rotatePerSecond = finite(d.number("rotatePerSecond"));
+    _rotatePerSecondVar = finite(d.number("rotatePerSecondVariance"));
+    _blend = {static_cast<uint32_t>(d.number("blendFuncSource", blend::SrcAlpha)),
+              static_cast<uint32_t>(d.number("blendFuncDestination", blend::OneMinusSrcAlpha))};
+    _emissionRate = _life > 0 ? static_cast<float>(_maxParticles) / _life : static_cast<float>(_maxParticles) * 60;
+
+    // The texture: a picture file beside the plist, else the picture embedded in it.
+    std::string texName = d.string("textureFileName");
+    std::string texPath = texName.empty() ? "" : folderOf(file) + texName;
+    if (!texPath.empty() && FileUtils::exists(texPath)) {
+        _texture = TextureCache::instance().addImage(texPath);
+    } else if (!d.string("textureImageData").empty()) {
+        auto raw = decodeBase64(d.string("textureImageData"));
+        auto png = raw ? inflateData(*raw) : std::nullopt;
+        if (png)
+            _texture = TextureCache::instance().addImageFromMemory(file + "#texture",
+                                                                   std::vector<uint8_t>(png->begin(), png->end()));
+        else
+            log("engine: particle file \"%s\" has unreadable picture data", file.c_str());
+    } else if (!texName.empty()) {
+        log("engine: particle file \"%s\" names a missing picture \"%s\"", file.c_str(), texName.c_str());
+    }
+    if (_texture) _texture->retain();
+    return true;
+}
+
+void ParticleSystem::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void ParticleSystem::stopSystem() {
+    _active = false;
+    _stoppedByCall = true;
+    _emitCounter = 0;
+}
+
+void ParticleSystem::resetSystem() {
+    if (!_loaded) return;
+    _active = true;
+    _stoppedByCall = false;
+    _elapsed = 0;
+    _emitCounter = 0;
+    _particles.clear();
+}
+
+Vec2 ParticleSystem::emitterWorldPosition() const { return convertToWorldSpace(getAnchorPointInPoints()); }
+
+void ParticleSystem::addParticle() {
+    Particle p{};
+    p.timeToLive = std::max(0.0f, _life + _lifeVar * rnd());
+    if (p.timeToLive <= 0) return;
+    p.pos = Vec2(_posVar.x * rnd(), _posVar.y * rnd());
+    p.startPos = _positionType == PositionType::Free ? emitterWorldPosition() : Vec2();
+    Color4F s{clamp01(_startColor.r + _startColorVar.r * rnd()), clamp01(_startColor.g + _startColorVar.g * rnd()),
+              clamp01(_startColor.b + _startColorVar.b * rnd()), clamp01(_startColor.a + _startColorVar.a * rnd())};
+    Color4F e{clamp01(_endColor.r + _endColorVar.r * rnd()), clamp01(_endColor.g + _endColorVar.g * rnd()),
+              clamp01(_endColor.b + _endColorVar.b * rnd()), clamp01(_endColor.a + _endColorVar.a * rnd())};
+    float ttl = p.timeToLive;
+    p.color = s;
+    p.deltaColor = {(e.r - s.r) / ttl, (e.g - s.g) / ttl, (e.b - s.b) / ttl, (e.a - s.a) / ttl};
+    float startSize = std::max(0.0f, _startSize + _startSizeVar * rnd());
+    p.size = startSize;
+    if (_endSize == kStartSizeEqualsEnd) {
+        p.deltaSize = 0;
+    } else {
+        float endSize = std::max(0.0f, _endSize + _endSizeVar * rnd());
+        p.deltaSize = (endSize - startSize) / ttl;
+    }
+    float startSpin = _startSpin + _startSpinVar * rnd();
+    float endSpin = _endSpin + _endSpinVar * rnd();
+    p.rotation = startSpin;
+    p.deltaRotation = (endSpin - startSpin) / ttl;
+    float a = degreesToRadians(_angle + _angleVar * rnd());
+    if (_mode == EmitterMode::Gravity) {
+        float speed = _speed + _speedVar * rnd();
+        p.dir = Vec2(std::cos(a), std::sin(a)) * speed;
+        p.radialAccel = _radialAccel + _radialAccelVar * rnd();
+        p.tangentialAccel = _tangentialAccel + _tangentialAccelVar * rnd();
+    } else {
+        float startRadius = _startRadius + _startRadiusVar * rnd();
+        float endRadius = _endRadius + _endRadiusVar * rnd();
+        p.radius = startRadius;
+        p.deltaRadius = (endRadius - startRadius) / ttl;
+        p.angle = a;
+        p.degreesPerSecond = degreesToRadians(_rotatePerSecond + _rotatePerSecondVar * rnd());
+    }
+    _particles.push_back(p);
+}
+
+void ParticleSystem::update(float dt) {
+    if (_active && _emissionRate > 0) {
+        float rate = 1.0f / _emissionRate;
+        if (_particles.size() < _maxParticles) _emitCounter += dt;
+        while (_particles.size() < _maxParticles && _emitCounter > rate) {
+            addParticle();
+            _emitCounter -= rate;
+        }
+        _elapsed += dt;
+        if (_duration != kDurationInfinity && _duration < _elapsed) {
+            _active = false;
+            _emitCounter = 0;
+        }
+    }
+    for (size_t i = 0; i < _particles.size();) {
+        Particle& p = _particles[i];
+        p.timeToLive -= dt;
+        if (p.timeToLive <= 0) {
+            p = _particles.back();
+            _particles.pop_back();
+            continue;
+        }
+        if (_mode == EmitterMode::Gravity) {
+            Vec2 radial;
+            float len = p.pos.length();
+            if (len > 0) radial = p.pos * (1.0f / len);
+            Vec2 tangential(-radial.y, radial.x);
+            Vec2 accel = radial * p.radialAccel + tangential * p.tangentialAccel + _gravity;
+            p.dir = p.dir + accel * dt;
+            p.pos = p.pos + p.dir * dt;
+        } else {
+            p.angle += p.degreesPerSecond * dt;
+            p.radius += p.deltaRadius * dt;
+            p.pos = Vec2(-std::cos(p.angle) * p.radius, -std::sin(p.angle) * p.radius);
+        }
+        p.color.r += p.deltaColor.r * dt;
+        p.color.g += p.deltaColor.g * dt;
+        p.color.b += p.deltaColor.b * dt;
+        p.color.a += p.deltaColor.a * dt;
+        p.size = std::max(0.0f, p.size + p.deltaSize * dt);
+        p.rotation += p.deltaRotation * dt;
+        ++i;
+    }
+    // A burst that has run its course leaves the scene; one the game stopped waits for a reset.
+    if (!_active && _particles.empty() && !_stoppedByCall && _autoRemove && _duration != kDurationInfinity &&
+        _loaded && _parent) {
+        removeFromParent(true);  // may destroy this: touch nothing after it
+    }
+}
+
+void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    if (_particles.empty()) return;
+    _quads.resize(_particles.size());
+    float worldScale = std::sqrt(nodeToWorld.a * nodeToWorld.a + nodeToWorld.b * nodeToWorld.b);
+    Vec2 origin = getAnchorPointInPoints();
+    size_t n = 0;
+    for (const Particle& p : _particles) {
+        Vec2 c = _positionType == PositionType::Free ? p.startPos + p.pos * worldScale
+                                                     : nodeToWorld.apply(origin + p.pos);
+        float half = p.size * worldScale / 2;
+        float r = degreesToRadians(p.rotation);
+        float cs = std::cos(r), sn = std::sin(r);
+        AffineTransform t{cs, -sn, sn, cs, 0, 0};
+        t.tx = c.x - (t.a * half + t.c * half);
+        t.ty = c.y - (t.b * half + t.d * half);
+        auto to8 = [](float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255)); };
+        Color4B col{to8(p.color.r), to8(p.color.g), to8(p.color.b),
+                    static_cast<uint8_t>(std::lround(clamp01(p.color.a) * _opacity))};
+        makeQuad(_quads[n++], t, half * 2, half * 2, 0, 0, 1, 1, col);
+    }
+    renderer.drawQuads(_texture, _quads.data(), n, _blend);
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// A window-sized off-screen picture: begin (optionally clearing), draw sprites into it, end.
+// Shown as a node like a sprite of the window's size.
+#include "base/Types.h"
+#include "scene/Node.h"
+
+namespace engine {
+
+class Sprite;
+class Texture;
+
+class RenderTexture : public Node {
+public:
+    static RenderTexture* create(int width, int height) { return makeAutoreleased<RenderTexture>(width, height); }
+    RenderTexture(int width, int height);
+    ~RenderTexture() override;
+    bool init() override { return _texture != nullptr; }
+
+    void begin();
+    void beginWithClear(float r, float g, float b, float a);
+    // Draws a node (and its children) into the picture, placed by its own transform only.
+    void drawNode(Node* node);
+    void end();
+    // Clears to the colour outside any begin/end.
+    void clear(float r, float g, float b, float a);
+    bool isDrawing() const { return _drawing; }
+    // How many times the picture was drawn into or cleared: a cheap "was anything painted" check.
+    unsigned getDrawCount() const { return _drawCount; }
+    Texture* getTexture() const { return _texture; }
+
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+
+private:
+    Texture* _texture = nullptr;
+    bool _drawing = false;
+    unsigned _drawCount = 0;
+};
+
+}  // namespace engine

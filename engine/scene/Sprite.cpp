@@ -1,0 +1,42 @@
+#include "scene/Sprite.h"
+
+#include "render/Renderer.h"
+#include "services/Texture.h"
+
+namespace engine {
+
+Sprite* Sprite::create(const std::string& picture) {
+    return makeAutoreleased<Sprite>(TextureCache::instance().addImage(picture));
+}
+
+Sprite::Sprite(Texture* texture) {
+    _anchorPoint = Vec2(0.5f, 0.5f);
+    setTexture(texture);
+}
+
+Sprite::~Sprite() {
+    if (_texture) _texture->release();
+}
+
+bool Sprite::init() { return true; }
+
+void Sprite::setTexture(const std::string& picture) { setTexture(TextureCache::instance().addImage(picture)); }
+
+void Sprite::setTexture(Texture* texture) {
+    if (texture) texture->retain();
+    if (_texture) _texture->release();
+    _texture = texture;
+    setContentSize(texture ? texture->getContentSize() : Size());
+}
+
+void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    if (!_texture || _opacity == 0) return;
+    Quad q;
+    float u0 = _flipX ? 1.f : 0.f, u1 = _flipX ? 0.f : 1.f;
+    float v0 = _flipY ? 1.f : 0.f, v1 = _flipY ? 0.f : 1.f;
+    makeQuad(q, nodeToWorld, _contentSize.width, _contentSize.height, u0, v0, u1, v1,
+             Color4B{_color.r, _color.g, _color.b, _opacity});
+    renderer.drawQuads(_texture, &q, 1, _blend);
+}
+
+}  // namespace engine

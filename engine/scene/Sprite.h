@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "base/Types.h"
+#include "scene/Node.h"
+
+namespace engine {
+
+class Texture;
+
+// A picture by name; its content size is the picture's size in pixels. A missing picture gives
+// an empty sprite of size 0 (the texture cache logs the name once).
+class Sprite : public Node {
+public:
+    static Sprite* create() { return makeAutoreleased<Sprite>(nullptr); }
+    static Sprite* create(const std::string& picture);
+    static Sprite* createWithTexture(Texture* texture) { return makeAutoreleased<Sprite>(texture); }
+    explicit Sprite(Texture* texture);
+    ~Sprite() override;
+    bool init() override;
+
+    // Swaps the picture; the content size follows the new one.
+    void setTexture(const std::string& picture);
+    void setTexture(Texture* texture);
+    Texture* getTexture() const { return _texture; }
+    void setBlendFunc(BlendFunc b) { _blend = b; }
+    BlendFunc getBlendFunc() const { return _blend; }
+    void setFlipX(bool f) { _flipX = f; }
+    void setFlipY(bool f) { _flipY = f; }
+    bool isFlipX() const { return _flipX; }
+    bool isFlipY() const { return _flipY; }
+
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+
+protected:
+    Texture* _texture = nullptr;  // retained
+    BlendFunc _blend = BlendFunc::alpha();
+    bool _flipX = false, _flipY = false;
+};
+
+}  // namespace engine

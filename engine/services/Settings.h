@@ -1,0 +1,52 @@
+#pragma once
+// The stored key/value settings. Writes stay in memory until flush(), which replaces the file
+// atomically (temporary file, fsync, rename): a crash at any moment leaves the old file or the
+// new one, never a torn one. A missing key reads 0 / false / "".
+#include <functional>
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Settings {
+public:
+    static Settings& instance();
+
+    // Loads `path` (missing: empty). An unreadable file gives defaults and is kept aside, not
+    // overwritten, under a new name; both are logged.
+    void open(const std::string& path);
+    const std::string& path() const { return _path; }
+    // The user's data folder: $XDG_DATA_HOME/sorvane, else ~/.local/share/sorvane.
+    static std::string defaultPath();
+
+    int getIntegerForKey(const std::string& key, int def = 0) const;
+    float getFloatForKey(const std::string& key, float def = 0) const;
+    bool getBoolForKey(const std::string& key, bool def = false) const;
+    std::string getStringForKey(const std::string& key, const std::string& def = "") const;
+    void setIntegerForKey(const std::string& key, int v);
+    void setFloatForKey(const std::string& key, float v);
+    void setBoolForKey(const std::string& key, bool v);
+    void setStringForKey(const std::string& key, const std::string& v);
+    bool hasKey(const std::string& key) const { return _values.count(key) != 0; }
+    // Returns false (and logs) when the file could not be written; memory keeps the values.
+    bool flush();
+    void clearInMemory() { _values.clear(); }
+
+    // For tests: called at each step of a flush; throwing from it simulates a crash there.
+    enum class FlushStep { TempOpened, TempWritten, TempSynced, Renamed };
+    static void setFlushHook(std::function<void(FlushStep)> hook);
+
+private:
+    struct Value {
+        char type;  // i, f, b, s
+        std::string text;
+    };
+    void set(const std::string& key, char type, const std::string& text, const std::string& shown);
+    const Value* get(const std::string& key) const;
+    bool parse(const std::string& content);
+
+    std::string _path;
+    std::map<std::string, Value> _values;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// A picture the renderer can draw: its size is known up front (read from the file's header);
+// the pixels are decoded by the backend that draws it, when it first does.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/Math.h"
+#include "base/Ref.h"
+
+namespace engine {
+
+class Texture : public Ref {
+public:
+    enum class Source { File, Memory, RenderTarget };
+
+    Texture(Source source, std::string name, int width, int height)
+        : _source(source), _name(std::move(name)), _width(width), _height(height) {}
+    ~Texture() override;
+    bool init() { return true; }
+
+    Source getSource() const { return _source; }
+    // File name (as the game asked for it), or a key for memory and render-target pictures.
+    const std::string& getName() const { return _name; }
+    int getWidth() const { return _width; }
+    int getHeight() const { return _height; }
+    Size getContentSize() const { return Size(static_cast<float>(_width), static_cast<float>(_height)); }
+    // Encoded picture bytes of a Memory texture.
+    const std::vector<uint8_t>& getEncoded() const { return _encoded; }
+    void setEncoded(std::vector<uint8_t> bytes) { _encoded = std::move(bytes); }
+
+    // The backend's own handle and whether decoding already failed (so it is logged once).
+    uint32_t backendId = 0;
+    uint32_t backendAux = 0;
+    bool decodeFailed = false;
+
+private:
+    Source _source;
+    std::string _name;
+    int _width, _height;
+    std::vector<uint8_t> _encoded;
+};
+
+class TextureCache {
+public:
+    static TextureCache& instance();
+    // nullptr (and one log line naming the file) when the picture is missing or unreadable.
+    Texture* addImage(const std::string& name);
+    // A picture from encoded bytes (PNG and the other formats stb_image reads), cached under `key`.
+    Texture* addImageFromMemory(const std::string& key, std::vector<uint8_t> bytes);
+    Texture* find(const std::string& name) const;
+    void removeAll();
+    size_t size() const { return _textures.size(); }
+
+private:
+    std::vector<std::pair<std::string, Texture*>> _textures;  // retained
+    std::vector<std::string> _failed;
+};
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+// Action timing, eases, jumps and composition.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "GameFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class ActionTest : public testkit::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        scene = Scene::create();
+        show(scene);
+        node = Node::create();
+        scene->addChild(node);
+    }
+    Scene* scene = nullptr;
+    Node* node = nullptr;
+};
+
+// Reference values of the usual easing formulas.
+TEST_F(ActionTest, EasesMatchTheirFormulas) {
+    DelayTime* d = DelayTime::create(1);
+    struct Case {
+        const char* name;
+        ActionEase* ease;
+        float t, expected;
+    } cases[] = {
+        {"back in 0.5", EaseBackIn::create(d), 0.5f, -0.0876975f},
+        {"back out 0.5", EaseBackOut::create(d), 0.5f, 1.0876975f},
+        {"back out 1", EaseBackOut::create(d), 1.0f, 1.0f},
+        {"elastic base keeps time", EaseElastic::create(d, 0.3f), 0.37f, 0.37f},
+        {"elastic in 0.5", EaseElasticIn::create(d, 0.3f), 0.5f, -0.015625f},
+        {"elastic out 0.5", EaseElasticOut::create(d, 0.3f), 0.5f, 1.015625f},
+        {"elastic out 0.1", EaseElasticOut::create(d, 0.3f), 0.1f, 1.25f},
+        {"elastic in-out 0.25", EaseElasticInOut::create(d, 0.3f), 0.25f, -0.0078125f},
+        {"elastic in-out 0.75", EaseElasticInOut::create(d, 0.3f), 0.75f, 1.0078125f},
+        {"elastic in-out ends", EaseElasticInOut::create(d, 0.3f), 1.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(c.ease->ease(c.t), c.expected, 1e-4);
+    }
+}
+
+TEST_F(ActionTest, AZeroElasticPeriodDoesNotDivideByZero) {
+    DelayTime* d = DelayTime::create(1);
+    for (EaseElastic* e : {static_cast<EaseElastic*>(EaseElasticIn::create(d, 0)),
+                           static_cast<EaseElastic*>(EaseElasticOut::create(d, 0)),
+                           static_cast<EaseElastic*>(EaseElasticInOut::create(d, 0))})
+        for (float t : {0.0f, 0.1f, 0.5f, 0.9f, 1.0f}) EXPECT_TRUE(std::isfinite(e->ease(t)));
+}
+
+TEST_F(ActionTest, AMoveTakesItsDurationAndAZeroDurationFinishesAtOnce) {
+    node->setPosition(0, 0);
+    node->runAction(MoveTo::create(1.0f, Vec2(60, 0)));
+    step();  // the frame it starts in counts as time 0
+    EXPECT_FLOAT_EQ(node->getPositionX(), 0);
+    step(30);
+    EXPECT_NEAR(node->getPositionX(), 30, 1e-3);
+    step(30);
+    EXPECT_NEAR(node->getPositionX(), 60, 1e-4);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+
+    node->runAction(ScaleTo::create(0, 2.0f, 3.0f));
+    step();
+    EXPECT_EQ(node->getScaleX(), 2.0f);
+    EXPECT_EQ(node->getScaleY(), 3.0f);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, TheJumpArc) {
+    node->setPosition(100, 100);
+    JumpTo* j = JumpTo::create(1.0f, Vec2(200, 100), 120, 1);
+    j->startWithTarget(node);
+    j->update(0.5f);
+    EXPECT_NEAR(node->getPositionX(), 150, 1e-3);
+    EXPECT_NEAR(node->getPositionY(), 100 + 120, 1e-3);
+    j->update(0.25f);
+    EXPECT_NEAR(node->getPositionY(), 100 + 120 * 4 * 0.25f * 0.75f, 1e-3);
+    j->update(1.0f);
+    EXPECT_NEAR(node->getPositionY(), 100, 1e-3);
+
+    node->setPosition(0, 0);
+    JumpBy* three = JumpBy::create(1.0f, Vec2(0, 0), 20, 3);  // a jump in place, three times
+    three->startWithTarget(node);
+    three->update(1.0f / 6);
+    EXPECT_NEAR(node->getPositionY(), 20, 1e-3);
+    three->update(1.0f / 3);
+    EXPECT_NEAR(node->getPositionY(), 0, 1e-3);
+}
+
+TEST_F(ActionTest, RotateToTurnsTheShortWay) {
+    node->setRotation(350);
+    RotateTo* r = RotateTo::create(1, 10);
+    r->startWithTarget(node);
+    r->update(0.5f);
+    EXPECT_NEAR(std::fmod(node->getRotation() + 360, 360.0f), 0, 1e-3);
+}
+
+TEST_F(ActionTest, SequenceSpawnRepeatAndCallBacks) {
+    std::vector<std::string> events;
+    node->setPosition(0, 0);
+    node->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { events.push_back("a"); }),
+                                     Spawn::create(MoveBy::create(0.5f, Vec2(30, 0)), ScaleTo::create(0.25f, 2)),
+                                     CallFunc::create([&] { events.push_back("b"); })));
+    step(1 + 29);
+    EXPECT_TRUE(events.empty());
+    step(1);
+    EXPECT_EQ(events, std::vector<std::string>{"a"});
+    step(15);
+    EXPECT_FLOAT_EQ(node->getScaleX(), 2);
+    EXPECT_NEAR(node->getPositionX(), 15, 1e-3);
+    step(15);
+    EXPECT_NEAR(node->getPositionX(), 30, 1e-3);
+    EXPECT_EQ(events, (std::vector<std::string>{"a", "b"}));
+
+    int count = 0;
+    node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++count; })), 3));
+    step(60);
+    EXPECT_EQ(count, 3);
+}
+
+TEST_F(ActionTest, RepeatForeverKeepsItsRhythmAndStopAllEndsEverything) {
+    int count = 0;
+    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++count; }))));
+    node->runAction(RepeatForever::create(RotateBy::create(1, 90)));
+    step(1 + 300);  // five seconds
+    EXPECT_EQ(count, 10);
+    node->stopAllActions();
+    float r = node->getRotation();
+    step(30);
+    EXPECT_EQ(count, 10);
+    EXPECT_EQ(node->getRotation(), r);
+}
+
+TEST_F(ActionTest, ACallBackThatRemovesItsNodeIsSafe) {
+    Node* n = Node::create();
+    scene->addChild(n);
+    n->runAction(Sequence::create(CallFunc::create([n] { n->removeFromParent(); }), MoveBy::create(1, Vec2(1, 1))));
+    step(3);
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+}
+
+TEST_F(ActionTest, FadeInAndFrameAnimation) {
+    useResources(testkit::sourceDir() + "/tests/fixtures");
+    Sprite* s = Sprite::create("dot8.png");
+    scene->addChild(s);
+    s->runAction(FadeIn::create(0.5f));
+    step(1 + 15);
+    EXPECT_NEAR(s->getOpacity(), 128, 1);
+    s->runAction(Animate::create({"box64x32.png", "bench_sprite.png"}, 0.1f));
+    step(2);
+    EXPECT_EQ(s->getContentSize(), Size(64, 32));
+    step(6);
+    EXPECT_EQ(s->getContentSize(), Size(20, 10));
+}
+
+}  // namespace

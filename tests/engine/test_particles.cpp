@@ -1,0 +1,101 @@
+// Particle files: loading good, garbled, missing and embedded-picture files; bursts that end.
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class ParticleTest : public testkit::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        useResources(testkit::sourceDir() + "/tests/fixtures");
+        scene = Scene::create();
+        show(scene);
+    }
+    Scene* scene = nullptr;
+};
+
+TEST_F(ParticleTest, AGoodFileLoadsItsSettingsAndTexture) {
+    ParticleSystem* p = ParticleSystem::create("burst.plist");
+    ASSERT_TRUE(p->isLoaded());
+    EXPECT_EQ(p->getTotalParticles(), 50u);
+    EXPECT_FLOAT_EQ(p->getDuration(), 0.3f);
+    EXPECT_EQ(p->getBlendFunc(), BlendFunc::additive());
+    ASSERT_NE(p->getTexture(), nullptr);
+    EXPECT_EQ(p->getTexture()->getWidth(), 8);
+    EXPECT_FLOAT_EQ(p->getEmissionRate(), 100);
+    scene->addChild(p);
+    step(10);
+    EXPECT_GT(p->getParticleCount(), 0u);
+    EXPECT_GT(renderer().quads, 0u);
+}
+
+TEST_F(ParticleTest, AnEmbeddedPictureIsInflatedWhenTheFileIsMissing) {
+    ParticleSystem* p = ParticleSystem::create("embedded.plist");
+    ASSERT_NE(p->getTexture(), nullptr);
+    EXPECT_EQ(p->getTexture()->getSource(), Texture::Source::Memory);
+    EXPECT_EQ(p->getTexture()->getWidth(), 8);
+}
+
+TEST_F(ParticleTest, ABadOrMissingFileGivesAnEmptySystemAndALogLine) {
+    struct Case {
+        const char* file;
+        const char* logStart;
+    } cases[] = {{"garbled.plist", "engine: particle file \"garbled.plist\" is unreadable"},
+                 {"missing.plist", "engine: cannot load particle file \"missing.plist\""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ParticleSystem* p = ParticleSystem::create(c.file);
+        ASSERT_NE(p, nullptr);
+        EXPECT_FALSE(p->isLoaded());
+        scene->addChild(p);
+        step(30);
+        EXPECT_EQ(p->getParticleCount(), 0u);
+        bool found = false;
+        for (const std::string& l : logLines()) found = found || l.rfind(c.logStart, 0) == 0;
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST_F(ParticleTest, AFiniteBurstRemovesItselfOnceItsLastParticleIsGone) {
+    ParticleSystem* burst = ParticleSystem::create("burst.plist");
+    burst->retain();
+    scene->addChild(burst);
+    step(30);  // 0.5 s: emission over (0.3 s), particles still alive
+    EXPECT_FALSE(burst->isActive());
+    EXPECT_EQ(burst->getParent(), scene);
+    step(60);
+    EXPECT_EQ(burst->getParent(), nullptr);
+    EXPECT_EQ(burst->referenceCount(), 1u);  // only ours is left
+    burst->release();
+
+    // A looping system stays; a stopped one waits for its reset.
+    ParticleSystem* forever = ParticleSystem::create("forever.plist");
+    ParticleSystem* stopped = ParticleSystem::create("burst.plist");
+    stopped->stopSystem();
+    scene->addChild(forever);
+    scene->addChild(stopped);
+    step(300);
+    EXPECT_EQ(forever->getParent(), scene);
+    EXPECT_TRUE(forever->isActive());
+    EXPECT_EQ(stopped->getParent(), scene);
+    stopped->resetSystem();
+    step(5);
+    EXPECT_GT(stopped->getParticleCount(), 0u);
+}
+
+TEST_F(ParticleTest, ManyBurstsKeepTheSceneFlat) {
+    for (int i = 0; i < 200; ++i) {
+        ParticleSystem* p = ParticleSystem::create("burst.plist");
+        p->setDuration(0.1f);
+        scene->addChild(p);
+        step();
+    }
+    step(120);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+// The program's options and replay files: good input and clear errors.
+#include <gtest/gtest.h>
+
+#include "Options.h"
+#include "Replay.h"
+
+using namespace platform;
+
+namespace {
+
+TEST(Options, GoodArgumentsAreTaken) {
+    std::string err;
+    auto o = parseOptions({"--headless", "--seconds", "12.5", "--replay", "r.txt", "--trace", "--settings", "s.txt",
+                           "--lang", "FR", "--seed", "7", "--screenshot", "3.5:a.png", "--window", "600x800"},
+                          err);
+    ASSERT_TRUE(o) << err;
+    EXPECT_TRUE(o->headless);
+    EXPECT_DOUBLE_EQ(*o->seconds, 12.5);
+    EXPECT_EQ(o->replayFile, "r.txt");
+    EXPECT_TRUE(o->trace);
+    EXPECT_EQ(o->traceFile, "");
+    EXPECT_EQ(o->lang, "fr");
+    EXPECT_EQ(*o->seed, 7u);
+    ASSERT_EQ(o->screenshots.size(), 1u);
+    EXPECT_DOUBLE_EQ(o->screenshots[0].time, 3.5);
+    EXPECT_EQ(o->screenshots[0].path, "a.png");
+    EXPECT_EQ(o->windowWidth, 600);
+    auto withFile = parseOptions({"--trace", "t.log", "--headless"}, err);
+    ASSERT_TRUE(withFile);
+    EXPECT_EQ(withFile->traceFile, "t.log");
+}
+
+TEST(Options, BadArgumentsSayWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    } cases[] = {
+        {{"--bogus"}, "unknown option"},       {{"--seconds"}, "needs a value"},
+        {{"--seconds", "soon"}, "--seconds"},  {{"--seconds", "-1"}, "--seconds"},
+        {{"--lang", "french"}, "--lang"},      {{"--seed", "1.5"}, "--seed"},
+        {{"--screenshot", "a.png"}, "T:PATH"}, {{"--window", "big"}, "--window"},
+        {{"--window", "0x10"}, "--window"},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_FALSE(parseOptions(c.args, err)) << c.args[0];
+        EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
+    }
+}
+
+TEST(Replay, LinesAreParsedWithCommentsAndFingers) {
+    std::string err;
+    auto ev = parseReplay("# a tap\n2.50 down 230 400\n2.60 move 230 420 # drag\n\n2.70 up 230 420 1\n9 back\n", err);
+    ASSERT_TRUE(ev) << err;
+    ASSERT_EQ(ev->size(), 4u);
+    EXPECT_EQ((*ev)[0].kind, ReplayEvent::Kind::Down);
+    EXPECT_DOUBLE_EQ((*ev)[0].time, 2.5);
+    EXPECT_FLOAT_EQ((*ev)[1].y, 420);
+    EXPECT_EQ((*ev)[2].finger, 1);
+    EXPECT_EQ((*ev)[3].kind, ReplayEvent::Kind::Back);
+    EXPECT_EQ((*ev)[3].line, 6);
+}
+
+TEST(Replay, ABadLineNamesItsNumber) {
+    const char* bad[] = {"1 down 1\n", "x down 1 2\n", "1 jump 1 2\n", "2 down 1 2\n1 up 1 2\n", "1 back now\n",
+                         "1 down a b\n", "1 down 1 2 12\n", "-1 down 1 2\n"};
+    for (const char* text : bad) {
+        std::string err;
+        EXPECT_FALSE(parseReplay(std::string("# header\n") + text, err)) << text;
+        EXPECT_NE(err.find("replay line "), std::string::npos) << err;
+    }
+    std::string err;
+    parseReplay("1 down 1 2\n2 sideways 1 2\n", err);
+    EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// A booted engine for tests: null renderer, recording audio, a temporary settings file, a fixed
+// random seed, and every trace and log line captured. Frames step by 1/60 s of game time.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine.h"
+
+namespace testkit {
+
+std::string sourceDir();
+
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // --- time ---
+    void step(int frames = 1);
+    void advance(double seconds);
+    double now() const { return engine::Director::getInstance().getTotalTime(); }
+
+    // --- input, in window coordinates; each call runs one frame so its effect is visible ---
+    void touchDown(float x, float y, int finger = 0);
+    void touchMove(float x, float y, int finger = 0);
+    void touchUp(float x, float y, int finger = 0);
+    void touchCancel(float x, float y, int finger = 0);
+    void tap(float x, float y);
+    // Down at the first point, a move to every following one, up at the last.
+    void drag(const std::vector<engine::Vec2>& points, int framesBetween = 1);
+    void back();
+
+    // Replaces the running scene and runs the frame that starts it.
+    void show(engine::Scene* scene);
+    engine::Scene* running() const { return engine::Director::getInstance().getRunningScene(); }
+
+    // --- what happened ---
+    const std::vector<std::string>& logLines() const { return _log; }
+    const std::vector<std::string>& traceLines() const { return _trace; }
+    bool logged(const std::string& line) const;
+    size_t countLogged(const std::string& line) const;
+    // Trace lines of one channel, without their time stamps ("scene FaceSpa" -> "FaceSpa").
+    std::vector<std::string> trace(const std::string& channel) const;
+    void clearCaptured();
+    engine::RecordingAudioEngine& audio() const;
+    engine::Settings& settings() const { return engine::Settings::instance(); }
+    const std::string& settingsPath() const { return _settingsPath; }
+    engine::NullRenderer& renderer() { return _renderer; }
+
+    // Points the asset folder somewhere else (default: the real Resources/).
+    void useResources(const std::string& dir);
+
+    std::string _tmpDir;
+
+private:
+    engine::NullRenderer _renderer;
+    std::string _settingsPath;
+    std::vector<std::string> _log, _trace;
+    int _sink = 0;
+};
+
+}  // namespace testkit
