@@ -182,7 +182,7 @@ SYSTEMS = {
         finishParticleSizeVariance=10.0, sourcePositionVariancex=14.0, sourcePositionVariancey=14.0,
         startColor=(0.5, 0.83, 1.0, 0.95), startColorVariance=(0.1, 0.08, 0.0, 0.05),
         finishColor=(0.72, 0.92, 1.0, 0.0), textureFileName="particle_bubble.png")),
-    "newpip.plist": ("pimple pop: a quick little splash of pink and cream specks", dict(
+    "newpip.plist": ("pimple pop: a quick little splash of pink and cream flecks", dict(
         maxParticles=60, duration=0.1, angle=90.0, angleVariance=180.0, speed=130.0, speedVariance=40.0,
         gravityy=-220.0, particleLifespan=0.35, particleLifespanVariance=0.1,
         startParticleSize=14.0, startParticleSizeVariance=5.0, finishParticleSize=5.0,
