@@ -26,8 +26,6 @@ PICTURES = [
     ("Icon-72.png", 72, 72, "app icon; also the invisible 72 x 72 target box of the spa levels (x 3 = 216)"),
     ("setting.png", 100, 100, "chrome settings button (scale 0 in play), top-left at (94, 917)"),
     ("menu.png", 100, 100, "chrome menu button at (94, 917..937): stretched 1.1 it spans x 10..120 on screen"),
-    ("next.png", 100, 100, "make-up next button at (94, 817), 1.1 across (x 1.1 stretch): 121 wide, x 4..126"),
-    ("previous.png", 100, 100, "level selection home button at (594, 914) and dress-up previous button at (224, 937)"),
 ]
 PICTURES += [("LevelSelect_%d.png" % i, 400, 460,
               "level button %d: pages are 496 apart; at the rest scale 1.04 it is 417 wide, clear of the "

@@ -40,14 +40,11 @@ PICTURES = [
     ("char1_eyeback_R.png", 130, 100, "right eye white at (473, 677)"),
     ("Char_Eyes_1.png", 66, 66, "eye ball at (284/473, 681): 32 x 17 of room inside the white"),
     ("MakeUp_Eye-Liner.png", 340, 120, "fixed lid line over both eyes at (377, 678)"),
-    ("MakeUp_Hair_2.png", 640, 880, "the princess's own hair at (380, 592): y 152..1032"),
     ("MakeUp_Body.png", 700, 520, "neck and shoulders at (385, 192): y -68..452, under the chin"),
-    ("MakeUp_Cloth.png", 640, 390, "top on the body at body (360, 262) = (395, 194)"),
     # dress-up (eye balls at face (31, 66) and (79, 67))
     ("DressUp_Face.png", 110, 140, "dress-up face at (377, 902); eye whites painted at face (31, 66) and (79, 67)"),
     ("DressUp_Eyes_1.png", 15, 15, "dress-up eye ball; 4 units of room inside the painted white"),
     ("DressUp_Eye-Liner.png", 90, 30, "dress-up lid lines at face (55, 67)"),
-    ("DressUp_Hair_2.png", 150, 280, "dress-up hair at (380, 875): y 735..1015; head ornament at hair (60, 220)"),
     ("DressUp_Body.png", 256, 720, "full body at (380, 490): feet at y 265, neck at 850"),
     ("DressUp_HAND.png", 96, 240, "arm at (314, 661), shoulder to hand on the hip; wrist at hand (60, 20)"),
 ]
@@ -87,8 +84,8 @@ class Head:
 
     def ears(self, c):
         for s in (-1, 1):
-            x, y = self.p(0.97 * s, -0.08)
-            ellipse(c, x, y, 0.17 * self.d, 0.27 * self.d)
+            x, y = self.p(0.97 * s, -0.25)
+            ellipse(c, x, y, 0.17 * self.d, 0.30 * self.d)
             fill_stroke(c, SKIN, OUTLINE, self.lw)
             ellipse(c, x + 0.03 * s * self.d, y, 0.08 * self.d, 0.15 * self.d)
             set_paint(c, SKIN_SHADE)
@@ -374,6 +371,9 @@ class Head:
         circle(c, x, y, 0.07 * d)
         fill_stroke(c, lighter(colour, 0.3), OUTLINE, self.lw)
 
+    # eye openings of the make-over faces (the make-over items are drawn round these)
+    HOLE_RX, HOLE_RY = 62 / 193.0, 46 / 193.0
+
     def face(self, c, eyes="none", smile=True):
         """eyes: 'none' (a separate sprite adds them), 'holes' (cut out for whites below),
         'painted' (whites drawn on the face, eye balls added above)."""
@@ -387,17 +387,17 @@ class Head:
         if eyes == "holes":
             c.set_operator(cairo.OPERATOR_CLEAR)
             for x, y in self.eye_centres():
-                ellipse(c, x, y, 0.26 * d, 0.2 * d)
+                ellipse(c, x, y, self.HOLE_RX * d, self.HOLE_RY * d)
                 c.fill()
             c.set_operator(cairo.OPERATOR_OVER)
             for x, y in self.eye_centres():
-                ellipse(c, x, y, 0.26 * d, 0.2 * d)
+                ellipse(c, x, y, self.HOLE_RX * d, self.HOLE_RY * d)
                 set_paint(c, OUTLINE)
                 c.set_line_width(self.lw * 0.8)
                 c.stroke()
         elif eyes == "painted":
             for x, y in self.eye_centres():
-                ellipse(c, x, y, 0.26 * d, 0.24 * d)
+                ellipse(c, x, y, self.HOLE_RX * d, self.HOLE_RY * d)
                 fill_stroke(c, WHITE, OUTLINE, self.lw * 0.8)
 
 
@@ -579,8 +579,8 @@ def makeup_face(c):
 def eye_white(cx, cy):
     @at(cx, cy)
     def draw(c):
-        ellipse(c, cx, cy, 62, 46)
-        c.set_source(radial(cx, cy - 8, 62, WHITE, WHITE, hex_rgb("#E8E4F0")))
+        ellipse(c, cx, cy, 64, 49)
+        c.set_source(radial(cx, cy - 8, 64, WHITE, WHITE, hex_rgb("#E8E4F0")))
         c.fill()
         ellipse(c, cx, cy + 30, 60, 18)      # the soft shadow of the upper lid
         set_paint(c, alpha(hex_rgb("#B9A7C8"), 0.35))
@@ -640,7 +640,7 @@ def lid_lines(hd, rx, ry, lw):
 
 @at(377, 678)
 def makeup_eye_liner(c):
-    lid_lines(MU, 0.26, 0.2, 6.0)(c)
+    lid_lines(MU, Head.HOLE_RX, Head.HOLE_RY, 6.0)(c)
 
 
 @at(380, 592)
@@ -692,7 +692,7 @@ def dressup_face(c):
 
 @at(377, 899)
 def dressup_eye_liner(c):
-    lid_lines(DU, 0.26, 0.24, 1.8)(c)
+    lid_lines(DU, Head.HOLE_RX, Head.HOLE_RY, 1.8)(c)
 
 
 @at(380, 875)

@@ -92,7 +92,784 @@ BACK_TOOLS += [("BackSpa_Stone_%d.png" % i, 64, 46,
                 "hot stone %d, in the bowl and on its place on the back" % i) for i in range(1, 7)]
 
 PICTURES = FACE_TOOLS + HAIR_TOOLS + BACK_TOOLS
-DRAW = {}
+
+CLAY = hex_rgb("#8FD48A")            # green clay mask
+CLAY_DARK = hex_rgb("#5FB060")
+CREAM_BLUE = mix(SKY, WHITE, 0.25)
+STEEL = hex_rgb("#C9D3E3")
+WOOD = hex_rgb("#E8B27A")
+
+
+# ---------------------------------------------------------------- rooms and the shelf
+
+def room(c, w, h, wall, wall2, floor, seed, props):
+    rnd = random.Random(seed)
+    c.rectangle(0, 0, w, h)
+    c.set_source(linear(0, 0, 0, h, lighter(wall, 0.55), lighter(wall, 0.35), lighter(wall2, 0.3)))
+    c.fill()
+    for i in range(0, w, 64):                 # soft wallpaper stripes
+        c.rectangle(i, 0, 32, h * 0.72)
+        set_paint(c, alpha(WHITE, 0.16))
+        c.fill()
+    for _ in range(26):                       # floating bubbles
+        x, y, r = rnd.uniform(0, w), rnd.uniform(0, h * 0.7), rnd.uniform(6, 22)
+        circle(c, x, y, r)
+        set_paint(c, alpha(WHITE, 0.35))
+        c.set_line_width(2)
+        c.stroke()
+        gloss(c, x - r * 0.35, y - r * 0.35, r * 0.25, r * 0.15, 0.5)
+    # a wainscot and floor
+    c.rectangle(0, h * 0.72, w, h * 0.28)
+    c.set_source(linear(0, h * 0.72, 0, h, lighter(floor, 0.2), floor))
+    c.fill()
+    c.rectangle(0, h * 0.72 - 8, w, 14)
+    fill_stroke(c, lighter(wall2, 0.1), OUTLINE, 2)
+    for x in range(0, w, 96):
+        c.move_to(x, h * 0.72 + 6)
+        c.line_to(x - 40, h)
+        set_paint(c, alpha(OUTLINE, 0.12))
+        c.set_line_width(2)
+        c.stroke()
+    props(c, w, h, rnd)
+
+
+def plant(c, x, y, s=1.0):
+    for k in range(7):
+        a = math.radians(-150 + k * 20)
+        ellipse(c, x + math.cos(a) * 45 * s, y - 60 * s + math.sin(a) * 45 * s, 14 * s, 38 * s, a + math.pi / 2)
+        fill_stroke(c, mix(MINT, OUTLINE, 0.15), OUTLINE, 2)
+    polygon(c, [(x - 34 * s, y - 40 * s), (x + 34 * s, y - 40 * s), (x + 26 * s, y + 20 * s), (x - 26 * s, y + 20 * s)])
+    fill_stroke(c, linear(x - 30 * s, 0, x + 30 * s, 0, lighter(CORAL, 0.2), CORAL), OUTLINE, 3)
+
+
+def towels(c, x, y, colours):
+    rounded_rect(c, x - 80, y + 2, 160, 14, 6)
+    fill_stroke(c, WOOD, OUTLINE, 2.5)
+    for i, col in enumerate(colours):
+        rounded_rect(c, x - 70, y - 26 * (i + 1), 140, 26, 10)
+        fill_stroke(c, col, OUTLINE, 2.5)
+        c.move_to(x - 60, y - 26 * (i + 1) + 7)
+        c.line_to(x + 60, y - 26 * (i + 1) + 7)
+        set_paint(c, alpha(WHITE, 0.6))
+        c.set_line_width(2)
+        c.stroke()
+
+
+def candle(c, x, y):
+    rounded_rect(c, x - 14, y - 40, 28, 40, 6)
+    fill_stroke(c, WHITE, OUTLINE, 2.5)
+    ellipse(c, x, y - 52, 6, 11)
+    fill_stroke(c, YELLOW, ORANGE, 2)
+    circle(c, x, y - 52, 22)
+    c.set_source(radial(x, y - 52, 22, alpha(YELLOW, 0.5), alpha(YELLOW, 0)))
+    c.fill()
+
+
+def lamp(c, x, y):
+    c.move_to(x, 0)
+    c.line_to(x, y - 30)
+    stroke(c, OUTLINE, 2)
+    c.move_to(x - 40, y)
+    c.curve_to(x - 36, y - 36, x + 36, y - 36, x + 40, y)
+    c.close_path()
+    fill_stroke(c, YELLOW, OUTLINE, 3)
+    circle(c, x, y + 30, 60)
+    c.set_source(radial(x, y + 10, 60, alpha(YELLOW, 0.35), alpha(YELLOW, 0)))
+    c.fill()
+
+
+def face_room(c, w, h):
+    def props(c, w, h, rnd):
+        lamp(c, 110, 160)
+        lamp(c, 660, 160)
+        plant(c, 70, h * 0.74)
+        towels(c, 680, 600, [PINK, WHITE, LILAC, MINT])
+        candle(c, 620, 690)
+        candle(c, 660, 700)
+    room(c, w, h, PINK, LILAC, lighter(WOOD, 0.3), 11, props)
+
+
+def hair_room(c, w, h):
+    def props(c, w, h, rnd):
+        # a big mirror behind her
+        ellipse(c, w / 2, h * 0.38, 300, 330)
+        fill_stroke(c, linear(0, 0, w, h, lighter(SKY, 0.6), lighter(SKY, 0.3)), YELLOW, 14)
+        ellipse(c, w / 2, h * 0.38, 300, 330)
+        stroke(c, OUTLINE, 2)
+        for k in range(5):
+            rounded_rect(c, 40, 300 + k * 34, 60, 26, 8)
+            fill_stroke(c, [PINK, SKY, MINT, LILAC, YELLOW][k], OUTLINE, 2)
+        plant(c, 700, h * 0.74)
+    room(c, w, h, SKY, MINT, lighter(LILAC, 0.4), 12, props)
+
+
+def back_room(c, w, h):
+    def props(c, w, h, rnd):
+        for x in (70, 700):                   # bamboo
+            for k in range(6):
+                rounded_rect(c, x - 10, 120 + k * 80, 20, 76, 6)
+                fill_stroke(c, mix(MINT, YELLOW, 0.3), OUTLINE, 2)
+        for x, y in ((90, 720), (680, 720), (60, 740)):
+            candle(c, x, y)
+        for k in range(7):                    # pebbles
+            ellipse(c, 620 + k * 18, 760 + (k % 2) * 8, 16, 10)
+            fill_stroke(c, mix(STEEL, OUTLINE, 0.2 + 0.05 * k), OUTLINE, 2)
+    room(c, w, h, MINT, LILAC, lighter(WOOD, 0.2), 13, props)
+
+
+def shelf(c, w, h):
+    rounded_rect(c, -20, 18, w + 40, h + 40, 36)
+    c.set_source(linear(0, 0, 0, h, lighter(PINK, 0.45), lighter(PINK, 0.2), PINK))
+    c.fill_preserve()
+    stroke(c, OUTLINE, 4)
+    rounded_rect(c, -20, 18, w + 40, 26, 13)
+    fill_stroke(c, lighter(PINK, 0.6), OUTLINE, 3)
+    for k in range(24):                       # polka dots
+        x, y = 20 + (k % 12) * 66 + (33 if k >= 12 else 0), 120 + (k // 12) * 90
+        circle(c, x, y, 8)
+        set_paint(c, alpha(WHITE, 0.35))
+        c.fill()
+
+
+# ---------------------------------------------------------------- small shapes
+
+def soft_dot(colour, edge=0.0):
+    def draw(c, w, h):
+        r = min(w, h) / 2.0
+        circle(c, w / 2, h / 2, r)
+        c.set_source(radial(w / 2, h / 2, r, colour, colour, alpha(colour, edge)))
+        c.fill()
+    return draw
+
+
+def red_dot(c, w, h):
+    circle(c, w / 2, h / 2, w / 2 - 1.5)
+    fill_stroke(c, CORAL, OUTLINE, 1.5)
+
+
+def pimple(c, w, h):
+    ellipse(c, 15, 24, 13, 11)
+    c.set_source(radial(15, 24, 13, alpha(CORAL, 0.6), alpha(CORAL, 0)))
+    c.fill()
+    circle(c, 15, 23, 7.5)
+    fill_stroke(c, radial(13, 21, 8, lighter(CORAL, 0.35), CORAL), darker(CORAL, 0.3), 1.5)
+    circle(c, 13.5, 21, 2.3)
+    set_paint(c, alpha(WHITE, 0.9))
+    c.fill()
+
+
+def dots(c, w, h):
+    for x, y, r in ((9, 16, 2.4), (17, 12, 2.0), (21, 21, 2.6), (12, 26, 2.2), (20, 30, 1.9), (8, 33, 1.6)):
+        circle(c, x, y, r)
+        set_paint(c, hex_rgb("#4A3A36"))
+        c.fill()
+
+
+def ring_hint(colour, dashed=False):
+    def draw(c, w, h):
+        r = min(w, h) / 2 - 8
+        circle(c, w / 2, h / 2, r)
+        c.set_source(radial(w / 2, h / 2, r, alpha(colour, 0), alpha(colour, 0.0), alpha(colour, 0.45)))
+        c.fill()
+        if dashed:
+            c.set_dash([14, 9])
+        circle(c, w / 2, h / 2, r)
+        stroke(c, OUTLINE, 9)
+        circle(c, w / 2, h / 2, r)
+        stroke(c, colour, 5)
+        c.set_dash([])
+        for k in range(4):
+            a = k * math.pi / 2 + math.pi / 4
+            sparkle(c, w / 2 + math.cos(a) * r, h / 2 + math.sin(a) * r, 10, WHITE)
+    return draw
+
+
+def brow_hair(flip):
+    def draw(c, w, h):
+        if flip:
+            c.translate(w, 0)
+            c.scale(-1, 1)
+        c.move_to(8, 34)
+        c.curve_to(10, 22, 13, 12, 18, 5)
+        stroke(c, HAIR, 3.0)
+        circle(c, 8, 34, 2.2)
+        set_paint(c, darker(HAIR, 0.3))
+        c.fill()
+    return draw
+
+
+def brow_gel(flip):
+    def draw(c, w, h):
+        if flip:
+            c.translate(w, 0)
+            c.scale(-1, 1)
+        c.move_to(8, 38)
+        c.curve_to(30, 12, 80, 6, 112, 24)
+        c.curve_to(84, 20, 40, 26, 8, 38)
+        c.close_path()
+        fill_stroke(c, alpha(lighter(SKY, 0.5), 0.55), alpha(WHITE, 0.9), 2)
+        for x, y in ((40, 20), (76, 15), (98, 22)):
+            sparkle(c, x, y, 6, WHITE)
+    return draw
+
+
+def face_zone(c, w, h):
+    ellipse(c, w / 2, h / 2, w / 2 - 6, h / 2 - 6)
+    c.set_source(radial(w / 2, h * 0.45, w / 2, alpha(WHITE, 0.1), alpha(WHITE, 0.03), alpha(WHITE, 0)))
+    c.fill()
+
+
+def dirty_mask(c, w, h):
+    # smudges in design units: the picture's centre is (370, 620)
+    world(c, w, h, 370, 620)
+    rnd = random.Random(5)
+    for x, y, r in ((300, 560), (455, 565), (376, 775), (300, 770), (450, 760), (378, 595),
+                    (372, 455), (250, 620), (505, 640))[0:0] or ():
+        pass
+    spots = [(300, 565, 36), (452, 565, 36), (378, 780, 40), (300, 775, 26), (455, 770, 28),
+             (378, 590, 22), (372, 450, 28), (250, 620, 22), (505, 625, 22)]
+    for i, (x, y, r) in enumerate(spots):
+        blob(c, x, y, r, n=8, wobble=0.25, seed=i + 1)
+        c.set_source(radial(x, y, r, alpha(hex_rgb("#8A6A4E"), 0.42), alpha(hex_rgb("#8A6A4E"), 0.22)))
+        c.fill()
+        for _ in range(3):
+            circle(c, x + rnd.uniform(-r, r) * 0.6, y + rnd.uniform(-r, r) * 0.6, rnd.uniform(1.5, 3))
+            set_paint(c, alpha(hex_rgb("#5A4232"), 0.45))
+            c.fill()
+
+
+# ---------------------------------------------------------------- containers
+
+def jar(colour, cream, icon=None, lid=None):
+    def draw(c, w, h):
+        lid_ = lid or darker(colour, 0.05)
+        bx, by, bw, bh = w * 0.1, h * 0.36, w * 0.8, h * 0.58
+        shadow(c, lambda cc: rounded_rect(cc, bx, by, bw, bh, bw * 0.2), dy=3)
+        rounded_rect(c, bx, by, bw, bh, bw * 0.2)
+        fill_stroke(c, linear(bx, 0, bx + bw, 0, lighter(colour, 0.35), colour, darker(colour, 0.12)), OUTLINE, 3)
+        # cream heaped in the open jar
+        blob(c, w / 2, by + 2, bw * 0.42, n=7, wobble=0.12, seed=4, ry=h * 0.16)
+        fill_stroke(c, radial(w * 0.42, by - 6, bw * 0.5, lighter(cream, 0.4), cream), OUTLINE, 3)
+        ellipse(c, w / 2, by + 4, bw * 0.5, h * 0.05)
+        fill_stroke(c, lid_, OUTLINE, 3)
+        rounded_rect(c, bx + bw * 0.18, by + bh * 0.3, bw * 0.64, bh * 0.45, 8)
+        fill_stroke(c, WHITE, OUTLINE, 2)
+        if icon:
+            icon(c, w / 2, by + bh * 0.52, bh * 0.18)
+        gloss(c, bx + bw * 0.14, by + bh * 0.3, 4, 12, 0.6, 0)
+    return draw
+
+
+def icon_leaf(c, x, y, s):
+    ellipse(c, x, y, s * 1.3, s * 0.7, -0.6)
+    fill_stroke(c, CLAY, OUTLINE, 1.5)
+
+
+def icon_heart(colour):
+    def f(c, x, y, s):
+        heart(c, x, y, s)
+        fill_stroke(c, colour, OUTLINE, 1.5)
+    return f
+
+
+def icon_star(colour):
+    def f(c, x, y, s):
+        star(c, x, y, s * 1.3)
+        fill_stroke(c, colour, OUTLINE, 1.5)
+    return f
+
+
+def icon_drop(colour):
+    def f(c, x, y, s):
+        c.move_to(x, y - s * 1.3)
+        c.curve_to(x + s * 1.2, y, x + s, y + s, x, y + s)
+        c.curve_to(x - s, y + s, x - s * 1.2, y, x, y - s * 1.3)
+        fill_stroke(c, colour, OUTLINE, 1.5)
+    return f
+
+
+def bottle(colour, cap, icon=None, pump=False, nozzle=False):
+    def draw(c, w, h):
+        bx, by, bw, bh = w * 0.14, h * 0.3, w * 0.72, h * 0.66
+        shadow(c, lambda cc: rounded_rect(cc, bx, by, bw, bh, bw * 0.3), dy=3)
+        rounded_rect(c, w * 0.34, h * 0.14, w * 0.32, h * 0.2, 6)
+        fill_stroke(c, cap, OUTLINE, 3)
+        if pump:
+            rounded_rect(c, w * 0.3, h * 0.05, w * 0.55, h * 0.07, 5)
+            fill_stroke(c, cap, OUTLINE, 3)
+        if nozzle:
+            polygon(c, [(w * 0.42, h * 0.15), (w * 0.5, h * 0.03), (w * 0.58, h * 0.15)])
+            fill_stroke(c, cap, OUTLINE, 3)
+        rounded_rect(c, bx, by, bw, bh, bw * 0.3)
+        fill_stroke(c, linear(bx, 0, bx + bw, 0, lighter(colour, 0.4), colour, darker(colour, 0.12)), OUTLINE, 3)
+        rounded_rect(c, bx + bw * 0.15, by + bh * 0.3, bw * 0.7, bh * 0.4, 10)
+        fill_stroke(c, WHITE, OUTLINE, 2)
+        if icon:
+            icon(c, w / 2, by + bh * 0.5, bh * 0.1)
+        gloss(c, bx + bw * 0.18, by + bh * 0.2, 5, 16, 0.6, 0)
+    return draw
+
+
+# ---------------------------------------------------------------- tools (pixel space, y down)
+
+def handle(c, x0, y0, x1, y1, width, colour, lw=3):
+    c.move_to(x0, y0)
+    c.line_to(x1, y1)
+    set_paint(c, OUTLINE)
+    c.set_line_width(width + 2 * lw)
+    c.stroke()
+    c.move_to(x0, y0)
+    c.line_to(x1, y1)
+    set_paint(c, colour)
+    c.set_line_width(width)
+    c.stroke()
+    c.move_to(x0 + (x1 - x0) * 0.1, y0 + (y1 - y0) * 0.1)
+    c.line_to(x0 + (x1 - x0) * 0.8, y0 + (y1 - y0) * 0.8)
+    set_paint(c, alpha(WHITE, 0.4))
+    c.set_line_width(width * 0.25)
+    c.stroke()
+
+
+def spatula(colour, cream):
+    def draw(c, w, h):
+        hx, hy = w / 2 - 20, h / 2 - 25          # the paddle: where the mask is painted
+        handle(c, hx + 10, hy + 10, w - 14, h - 12, 16, colour)
+        ellipse(c, hx, hy, 36, 27, -0.75)
+        fill_stroke(c, linear(hx - 30, hy, hx + 30, hy, lighter(colour, 0.4), colour), OUTLINE, 3)
+        blob(c, hx - 4, hy - 3, 22, n=7, wobble=0.2, seed=2, ry=16)
+        fill_stroke(c, cream, OUTLINE, 2.5)
+        gloss(c, hx - 10, hy - 8, 7, 4, 0.7)
+    return draw
+
+
+def paint_brush(colour, bristle, tip):
+    """A brush whose bristle tip lies at `tip` (pixel space)."""
+    def draw(c, w, h):
+        tx, ty = tip
+        ang = math.atan2(h - 12 - ty, w - 12 - tx)
+        handle(c, tx + 40 * math.cos(ang), ty + 40 * math.sin(ang), w - 12, h - 12, 14, colour)
+        c.save()
+        c.translate(tx, ty)
+        c.rotate(ang)
+        rounded_rect(c, 26, -11, 22, 22, 4)          # ferrule
+        fill_stroke(c, STEEL, OUTLINE, 2.5)
+        c.move_to(28, -12)
+        c.curve_to(10, -14, 2, -6, -2, 0)
+        c.curve_to(2, 6, 10, 14, 28, 12)
+        c.close_path()
+        fill_stroke(c, bristle, OUTLINE, 2.5)
+        c.restore()
+    return draw
+
+
+def ear_bud(c, w, h):
+    x0, y0, x1, y1 = 22, 22, w - 22, h - 22
+    handle(c, x0, y0, x1, y1, 9, WHITE, 2.5)
+    for x, y, col in ((x1, y1, WHITE), (x0, y0, CREAM_BLUE)):
+        ellipse(c, x, y, 19, 13, math.atan2(y1 - y0, x1 - x0))
+        fill_stroke(c, radial(x - 4, y - 4, 20, WHITE, col), OUTLINE, 2.5)
+    blob(c, x0 - 3, y0 - 3, 10, n=6, wobble=0.2, seed=7)
+    fill_stroke(c, SKY, OUTLINE, 2)
+
+
+def plucker(c, w, h):
+    tx, ty = 13, 11                                  # the loop; (-132, +84) from the centre
+    handle(c, tx + 14, ty + 10, w - 16, h - 14, 9, STEEL, 2.5)
+    c.save()
+    c.translate((tx + w) / 2 + 20, (ty + h) / 2 + 14)
+    c.rotate(math.atan2(h - ty, w - tx))
+    rounded_rect(c, -40, -10, 80, 20, 10)           # rubber grip
+    fill_stroke(c, LILAC, OUTLINE, 2.5)
+    for k in range(5):
+        c.move_to(-28 + k * 14, -9)
+        c.line_to(-28 + k * 14, 9)
+        stroke(c, alpha(OUTLINE, 0.4), 2)
+    c.restore()
+    circle(c, tx + 4, ty + 3, 9)
+    stroke(c, OUTLINE, 6)
+    circle(c, tx + 4, ty + 3, 9)
+    stroke(c, STEEL, 3)
+
+
+def tweezer(open_):
+    def draw(c, w, h):
+        jx, jy = w - 16, h - 16                      # joint; tips at (15, 15) = (-50, +55)
+        spread = 14 if open_ else 2
+        for s in (-1, 1):
+            tip = (15 + s * spread * 0.7, 15 - s * spread * 0.7)
+            mid = ((jx + tip[0]) / 2 + s * spread, (jy + tip[1]) / 2 - s * spread)
+            c.move_to(jx, jy)
+            c.curve_to(mid[0], mid[1], mid[0], mid[1], tip[0], tip[1])
+            set_paint(c, OUTLINE)
+            c.set_line_width(13)
+            c.stroke()
+            c.move_to(jx, jy)
+            c.curve_to(mid[0], mid[1], mid[0], mid[1], tip[0], tip[1])
+            set_paint(c, linear(0, 0, w, h, lighter(CORAL, 0.4), CORAL))
+            c.set_line_width(8)
+            c.stroke()
+        circle(c, jx, jy, 8)
+        fill_stroke(c, CORAL, OUTLINE, 2.5)
+        heart(c, w * 0.62, h * 0.6, 7)
+        fill_stroke(c, WHITE, OUTLINE, 1.5)
+    return draw
+
+
+def gel_tube(c, w, h):
+    c.save()
+    c.translate(w / 2, h / 2)
+    c.rotate(-0.5)
+    rounded_rect(c, -52, -24, 86, 48, 14)
+    fill_stroke(c, linear(0, -24, 0, 24, lighter(SKY, 0.5), SKY), OUTLINE, 3)
+    rounded_rect(c, 34, -12, 24, 24, 5)
+    fill_stroke(c, LILAC, OUTLINE, 3)
+    polygon(c, [(-52, -24), (-62, -28), (-62, 28), (-52, 24)])
+    fill_stroke(c, lighter(SKY, 0.3), OUTLINE, 3)
+    rounded_rect(c, -36, -12, 56, 24, 6)
+    fill_stroke(c, WHITE, OUTLINE, 2)
+    c.restore()
+    icon_drop(SKY)(c, w / 2 - 6, h / 2 + 2, 7)
+
+
+def gel_wand(c, w, h):
+    tx, ty = 15, 13.5                                # (-65, +71.5): (-50, +55) at scale 1/1.3
+    handle(c, tx + 34, ty + 34, w - 14, h - 14, 14, LILAC)
+    c.save()
+    c.translate(tx, ty)
+    c.rotate(math.atan2(h - ty, w - tx))
+    rounded_rect(c, 0, -9, 40, 18, 9)
+    fill_stroke(c, lighter(SKY, 0.4), OUTLINE, 2.5)
+    for k in range(6):
+        c.move_to(4 + k * 6, -12)
+        c.line_to(4 + k * 6, 12)
+        stroke(c, alpha(OUTLINE, 0.6), 1.5)
+    c.restore()
+
+
+def powder_brush(c, w, h):
+    handle(c, w * 0.5, h * 0.5, w * 0.5, h - 10, 20, PINK)
+    blob(c, w * 0.5, h * 0.32, w * 0.36, n=9, wobble=0.08, seed=3, ry=h * 0.26)
+    fill_stroke(c, radial(w * 0.42, h * 0.25, w * 0.4, WHITE, lighter(YELLOW, 0.5), YELLOW), OUTLINE, 3)
+    for x, y in ((0.35, 0.22), (0.62, 0.3), (0.5, 0.12), (0.42, 0.42)):
+        sparkle(c, w * x, h * y, 7, WHITE)
+
+
+def sponge(c, w, h):
+    shadow(c, lambda cc: blob(cc, w / 2, h / 2, w * 0.42, n=10, wobble=0.08, seed=9, ry=h * 0.38), dy=3)
+    blob(c, w / 2, h / 2, w * 0.42, n=10, wobble=0.08, seed=9, ry=h * 0.38)
+    fill_stroke(c, radial(w * 0.4, h * 0.35, w * 0.5, lighter(MINT, 0.4), MINT), OUTLINE, 3)
+    rnd = random.Random(21)
+    for _ in range(11):
+        ellipse(c, rnd.uniform(w * 0.22, w * 0.78), rnd.uniform(h * 0.25, h * 0.75), rnd.uniform(3, 7), rnd.uniform(2, 5))
+        set_paint(c, alpha(darker(MINT, 0.3), 0.5))
+        c.fill()
+
+
+def orange_slice(c, w, h):
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 4
+    circle(c, cx, cy, r)
+    fill_stroke(c, ORANGE, OUTLINE, 3)
+    circle(c, cx, cy, r - 7)
+    set_paint(c, lighter(YELLOW, 0.5))
+    c.fill()
+    for k in range(8):
+        a0 = k * math.pi / 4 + 0.08
+        c.move_to(cx, cy)
+        c.arc(cx, cy, r - 11, a0, a0 + math.pi / 4 - 0.16)
+        c.close_path()
+        set_paint(c, radial(cx, cy, r, lighter(ORANGE, 0.4), ORANGE))
+        c.fill()
+    circle(c, cx, cy, 5)
+    set_paint(c, lighter(YELLOW, 0.6))
+    c.fill()
+    gloss(c, cx - r * 0.4, cy - r * 0.45, 9, 5, 0.6)
+
+
+def orange_bowl(c, w, h):
+    for i, (x, y) in enumerate(((70, 62), (120, 50), (170, 62))):
+        c.save()
+        c.translate(x, y)
+        c.rotate((i - 1) * 0.4)
+        c.new_sub_path()
+        c.arc(0, 0, 36, math.pi, 2 * math.pi)
+        c.close_path()
+        fill_stroke(c, ORANGE, OUTLINE, 3)
+        c.new_sub_path()
+        c.arc(0, 0, 29, math.pi, 2 * math.pi)
+        c.close_path()
+        set_paint(c, lighter(YELLOW, 0.35))
+        c.fill()
+        for k in range(4):
+            a = math.pi + (k + 0.5) * math.pi / 4
+            c.move_to(0, 0)
+            c.line_to(math.cos(a) * 27, math.sin(a) * 27)
+            stroke(c, alpha(ORANGE, 0.8), 2)
+        c.restore()
+    c.move_to(12, 66)
+    c.curve_to(20, 150, w - 20, 150, w - 12, 66)
+    c.close_path()
+    fill_stroke(c, linear(0, 66, 0, h, lighter(SKY, 0.55), SKY), OUTLINE, 3)
+    ellipse(c, w / 2, 66, w / 2 - 12, 10)
+    fill_stroke(c, lighter(SKY, 0.7), OUTLINE, 3)
+    for x in (70, 120, 170):
+        heart(c, x, 104, 8)
+        set_paint(c, alpha(WHITE, 0.7))
+        c.fill()
+
+
+def shower(colour):
+    def draw(c, w, h):
+        # finger at the anchor (0.2 w, 0.2 h from the top); the head above-left, facing up-left
+        fx, fy = 0.2 * w, 0.2 * h
+        c.move_to(fx + 20, fy + 30)            # hose
+        c.curve_to(fx + 60, fy + 150, w - 10, h - 120, w - 30, h - 8)
+        stroke(c, OUTLINE, 16)
+        c.move_to(fx + 20, fy + 30)
+        c.curve_to(fx + 60, fy + 150, w - 10, h - 120, w - 30, h - 8)
+        stroke(c, STEEL, 10)
+        handle(c, fx - 4, fy - 8, fx + 44, fy + 70, 22, colour)
+        c.save()
+        c.translate(fx + 12, fy - 16)
+        c.rotate(-0.75)
+        ellipse(c, 0, 0, 50, 34)
+        fill_stroke(c, linear(-50, 0, 50, 0, lighter(colour, 0.4), colour), OUTLINE, 3)
+        ellipse(c, 0, -20, 42, 12)            # the face with holes, turned up-left
+        fill_stroke(c, lighter(STEEL, 0.4), OUTLINE, 2.5)
+        for k in range(-3, 4):
+            circle(c, k * 10, -20 + abs(k) * 0.6, 2.2)
+            set_paint(c, OUTLINE)
+            c.fill()
+        c.restore()
+        gloss(c, fx - 8, fy - 10, 10, 6, 0.6)
+    return draw
+
+
+def bubbles(c, w, h):
+    for x, y, r in ((30, 50, 22), (58, 40, 26), (78, 58, 18), (44, 68, 16), (66, 22, 14), (22, 28, 12), (86, 34, 10)):
+        circle(c, x, y, r)
+        fill_stroke(c, radial(x - r * 0.3, y - r * 0.3, r * 1.2, WHITE, alpha(lighter(SKY, 0.6), 0.85)),
+                    alpha(hex_rgb("#6FA8D8"), 1), 2)
+        gloss(c, x - r * 0.35, y - r * 0.35, r * 0.28, r * 0.16, 0.9)
+
+
+def hair_cream(i):
+    def draw(c, w, h):
+        blob(c, w / 2, h / 2, w * 0.4, n=7 + i % 3, wobble=0.22, seed=30 + i, ry=h * 0.38)
+        fill_stroke(c, radial(w * 0.4, h * 0.35, w * 0.5, lighter(SKY, 0.5), SKY, darker(SKY, 0.15)), OUTLINE, 2.5)
+        gloss(c, w * 0.36, h * 0.34, 8, 4, 0.7)
+    return draw
+
+
+def hood(c, w, h):
+    # design: the hood's lower rim at y 800, the picture shown x 1.1 at (370, 909)
+    cx = w / 2
+    rim = h - 55
+    c.move_to(cx - 200, rim)
+    c.curve_to(cx - 210, 20, cx + 210, 20, cx + 200, rim)
+    c.close_path()
+    fill_stroke(c, radial(cx - 60, 80, 260, lighter(LILAC, 0.5), LILAC, darker(LILAC, 0.15)), OUTLINE, 3.5)
+    rounded_rect(c, cx - 212, rim - 18, 424, 34, 17)
+    fill_stroke(c, PINK, OUTLINE, 3)
+    for k in range(9):
+        circle(c, cx - 176 + k * 44, rim - 1, 6)
+        fill_stroke(c, YELLOW, OUTLINE, 1.5)
+    ellipse(c, cx - 70, 90, 60, 24, -0.4)
+    set_paint(c, alpha(WHITE, 0.35))
+    c.fill()
+    for x in (cx - 120, cx - 20, cx + 90):    # steam curls under the rim
+        c.move_to(x, h - 4)
+        c.curve_to(x - 14, h - 18, x + 14, h - 28, x, h - 38)
+        stroke(c, alpha(WHITE, 0.8), 5)
+
+
+def hood_stand(c, w, h):
+    cx = w / 2
+    # glow behind her head
+    circle(c, cx, 170, 230)
+    c.set_source(radial(cx, 170, 230, alpha(WHITE, 0.55), alpha(LILAC, 0.25), alpha(LILAC, 0)))
+    c.fill()
+    # arm from the pole to above the head
+    c.move_to(w - 70, h - 60)
+    c.line_to(w - 70, 160)
+    c.curve_to(w - 70, 90, w - 140, 70, cx + 120, 80)
+    stroke(c, OUTLINE, 26)
+    c.move_to(w - 70, h - 60)
+    c.line_to(w - 70, 160)
+    c.curve_to(w - 70, 90, w - 140, 70, cx + 120, 80)
+    stroke(c, STEEL, 18)
+    ellipse(c, w - 70, h - 40, 90, 24)
+    fill_stroke(c, LILAC, OUTLINE, 3)
+    rounded_rect(c, w - 110, h * 0.55, 80, 60, 14)
+    fill_stroke(c, PINK, OUTLINE, 3)
+    for k in range(3):
+        circle(c, w - 92 + k * 22, h * 0.55 + 30, 6)
+        fill_stroke(c, [MINT, YELLOW, CORAL][k], OUTLINE, 1.5)
+
+
+def hood_tool(c, w, h):
+    cx, rim = w / 2, h - 40
+    c.move_to(cx - 90, rim)
+    c.curve_to(cx - 96, 14, cx + 96, 14, cx + 90, rim)
+    c.close_path()
+    fill_stroke(c, radial(cx - 30, 50, 130, lighter(LILAC, 0.5), LILAC), OUTLINE, 3)
+    rounded_rect(c, cx - 98, rim - 12, 196, 24, 12)
+    fill_stroke(c, PINK, OUTLINE, 3)
+    for k in range(5):
+        circle(c, cx - 72 + k * 36, rim, 4.5)
+        fill_stroke(c, YELLOW, OUTLINE, 1.5)
+    for x in (cx - 40, cx + 10, cx + 55):
+        sparkle(c, x, 60 + (x % 20), 8, WHITE)
+
+
+def spray_bottle(c, w, h):
+    # anchor (0.4, 0.4): finger at (76, 156) from the top-left; nozzle at (151, 21) = (+75, +135)
+    rounded_rect(c, 34, 96, 104, 158, 30)
+    fill_stroke(c, linear(34, 0, 138, 0, lighter(MINT, 0.45), MINT, darker(MINT, 0.15)), OUTLINE, 3)
+    rounded_rect(c, 50, 140, 72, 70, 12)
+    fill_stroke(c, WHITE, OUTLINE, 2)
+    icon_drop(LILAC)(c, 86, 176, 10)
+    rounded_rect(c, 62, 70, 48, 30, 6)                  # neck
+    fill_stroke(c, LILAC, OUTLINE, 3)
+    polygon(c, [(52, 24), (140, 14), (154, 24), (150, 32), (118, 40), (118, 72), (56, 72)])   # head
+    fill_stroke(c, linear(0, 14, 0, 72, lighter(LILAC, 0.4), LILAC), OUTLINE, 3)
+    c.move_to(104, 42)                                  # trigger
+    c.curve_to(130, 50, 132, 80, 118, 96)
+    stroke(c, OUTLINE, 12)
+    c.move_to(104, 42)
+    c.curve_to(130, 50, 132, 80, 118, 96)
+    stroke(c, PINK, 7)
+    circle(c, 152, 22, 5)
+    fill_stroke(c, WHITE, OUTLINE, 2)
+    gloss(c, 50, 120, 6, 20, 0.5, 0)
+
+
+def curling_iron(c, w, h):
+    rounded_rect(c, 10, 36, 130, 40, 20)                # barrel
+    fill_stroke(c, linear(0, 36, 0, 76, lighter(STEEL, 0.5), STEEL, darker(STEEL, 0.2)), OUTLINE, 3)
+    c.move_to(24, 30)                                   # clamp
+    c.curve_to(60, 20, 110, 22, 140, 32)
+    stroke(c, OUTLINE, 12)
+    c.move_to(24, 30)
+    c.curve_to(60, 20, 110, 22, 140, 32)
+    stroke(c, PINK, 7)
+    rounded_rect(c, 134, 40, 86, 32, 14)                # handle
+    fill_stroke(c, linear(0, 40, 0, 72, lighter(PINK, 0.4), PINK), OUTLINE, 3)
+    circle(c, 176, 56, 6)
+    fill_stroke(c, YELLOW, OUTLINE, 2)
+    c.move_to(220, 60)
+    c.curve_to(232, 70, 226, 90, 214, 100)
+    stroke(c, OUTLINE, 4)
+    for x in (40, 70, 100):
+        c.move_to(x, 8)
+        c.curve_to(x - 8, 14, x + 8, 20, x, 26)
+        stroke(c, alpha(CORAL, 0.7), 3)
+
+
+def progress_frame(c, w, h):
+    rounded_rect(c, 4, 4, w - 8, h - 8, (w - 8) / 2)
+    fill_stroke(c, alpha(WHITE, 0.75), OUTLINE, 4)
+    rounded_rect(c, 13, 15, w - 26, h - 30, (w - 26) / 2)
+    fill_stroke(c, alpha(lighter(LILAC, 0.6), 0.9), alpha(OUTLINE, 0.6), 2)
+    star(c, w / 2, 2 + 12, 12)
+    fill_stroke(c, YELLOW, OUTLINE, 2)
+
+
+def progress_fill(c, w, h):
+    rounded_rect(c, 2, 2, w - 4, h - 4, (w - 4) / 2)
+    fill_stroke(c, linear(0, 0, 0, h, YELLOW, ORANGE, CORAL), OUTLINE, 2)
+    rounded_rect(c, 8, 10, 8, h - 20, 4)
+    set_paint(c, alpha(WHITE, 0.45))
+    c.fill()
+
+
+def stone(i):
+    shades = [0.15, 0.25, 0.1, 0.3, 0.2, 0.05]
+    def draw(c, w, h):
+        base = mix(hex_rgb("#7C7288"), OUTLINE, shades[i])
+        blob(c, w / 2, h / 2 + 1, w / 2 - 5, n=8, wobble=0.07, seed=40 + i, ry=h / 2 - 5)
+        fill_stroke(c, radial(w * 0.4, h * 0.35, w * 0.55, lighter(base, 0.45), base, darker(base, 0.2)), OUTLINE, 2.5)
+        gloss(c, w * 0.36, h * 0.32, w * 0.13, h * 0.09, 0.55)
+    return draw
+
+
+def bowl_back(c, w, h):
+    ellipse(c, w / 2, 36, w / 2 - 6, 28)
+    fill_stroke(c, linear(0, 8, 0, 64, darker(WHITE, 0.12), WHITE), OUTLINE, 3)
+    c.move_to(6, 36)
+    c.curve_to(10, h - 10, w - 10, h - 10, w - 6, 36)
+    set_paint(c, darker(WHITE, 0.05))
+    c.set_line_width(0)
+    c.fill()
+
+
+def bowl_front(c, w, h):
+    c.move_to(6, 26)
+    c.curve_to(40, 44, w - 40, 44, w - 6, 26)
+    c.curve_to(w - 10, h - 6, 10, h - 6, 6, 26)
+    c.close_path()
+    fill_stroke(c, linear(0, 26, 0, h, WHITE, lighter(LILAC, 0.6)), OUTLINE, 3)
+    for x in (w * 0.3, w * 0.5, w * 0.7):
+        blob(c, x, 66, 8, n=5, wobble=0.3, seed=int(x))
+        set_paint(c, alpha(MINT, 0.8))
+        c.fill()
+    gloss(c, w * 0.2, 50, 14, 6, 0.6, 0.3)
+
+
+def bed(c, w, h):
+    # massage table seen from above; the face rest at the top
+    shadow(c, lambda cc: rounded_rect(cc, 20, 70, w - 40, h - 90, 90), dy=8)
+    rounded_rect(c, 20, 70, w - 40, h - 90, 90)
+    fill_stroke(c, linear(20, 0, w - 20, 0, lighter(WOOD, 0.2), lighter(WOOD, 0.4), lighter(WOOD, 0.2)), OUTLINE, 4)
+    rounded_rect(c, 50, 100, w - 100, h - 150, 70)
+    fill_stroke(c, linear(0, 100, 0, h, WHITE, lighter(LILAC, 0.7)), OUTLINE, 3)
+    ellipse(c, w / 2, 70, 120, 64)
+    fill_stroke(c, lighter(PINK, 0.5), OUTLINE, 3)
+    for k in range(6):
+        heart(c, 90 + (k % 2) * (w - 180), 250 + k * 110, 10)
+        set_paint(c, alpha(PINK, 0.5))
+        c.fill()
+
+DRAW = {
+    "FaceSpa_I-pad.png": face_room, "HairSpa_I-pad.png": hair_room, "BackSpa_I-pad.png": back_room,
+    "HairSpa_Panel.png": shelf, "FaceSpa_Mask_1.png": face_zone, "FaceSpa_DirtyMask.png": dirty_mask,
+    "FaceSpa_Pimple.png": pimple, "FaceSpa_Dots.png": dots, "hint.png": ring_hint(YELLOW),
+    "hint-indication.png": ring_hint(WHITE, dashed=True), "green-dot.png": soft_dot(CLAY, 0.6),
+    "Pink_Brush.png": soft_dot(PINK, 0.5), "Pink_B.png": soft_dot(PINK, 0.5), "red_dot.png": red_dot,
+    "Left-Eye-Brow-Cream.png": brow_gel(False), "Right-Eye-Brow-Cream.png": brow_gel(True),
+    "FaceSpa_Panel_Orange-Bowl.png": orange_bowl, "FaceSpa_Orange.png": orange_slice,
+    "FaceSpa_Panel_Cream.png": jar(CLAY, CLAY, icon_leaf), "FaceSpa_Panel_Applier.png": spatula(SKY, CLAY),
+    "FaceSpa_Panel_Shower.png": shower(SKY), "HairSpa_Shower.png": shower(SKY), "HairSpa_Panel_Shower.png": shower(SKY),
+    "FaceSpa_Panel_Cream-1.png": jar(PINK, lighter(PINK, 0.3), icon_heart(PINK)),
+    "FaceSpa_Panel_Applier-1.png": paint_brush(LILAC, lighter(PINK, 0.2), (35, 30)),
+    "FaceSpa_Panel_Dots-Remove-Cream.png": jar(SKY, CREAM_BLUE, icon_drop(SKY)),
+    "FaceSpa_Panel_Dots-Remover.png": ear_bud, "FaceSpa_Panel_Pimple-Plucker.png": plucker,
+    "FaceSpa_Panel_Tweezer.png": tweezer(True), "FaceSpa_Panel_Tweezer-2.png": tweezer(True),
+    "FaceSpa_Tweezer-1.png": tweezer(False), "FaceSpa_Panel_Eye-Brow-Cream.png": gel_tube,
+    "FaceSpa_Panel_Eye-Brow-Cream-Applier.png": gel_wand,
+    "FaceSpa_Panel_Glow-Cream.png": jar(YELLOW, lighter(YELLOW, 0.4), icon_star(YELLOW)),
+    "FaceSpa_Panel_Glow-Applier.png": powder_brush, "FaceSpa_Panel_Spunch.png": sponge,
+    "shampoo_bubbles.png": bubbles, "Hair-Spa-00.png": hood, "Hair-Spa-2.png": hood_stand,
+    "HairSpa_Panel_Shampoo.png": bottle(PINK, LILAC, icon_heart(PINK), pump=True),
+    "HairSpa_Panel_Applier.png": paint_brush(PINK, WHITE, (30, 30)),
+    "HairSpa_Panel_Hair-Cream.png": bottle(SKY, LILAC, icon_drop(SKY), nozzle=True),
+    "HairSpa_Panel_Hair-Cream-Applier.png": paint_brush(LILAC, SKY, (30, 30)),
+    "HairSpa_Spray-Bottle.png": spray_bottle, "HairSpa_Hair-Bounding.png": curling_iron,
+    "HairSpa_hair-spa.png": hood_tool,
+    "BackSpa_Bed.png": bed, "BackSpa_ProgressBar_1.png": progress_frame, "BackSpa_ProgressBar_2.png": progress_fill,
+    "BackSpa_Panel_GreenCream.png": jar(CLAY, CLAY, icon_leaf),
+    "BackSpa_Panel_GreenCream_Applier.png": paint_brush(MINT, CLAY, (50, 25)),
+    "BackSpa_Panel_PinkCream.png": jar(PINK, lighter(PINK, 0.3), icon_heart(PINK)),
+    "BackSpa_Panel_PinkCream_Applier.png": paint_brush(PINK, lighter(PINK, 0.2), (50, 25)),
+    "BackSpa_Panel_Shower.png": shower(MINT), "BackSpa_Shower.png": shower(MINT),
+    "BackSpa_Panel_WhiteBowl_1.png": bowl_back, "BackSpa_Panel_WhiteBowl_2.png": bowl_front,
+}
+for _i in range(1, 4):
+    DRAW["Left-EyeBrowHair_%d.png" % _i] = brow_hair(False)
+    DRAW["Right-EyeBrowHair_%d.png" % _i] = brow_hair(True)
+for _i in range(1, 7):
+    DRAW["HairSpa_Cream_%d.png" % _i] = hair_cream(_i)
+    DRAW["BackSpa_Stone_%d.png" % _i] = stone(_i - 1)
+
 
 
 def generate(out_dir):
