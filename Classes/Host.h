@@ -1,0 +1,46 @@
+#pragma once
+// The host around the game (the Java activity on Android): the game calls static methods of its
+// classes and never waits for an answer. One implementation per platform, plus a recorder for tests.
+#include <memory>
+#include <string>
+#include <vector>
+
+enum class HostClass {
+    MainActivity,    // promotion button and popup, language code, getInstance
+    EngineActivity,  // full-screen advertisements
+    Analytics,       // screen names and the tracker
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+    // A static method by class, name and JNI signature; `args` are the string arguments.
+    // Returns false when the host has no such method (the call is skipped).
+    virtual bool callStatic(HostClass cls, const std::string& method, const std::string& signature,
+                            const std::vector<std::string>& args) = 0;
+
+    static Host& current();
+    static void setCurrent(std::unique_ptr<Host> host);
+};
+
+// The desktop has no activity: each call goes to the trace as "host <method> <args>".
+class DesktopHost : public Host {
+public:
+    bool callStatic(HostClass cls, const std::string& method, const std::string& signature,
+                    const std::vector<std::string>& args) override;
+};
+
+// Remembers every call; tests can make methods "missing".
+class RecordingHost : public Host {
+public:
+    struct Call {
+        HostClass cls;
+        std::string method, signature;
+        std::vector<std::string> args;
+    };
+    bool callStatic(HostClass cls, const std::string& method, const std::string& signature,
+                    const std::vector<std::string>& args) override;
+    std::vector<Call> calls;
+    std::vector<std::string> missing;  // method names whose lookup fails
+    size_t count(const std::string& method) const;
+};

@@ -1,0 +1,23 @@
+#!/bin/bash
+# Installs what building and testing need on a Debian machine, once: apt-get when root,
+# otherwise prints the one command to run.
+# Usage: scripts/deps.sh build|test
+set -euo pipefail
+need=(cmake ninja-build g++ pkg-config libstb-dev)
+if [ "${1:-build}" = test ]; then
+  need+=(libgtest-dev libgmock-dev libbenchmark-dev)
+fi
+missing=()
+for p in "${need[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+if [ "$(id -u)" -eq 0 ]; then
+  echo "installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq || true
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+else
+  echo "missing packages; run:  sudo apt-get install -y ${missing[*]}"
+  exit 1
+fi
