@@ -209,6 +209,7 @@ class Head:
     def hair(self, c, length=1.0, width=1.35, top=1.78, bang=0.70, volume_left=0.0,
              colour=HAIR, light=HAIR_LIGHT, band=None, style="straight", seed=3):
         d = self.d
+        c.push_group()          # the face is cleared out of the hair only, not out of what lies below
         # the back mass: dome plus two falls
         def mass(cc):
             cc.new_sub_path()
@@ -303,6 +304,8 @@ class Head:
         if band is not None:
             self.headband(c, band, top)
         c.restore()
+        c.pop_group_to_source()
+        c.paint()
 
     def fringe_edge(self, c, bang, start=True):
         """The scalloped lower edge of the fringe, right to left, as curves."""
@@ -763,6 +766,193 @@ def dressup_hand(c):
     c.set_line_width(1.2)
     c.stroke()
 
+
+# ---------------------------------------------------------------- cut-outs over the paint, back spa, title
+
+def pixels_of(c, cx, cy, w, h):
+    """From design coordinates into the pixel space of a picture of w x h shown centred at (cx, cy)."""
+    c.translate(cx - w / 2.0, cy + h / 2.0)
+    c.scale(1, -1)
+
+
+def spa_view(c, w, h):
+    import gen_spa
+    world(c, w, h, 385, 513)
+    c.save()
+    pixels_of(c, 384, 512, 768, 1024)
+    gen_spa.face_room(c, 768, 1024)
+    c.restore()
+    face_spa_body.place[4](c)
+    face_spa_face.place[4](c)
+    c.set_operator(cairo.OPERATOR_CLEAR)      # the face: where the mask paint may show
+    FS.face_path(c, inset=0.01)
+    c.fill()
+    c.set_operator(cairo.OPERATOR_OVER)
+    face_spa_hair.place[4](c)
+    face_spa_cloth.place[4](c)
+
+
+BACK_TOP, BACK_BOTTOM = 648, 285
+
+
+def back_path(c, inset=0.0):
+    """The bare back of the princess lying face down (design units)."""
+    k = inset
+    c.move_to(300 + k, BACK_TOP - k)
+    c.curve_to(340, BACK_TOP + 8, 430, BACK_TOP + 8, 470 - k, BACK_TOP - k)
+    c.curve_to(520, 640 - k, 548 - k, 620, 550 - k, 580)
+    c.curve_to(548 - k, 470, 512 - k, 380, 508 - k, 330)
+    c.line_to(510 - k, BACK_BOTTOM + k)
+    c.line_to(260 + k, BACK_BOTTOM + k)
+    c.line_to(262 + k, 330)
+    c.curve_to(258 + k, 380, 222 + k, 470, 220 + k, 580)
+    c.curve_to(222 + k, 620, 250, 640 - k, 300 + k, BACK_TOP - k)
+    c.close_path()
+
+
+def back_body_parts(c, parts=("arms", "back", "towel", "head")):
+    if "arms" in parts:
+        for s in (-1, 1):
+            x = 385 + s * 175
+            limb(c, [(385 + s * 150, 640), (x + s * 8, 520), (x + s * 14, 420), (x + s * 10, 330)], 50, 3.0)
+            ellipse(c, x + s * 10, 312, 28, 34)
+            fill_stroke(c, SKIN, OUTLINE, 3)
+    if "back" in parts:
+        back_path(c)
+        fill_stroke(c, linear(220, 0, 550, 0, SKIN_SHADE, SKIN, lighter(SKIN, 0.2), SKIN, SKIN_SHADE), OUTLINE, 3)
+        c.move_to(385, 600)                          # spine and shoulder blades, softly
+        c.curve_to(383, 500, 387, 420, 385, 300)
+        stroke(c, alpha(SKIN_SHADE, 0.9), 4)
+        for s in (-1, 1):
+            c.move_to(385 + s * 40, 600)
+            c.curve_to(385 + s * 90, 590, 385 + s * 110, 540, 385 + s * 80, 500)
+            stroke(c, alpha(SKIN_SHADE, 0.8), 4)
+    if "towel" in parts:
+        c.move_to(246, BACK_BOTTOM + 12)
+        c.curve_to(330, BACK_BOTTOM + 30, 440, BACK_BOTTOM + 30, 524, BACK_BOTTOM + 12)
+        c.line_to(540, 40)
+        c.line_to(230, 40)
+        c.close_path()
+        fill_stroke(c, linear(0, 300, 0, 40, lighter(PINK, 0.45), lighter(PINK, 0.2)), OUTLINE, 3)
+        for y in (250, 200, 150):
+            c.move_to(246, y)
+            c.line_to(526, y)
+            stroke(c, alpha(WHITE, 0.6), 5)
+    if "head" in parts:
+        # seen from above: the back of the head with a bun and a scrunchie, neck below it
+        rounded_rect(c, 345, 630, 80, 80, 30)
+        fill_stroke(c, SKIN, OUTLINE, 3)
+        ellipse(c, 385, 790, 112, 118)
+        fill_stroke(c, radial(360, 820, 140, HAIR_LIGHT, HAIR, darker(HAIR, 0.15)), OUTLINE, 3)
+        for k in range(-3, 4):                       # combed lines towards the bun
+            c.move_to(385 + k * 26, 690)
+            c.curve_to(385 + k * 30, 760, 385 + k * 12, 840, 385, 880)
+            stroke(c, alpha(darker(HAIR, 0.3), 0.5), 2.5)
+        ellipse(c, 385, 892, 64, 22)
+        fill_stroke(c, PINK, OUTLINE, 3)
+        circle(c, 385, 930, 54)
+        fill_stroke(c, radial(370, 945, 60, HAIR_LIGHT, HAIR), OUTLINE, 3)
+        c.new_sub_path()
+        c.arc(385, 930, 32, 0.5, 2.6)
+        stroke(c, alpha(darker(HAIR, 0.3), 0.6), 3)
+
+
+@at(385, 487)
+def back_body(c):
+    back_body_parts(c)
+
+
+def back_cut(c, w, h):
+    import gen_spa
+    world(c, w, h, 385, 510)
+    c.save()
+    pixels_of(c, 384, 512, 768, 1024)
+    gen_spa.back_room(c, 768, 1024)
+    c.restore()
+    c.save()
+    pixels_of(c, 385, 510, 540, 980)
+    gen_spa.bed(c, 540, 980)
+    c.restore()
+    back_body_parts(c)
+    c.set_operator(cairo.OPERATOR_CLEAR)      # the back: where the creams may show
+    back_path(c, inset=2)
+    c.fill()
+    c.set_operator(cairo.OPERATOR_OVER)
+    back_body_parts(c, ("towel", "head"))
+
+
+TITLE = Head(200, 600, 76, 3.0)
+
+
+@at(200, 380)
+def title_character(c):
+    hd = TITLE
+    # gown: skirt from the waist down to the bottom, bodice, puffed sleeves
+    c.move_to(150, 340)
+    c.curve_to(110, 200, 40, 80, 14, 0)
+    c.line_to(386, 0)
+    c.curve_to(360, 80, 290, 200, 250, 340)
+    c.close_path()
+    fill_stroke(c, linear(0, 340, 0, 0, lighter(PINK, 0.35), PINK, darker(PINK, 0.1)), OUTLINE, 3)
+    for k in range(5):                                  # ruffle layers
+        y = 250 - k * 55
+        c.move_to(120 - k * 20, y)
+        for j in range(6):
+            x0 = 120 - k * 20 + j * (160 + k * 40) / 6.0
+            c.curve_to(x0 + 8, y - 16, x0 + (160 + k * 40) / 6.0 - 8, y - 16, x0 + (160 + k * 40) / 6.0, y)
+        stroke(c, alpha(WHITE, 0.7), 3)
+    for x, y in ((120, 160), (260, 120), (200, 60), (90, 50), (310, 40), (200, 220)):
+        star(c, x, y, 9)
+        fill_stroke(c, YELLOW, OUTLINE, 1.5)
+    neck_shoulders(c, hd, 455, 1.05 * hd.d, 330, lw=3.0)
+    c.move_to(140, 440)                                  # bodice
+    c.curve_to(170, 420, 230, 420, 260, 440)
+    c.line_to(252, 340)
+    c.curve_to(230, 330, 170, 330, 148, 340)
+    c.close_path()
+    fill_stroke(c, linear(140, 0, 260, 0, PINK, lighter(PINK, 0.3), PINK), OUTLINE, 3)
+    heart(c, 200, 400, 12)
+    fill_stroke(c, WHITE, OUTLINE, 2)
+    for s in (-1, 1):                                    # sleeves and arms
+        circle(c, 200 + s * 72, 440, 30)
+        fill_stroke(c, lighter(PINK, 0.3), OUTLINE, 3)
+    limb(c, [(200 - 84, 420), (200 - 98, 360), (200 - 80, 300)], 26, 3.0)
+    limb(c, [(200 + 84, 420), (200 + 112, 470), (200 + 130, 520)], 26, 3.0)
+    circle(c, 200 - 80, 294, 15)
+    fill_stroke(c, SKIN, OUTLINE, 3)
+    circle(c, 200 + 132, 530, 15)
+    fill_stroke(c, SKIN, OUTLINE, 3)
+    # a star wand in the raised hand
+    c.move_to(334, 536)
+    c.line_to(360, 640)
+    stroke(c, OUTLINE, 8)
+    c.move_to(334, 536)
+    c.line_to(360, 640)
+    stroke(c, YELLOW, 4)
+    star(c, 364, 660, 26)
+    fill_stroke(c, YELLOW, OUTLINE, 3)
+    sparkle(c, 384, 700, 10, WHITE)
+    hd.face(c, eyes="painted")
+    for i, (x, y) in enumerate(hd.eye_centres()):
+        circle(c, x + 2, y - 1, 12.5)
+        fill_stroke(c, radial(x, y - 4, 14, lighter(EYE_BLUE, 0.3), EYE_BLUE, EYE_DEEP), OUTLINE, 1.5)
+        circle(c, x + 2, y - 1, 5.5)
+        set_paint(c, hex_rgb("#1E2A4A"))
+        c.fill()
+        circle(c, x - 2, y + 4, 3.5)
+        set_paint(c, WHITE)
+        c.fill()
+    lid_lines(hd, Head.HOLE_RX, Head.HOLE_RY, 3.5)(c)
+    hd.hair(c, length=2.6, width=1.4, top=1.75, bang=0.72)
+    # crown
+    cx, cy = 200, hd.my + 1.62 * hd.d
+    polygon(c, [(cx - 46, cy), (cx - 50, cy + 40), (cx - 24, cy + 20), (cx, cy + 48), (cx + 24, cy + 20),
+                (cx + 50, cy + 40), (cx + 46, cy)])
+    fill_stroke(c, linear(0, cy, 0, cy + 48, YELLOW, ORANGE), OUTLINE, 3)
+    for x in (cx - 26, cx, cx + 26):
+        circle(c, x, cy + 10, 5)
+        fill_stroke(c, PINK if x == cx else SKY, OUTLINE, 1.5)
+
 DRAW = {
     "FaceSpa_Face.png": face_spa_face, "HairSpa_Face.png": hair_spa_face,
     "FaceSpa_Hair.png": face_spa_hair, "FaceSpa_Body.png": face_spa_body, "FaceSpa_Cloth.png": face_spa_cloth,
@@ -770,6 +960,8 @@ DRAW = {
     "HairSpa_Hair-1.png": hair_spa_hair_1, "HairSpa_Hair-3.png": hair_spa_hair_3, "HairSpa_Hair-4.png": hair_spa_hair_4,
 }
 DRAW.update({
+    "SPA-VIEW-1.png": spa_view, "BackSpa_Body.png": back_body, "Back-Spa-Body-Cut.png": back_cut,
+    "character.png": title_character,
     "char1_face.png": makeup_face, "char1_eyeback_L.png": eye_white(280, 678),
     "char1_eyeback_R.png": eye_white(473, 677), "Char_Eyes_1.png": draw_iris,
     "MakeUp_Eye-Liner.png": makeup_eye_liner, "MakeUp_Hair_2.png": makeup_hair,
