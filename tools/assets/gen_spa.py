@@ -92,6 +92,8 @@ BACK_TOOLS += [("BackSpa_Stone_%d.png" % i, 64, 46,
                 "hot stone %d, in the bowl and on its place on the back" % i) for i in range(1, 7)]
 
 PICTURES = FACE_TOOLS + HAIR_TOOLS + BACK_TOOLS
+FAMILIES = {"spa_face": [p[0] for p in FACE_TOOLS], "spa_hair": [p[0] for p in HAIR_TOOLS],
+            "spa_back": [p[0] for p in BACK_TOOLS]}
 
 CLAY = hex_rgb("#8FD48A")            # green clay mask
 CLAY_DARK = hex_rgb("#5FB060")
