@@ -46,28 +46,28 @@ ITEM_COLOUR = {1: NUDE, 2: PINK, 3: LILAC, 4: SKY, 5: MINT, 6: YELLOW, 7: ORANGE
                10: TEAL}
 
 # ------------------------------------------------------------------ geometry of the two heads
-# Make-up level: the face "char1_face.png" (450 x 562) stands at (372, 696) in the character layer;
-# the eye whites at (280, 678) and (473, 677), so the eye midpoint is (376.5, 680) in the layer and
-# (229.5, 265) inside the face picture. Dress-up: the face "DressUp_Face.png" (110 x 140) at
+# Make-up level: the face "char1_face.png" (452 x 596) stands at (372, 696) in the character layer;
+# the eye whites at (280, 678) and (473, 677), so the eye midpoint is (376.5, 677.5) in the layer and
+# (230.5, 279.5) inside the face picture. Dress-up: the face "DressUp_Face.png" (110 x 140) at
 # (377, 902); its eye balls at (31, 66) and (79, 67) in the face, midpoint (55, 66.5).
-MU_FACE_SIZE = (450, 562)
+MU_FACE_SIZE = (452, 596)
 DU_FACE_SIZE = (110, 140)
-MU_E_FACE = (376.5 - 372 + MU_FACE_SIZE[0] / 2.0, 680 - 696 + MU_FACE_SIZE[1] / 2.0)
-MU_E_LAYER = (376.5, 680.0)
+MU_E_FACE = (376.5 - 372 + MU_FACE_SIZE[0] / 2.0, 677.5 - 696 + MU_FACE_SIZE[1] / 2.0)
+MU_E_LAYER = (376.5, 677.5)
 DU_E_FACE = (55.0, 66.5)
 DU_E_LAYER = (377 - DU_FACE_SIZE[0] / 2.0 + DU_E_FACE[0], 902 - DU_FACE_SIZE[1] / 2.0 + DU_E_FACE[1])
 HEAD_MU = 1.0
 HEAD_DU = 48.0 / 193.0
 
 # head frame landmarks (origin eye midpoint, y down, make-up pixels)
-HEAD_C = (-4.5, -16.0)          # centre of the head oval
-HEAD_RX, HEAD_RY = 215.0, 275.0
+HEAD_C = (0.0, -20.0)            # centre of the head oval (the face is 2 D = 386 wide)
+HEAD_RX, HEAD_RY = 193.0, 296.0
 HEAD_TOP = HEAD_C[1] - HEAD_RY
 EYES = ((-96.5, 1.0), (96.5, 2.0))
-EYE_RX, EYE_RY = 56.0, 42.0     # the eye opening
-EARS = ((-214.0, 96.0), (205.0, 96.0))   # ear lobes
-MOUTH = (-4.5, 155.0)
-CHEEKS = ((-124.0, 112.0), (115.0, 112.0))
+EYE_RX, EYE_RY = 62.0, 46.0     # the eye opening (the eye whites are 130 x 100)
+EARS = ((-193.0, 106.0), (193.0, 106.0))   # ear lobes: D either side, 0.55 D below the eyes
+MOUTH = (0.0, 170.0)
+CHEEKS = ((-120.0, 100.0), (120.0, 100.0))
 
 # where each scene puts the make-up pictures (parent-local, y up), from the element tables
 MU_FACE_ANCHOR = {"shadow": (230, 280), "liner": (225, 280), "lash": (230, 284), "lips": (222, 110),
@@ -80,14 +80,13 @@ DU_HAIR_AT = (380, 875)      # layer
 DU_HEADOVER_ON_HAIR = (60, 220)
 
 # eye balls (the lens pictures are the coloured eye balls themselves)
-MU_EYEBALL = 62   # picture size, square
-DU_EYEBALL = 16
+MU_EYEBALL = 66   # picture size, square: the size of Char_Eyes_1 / DressUp_Eyes_1
+DU_EYEBALL = 15
 
 # Make-up body "MakeUp_Body.png" at (385, 192): the necklace sits at (355, 310) on it, the fixed top
 # at (360, 262). Dress-up body "DressUp_Body.png" at (380, 490): necklace (125, 660), dress (146, 507),
 # skirt (142, 331), shoes (125, 160); the bracelet at (60, 20) on the hand.
 MU_NECK_AT = (355, 310)
-MU_CLOTH_AT = (360, 262)
 DU_NECK_AT = (125, 660)
 DU_DRESS_AT = (146, 507)
 DU_SKIRT_AT = (142, 331)
@@ -103,19 +102,37 @@ def W(k=1.0):
 
 # ------------------------------------------------------------------ canvases
 
-def anchored_canvas(E, P, s, bbox, pad=3):
+def anchored_canvas(E, P, s, bbox, pad=3, size=None):
     """A canvas whose centre is the anchor P (parent-local, y up) for a drawing made in a frame whose
     origin lies at E (same parent-local coordinates) with y down and `s` pixels per unit. bbox is the
-    drawing's extent (x0, y0, x1, y1) in frame units. Returns the canvas with the frame set up."""
+    drawing's extent (x0, y0, x1, y1) in frame units; `size` forces the canvas size (the drawing is
+    then clipped to it). Returns the canvas with the frame set up."""
     ox, oy = E[0] - P[0], P[1] - E[1]
-    x0, y0, x1, y1 = bbox
-    hw = max(abs(ox + x0 * s), abs(ox + x1 * s)) + pad
-    hh = max(abs(oy + y0 * s), abs(oy + y1 * s)) + pad
-    w, h = int(math.ceil(hw)) * 2, int(math.ceil(hh)) * 2
+    if size is None:
+        x0, y0, x1, y1 = bbox
+        hw = max(abs(ox + x0 * s), abs(ox + x1 * s)) + pad
+        hh = max(abs(oy + y0 * s), abs(oy + y1 * s)) + pad
+        w, h = int(math.ceil(hw)) * 2, int(math.ceil(hh)) * 2
+    else:
+        w, h = size
     cv = Canvas(w, h)
     cv.ctx.translate(w / 2.0 + ox, h / 2.0 + oy)
     cv.ctx.scale(s, s)
     return cv
+
+
+def measure(fn, ow, pad=0.0):
+    """Ink extent (x0, y0, x1, y1) of a drawing in its own frame units, drawn with outline width ow."""
+    global OW
+    rec = cairo.RecordingSurface(cairo.CONTENT_COLOR_ALPHA, None)
+    c = cairo.Context(rec)
+    c.set_line_join(cairo.LINE_JOIN_ROUND)
+    c.set_line_cap(cairo.LINE_CAP_ROUND)
+    saved, OW = OW, ow
+    fn(c)
+    OW = saved
+    x, y, w, h = rec.ink_extents()
+    return (x - pad, y - pad, x + w + pad, y + h + pad)
 
 
 def set_ow(device_px, s):
@@ -142,25 +159,31 @@ def outline_of(col):
 
 # ------------------------------------------------------------------ hair styles 2-10
 HAIR_STYLES = {
-    # n: (colour, light, description)
-    2: (HAIR, HAIR_LIGHT, "long straight brown hair with a straight fringe"),
+    # n: (colour, light, description); style 2 is the princess's own hair, as in the spa levels
+    2: (HAIR, HAIR_LIGHT, "her own brown hair: shoulder length with a scalloped fringe"),
     3: (HAIR_LIGHT, mix(HAIR_LIGHT, YELLOW, 0.45), "light brown high ponytail with a side fringe"),
-    4: (GOLD, mix(YELLOW, WHITE, 0.4), "golden pigtails with pink ties"),
+    4: (GOLD, mix(YELLOW, WHITE, 0.4), "golden pigtails with pink heart ties"),
     5: (mix(HAIR, OUTLINE, 0.3), HAIR, "dark curly bob"),
     6: (PINK, mix(PINK, WHITE, 0.45), "long wavy pink hair parted in the middle"),
     7: (mix(ORANGE, HAIR, 0.35), mix(ORANGE, YELLOW, 0.4), "ginger side braid"),
     8: (LILAC, mix(LILAC, WHITE, 0.45), "lilac space buns"),
     9: (mix(YELLOW, WHITE, 0.1), mix(YELLOW, WHITE, 0.6), "short blonde pixie cut"),
-    10: (SKY, mix(SKY, WHITE, 0.5), "long sky-blue ringlets"),
+    10: (SKY, mix(SKY, WHITE, 0.5), "long sky-blue ringlets with a flower clip"),
 }
-HAIR_BBOX = (-305, -345, 305, 500)
+# Every hair picture of a level has one size: 640 x 880 at (380, 592) in the make-up level, 150 x 280
+# at (380, 875) in the dress-up level (the head ornament hangs on the latter at (60, 220), so it must
+# not move when the style changes). Both reach about 280 units either side of the head centre.
+MU_HAIR_SIZE = (640, 880)
+DU_HAIR_SIZE = (150, 280)
+HAIR_HALF = 278.0      # widest reach of any style from the head centre
+LOCK_IN = 218.0        # side locks start here, outside the ears and earrings
 
 
-def hair_paint(col, light, y0=-330, y1=480):
+def hair_paint(col, light, y0=-340, y1=480):
     return linear(0, y0, 0, y1, (0, light), (0.35, col), (1, darker(col, 0.12)))
 
 
-def hair_cap_path(c, vol, line_y=-30, top=-205, inner=200):
+def hair_cap_path(c, vol, line_y=-30, top=-215, inner=204):
     """The crown of hair: an arc round the top of the head, open below the hairline."""
     cx, cy = HEAD_C
     rx, ry = HEAD_RX + vol, HEAD_RY + vol
@@ -187,39 +210,41 @@ def hair_shape(c, path_fn, col, light, strands=()):
     c.set_line_width(W(0.8))
     for pts in strands:
         c.move_to(*pts[0])
-        if len(pts) == 4:
-            c.curve_to(*pts[1], *pts[2], *pts[3])
-        else:
-            for p in pts[1:]:
-                c.line_to(*p)
+        c.curve_to(*pts[1], *pts[2], *pts[3])
         c.stroke()
     c.restore()
 
 
-def lock_path(side, x_in, x_out, y0, y1, wave=0.0, flare=0.0):
-    """A side lock falling from y0 to y1 between x_in and x_out (distances from the head centre)."""
+def lock_path(side, x_in, x_out, y0, y1, wave=0.0, tip_in=0.0):
+    """A side lock from y0 down to y1 between x_in and x_out (distances from the head centre); a wavy
+    edge when wave > 0; the tip curls inwards by tip_in."""
     cx = HEAD_C[0]
+    X = lambda d: cx + side * d
 
     def f(c):
-        sx = lambda d: cx + side * d
-        c.new_sub_path()
-        c.move_to(sx(x_in - 10), y0)
         n = 4
-        for i in range(1, n + 1):
-            yy = y0 + (y1 - y0) * i / n
-            xx = x_in + flare * i / n + (wave if i % 2 else -wave) * 0.5
-            c.curve_to(sx(x_in + (wave if i % 2 else 0)), yy - (y1 - y0) / n * 0.6,
-                       sx(xx), yy - (y1 - y0) / n * 0.3, sx(xx), yy)
-        # rounded tip
-        mid = (x_in + x_out) / 2.0 + flare
-        c.curve_to(sx(x_in + flare), y1 + 30, sx(mid), y1 + 45, sx(x_out + flare), y1)
+        seg = (y1 - y0) / float(n)
+        c.new_sub_path()
+        c.move_to(X(x_in), y0 - 30)
+        for i in range(n):
+            ya, yb = y0 + seg * i, y0 + seg * (i + 1)
+            w = wave if i % 2 == 0 else -wave
+            c.curve_to(X(x_in + w), ya + seg * 0.35, X(x_in + w), yb - seg * 0.35, X(x_in), yb)
+        c.curve_to(X(x_in - tip_in), y1 + 30, X((x_in + x_out) / 2.0 - tip_in), y1 + 42, X(x_out), y1)
         for i in range(n - 1, -1, -1):
-            yy = y0 - 40 + (y1 - y0 + 40) * i / n
-            xx = x_out + flare * i / n + (wave if i % 2 else -wave) * 0.5
-            c.curve_to(sx(xx + (wave if i % 2 else 0)), yy + (y1 - y0) / n * 0.6,
-                       sx(xx), yy + (y1 - y0) / n * 0.3, sx(xx), yy)
+            ya, yb = y0 + seg * i, y0 + seg * (i + 1)
+            w = wave if i % 2 == 0 else -wave
+            c.curve_to(X(x_out + w), yb - seg * 0.35, X(x_out + w), ya + seg * 0.35, X(x_out), ya)
+        c.line_to(X(x_out), y0 - 60)
         c.close_path()
     return f
+
+
+def lock_strands(side, x_in, x_out, y0, y1):
+    cx = HEAD_C[0]
+    m = (x_in + x_out) / 2.0
+    return [((cx + side * m, y0), (cx + side * (m + 8), y0 + (y1 - y0) * 0.3),
+             (cx + side * (m - 8), y0 + (y1 - y0) * 0.7), (cx + side * m, y1))]
 
 
 def fringe_path(kind):
@@ -227,32 +252,31 @@ def fringe_path(kind):
 
     def straight(c):
         c.new_sub_path()
-        c.move_to(cx - 200, -40)
-        c.curve_to(cx - 190, -200, cx - 90, -235, cx, -235)
-        c.curve_to(cx + 90, -235, cx + 190, -200, cx + 200, -40)
-        # scalloped lower edge, right to left
-        pts = [(cx + 200, -40), (cx + 150, -110), (cx + 75, -95), (cx, -108), (cx - 75, -95),
-               (cx - 150, -110), (cx - 200, -40)]
+        c.move_to(cx - 206, -40)
+        c.curve_to(cx - 196, -220, cx - 90, -262, cx, -262)
+        c.curve_to(cx + 90, -262, cx + 196, -220, cx + 206, -40)
+        pts = [(cx + 206, -40), (cx + 150, -112), (cx + 75, -100), (cx, -114), (cx - 75, -100),
+               (cx - 150, -112), (cx - 206, -40)]
         for (xa, ya), (xb, yb) in zip(pts, pts[1:]):
             c.curve_to(xa - 10, ya + 22, (xa + xb) / 2, max(ya, yb) + 25, xb, yb)
         c.close_path()
 
     def side(c):
         c.new_sub_path()
-        c.move_to(cx + 205, -60)
-        c.curve_to(cx + 200, -220, cx + 60, -250, cx - 40, -240)
-        c.curve_to(cx - 150, -225, cx - 210, -150, cx - 212, -40)
-        c.curve_to(cx - 170, -80, cx - 120, -100, cx - 60, -110)
-        c.curve_to(cx + 40, -130, cx + 130, -150, cx + 205, -60)
+        c.move_to(cx + 208, -60)
+        c.curve_to(cx + 204, -240, cx + 60, -272, cx - 40, -262)
+        c.curve_to(cx - 150, -248, cx - 214, -160, cx - 214, -40)
+        c.curve_to(cx - 172, -84, cx - 122, -104, cx - 60, -114)
+        c.curve_to(cx + 40, -134, cx + 132, -156, cx + 208, -60)
         c.close_path()
 
     def parted(c):
         c.new_sub_path()
-        c.move_to(cx, -245)
-        c.curve_to(cx - 40, -200, cx - 140, -190, cx - 212, -40)
-        c.curve_to(cx - 215, -180, cx - 130, -262, cx, -262)
-        c.curve_to(cx + 130, -262, cx + 215, -180, cx + 212, -40)
-        c.curve_to(cx + 140, -190, cx + 40, -200, cx, -245)
+        c.move_to(cx, -262)
+        c.curve_to(cx - 40, -214, cx - 140, -200, cx - 214, -40)
+        c.curve_to(cx - 220, -196, cx - 132, -282, cx, -282)
+        c.curve_to(cx + 132, -282, cx + 220, -196, cx + 214, -40)
+        c.curve_to(cx + 140, -200, cx + 40, -214, cx, -262)
         c.close_path()
 
     return {"straight": straight, "side": side, "parted": parted}[kind]
@@ -261,13 +285,13 @@ def fringe_path(kind):
 def fringe_strands(kind):
     cx = HEAD_C[0]
     if kind == "straight":
-        return [((cx + d, -230), (cx + d * 1.05, -170), (cx + d * 1.1, -130), (cx + d * 1.1, -100))
+        return [((cx + d, -255), (cx + d * 1.05, -190), (cx + d * 1.1, -140), (cx + d * 1.1, -104))
                 for d in (-150, -75, 0, 75, 150)]
     if kind == "side":
-        return [((cx + 150, -210), (cx + 60, -170), (cx - 40, -150), (cx - 150, -100)),
-                ((cx + 80, -235), (cx, -200), (cx - 100, -180), (cx - 190, -100))]
-    return [((cx, -250), (cx - 60, -200), (cx - 140, -170), (cx - 200, -60)),
-            ((cx, -250), (cx + 60, -200), (cx + 140, -170), (cx + 200, -60))]
+        return [((cx + 150, -226), (cx + 60, -184), (cx - 40, -160), (cx - 150, -104)),
+                ((cx + 80, -252), (cx, -214), (cx - 100, -190), (cx - 196, -104))]
+    return [((cx, -268), (cx - 60, -214), (cx - 140, -180), (cx - 204, -60)),
+            ((cx, -268), (cx + 60, -214), (cx + 140, -180), (cx + 204, -60))]
 
 
 def tie(c, x, y, r, col):
@@ -276,141 +300,141 @@ def tie(c, x, y, r, col):
     gloss(c, x - r * 0.3, y - r * 0.3, r * 0.3, r * 0.15, 0.7)
 
 
+def curl(c, x, y, rx, ry, col, light, angle=0.0):
+    ellipse(c, x, y, rx, ry, angle)
+    fill_stroke(c, hair_paint(col, light, y - ry, y + ry * 3), OUTLINE, W(0.9))
+    c.new_path()
+    c.arc(x, y, min(rx, ry) * 0.5, 0.6, 4.0)
+    stroke(c, alpha(darker(col, 0.35), 0.6), W(0.7))
+
+
 def draw_hair(c, n):
     col, light, _ = HAIR_STYLES[n]
     cx = HEAD_C[0]
-    cap = lambda vol: (lambda cc: hair_cap_path(cc, vol))
-    if n == 2:      # long straight, straight fringe
+    cap = lambda vol, **kw: (lambda cc: hair_cap_path(cc, vol, **kw))
+    if n == 2:      # her own hair: to the shoulders, the ends flicked outwards
         for s in (-1, 1):
-            hair_shape(c, lock_path(s, 232, 292, -60, 440, wave=0, flare=10), col, light,
-                       [((cx + s * 262, -40), (cx + s * 262, 100), (cx + s * 266, 300), (cx + s * 270, 440))])
-        hair_shape(c, cap(38), col, light)
+            def side(cc, s=s):
+                cc.new_sub_path()
+                cc.move_to(cx + s * LOCK_IN, -80)
+                cc.curve_to(cx + s * (LOCK_IN + 4), 80, cx + s * (LOCK_IN + 2), 220, cx + s * (LOCK_IN + 8), 300)
+                cc.curve_to(cx + s * 250, 330, cx + s * 285, 340, cx + s * HAIR_HALF, 300)
+                cc.curve_to(cx + s * 268, 280, cx + s * 268, 250, cx + s * 268, 200)
+                cc.curve_to(cx + s * 270, 60, cx + s * 262, -60, cx + s * 240, -120)
+                cc.close_path()
+            hair_shape(c, side, col, light, [((cx + s * 240, -60), (cx + s * 246, 60), (cx + s * 244, 200),
+                                             (cx + s * 252, 300))])
+        hair_shape(c, cap(30), col, light)
         hair_shape(c, fringe_path("straight"), col, light, fringe_strands("straight"))
-    elif n == 3:    # high ponytail
+    elif n == 3:      # high ponytail swinging to the right
         def tail(cc):
             cc.new_sub_path()
-            cc.move_to(cx + 150, -250)
-            cc.curve_to(cx + 330, -330, cx + 340, -100, cx + 290, 60)
-            cc.curve_to(cx + 270, 150, cx + 320, 230, cx + 300, 300)
-            cc.curve_to(cx + 230, 230, cx + 240, 120, cx + 245, 20)
-            cc.curve_to(cx + 250, -100, cx + 220, -180, cx + 150, -250)
+            cc.move_to(cx + 120, -300)
+            cc.curve_to(cx + 250, -330, cx + 285, -200, cx + 276, -40)
+            cc.curve_to(cx + 270, 80, cx + 280, 200, cx + 262, 330)
+            cc.curve_to(cx + 236, 250, cx + 226, 120, cx + 222, 0)
+            cc.curve_to(cx + 218, -120, cx + 200, -230, cx + 120, -300)
             cc.close_path()
-        hair_shape(c, tail, col, light, [((cx + 200, -240), (cx + 300, -200), (cx + 290, 0), (cx + 280, 220))])
-        hair_shape(c, cap(26), col, light)
+        hair_shape(c, tail, col, light, [((cx + 170, -290), (cx + 262, -220), (cx + 252, 0), (cx + 250, 300))])
+        hair_shape(c, cap(24), col, light)
         hair_shape(c, fringe_path("side"), col, light, fringe_strands("side"))
-        tie(c, cx + 190, -262, 26, PINK)
-    elif n == 4:    # pigtails
+        tie(c, cx + 170, -300, 28, PINK)
+    elif n == 4:    # pigtails tied at the sides, hanging over the shoulders
         for s in (-1, 1):
             def pig(cc, s=s):
                 cc.new_sub_path()
-                cc.move_to(cx + s * 215, -150)
-                cc.curve_to(cx + s * 340, -170, cx + s * 360, 20, cx + s * 330, 180)
-                cc.curve_to(cx + s * 320, 250, cx + s * 290, 300, cx + s * 270, 320)
-                cc.curve_to(cx + s * 265, 250, cx + s * 245, 120, cx + s * 240, 40)
-                cc.curve_to(cx + s * 238, -40, cx + s * 232, -100, cx + s * 215, -150)
+                cc.move_to(cx + s * 222, -120)
+                cc.curve_to(cx + s * 282, -110, cx + s * 282, 60, cx + s * 276, 200)
+                cc.curve_to(cx + s * 272, 300, cx + s * 250, 380, cx + s * 222, 430)
+                cc.curve_to(cx + s * 226, 340, cx + s * 218, 200, cx + s * 218, 60)
+                cc.curve_to(cx + s * 218, -20, cx + s * 216, -80, cx + s * 222, -120)
                 cc.close_path()
-            hair_shape(c, pig, col, light, [((cx + s * 250, -120), (cx + s * 320, -60), (cx + s * 310, 120), (cx + s * 285, 290))])
-        hair_shape(c, cap(30), col, light)
+            hair_shape(c, pig, col, light, [((cx + s * 246, -90), (cx + s * 266, 60), (cx + s * 256, 250),
+                                            (cx + s * 236, 400))])
+        hair_shape(c, cap(28), col, light)
         hair_shape(c, fringe_path("straight"), col, light, fringe_strands("straight"))
         for s in (-1, 1):
-            tie(c, cx + s * 242, -138, 24, PINK)
-            heart(c, cx + s * 242, -138, 18)
-            fill_stroke(c, PINK, OUTLINE, W(0.8))
-    elif n == 5:    # curly bob
-        def bob(cc):
-            pts = []
-            for i in range(26):
-                a = math.pi * (0.95 + 1.1 * i / 25.0)
-                r = 1.0 + 0.06 * (1 if i % 2 else -1)
-                pts.append((cx + (HEAD_RX + 60) * r * math.cos(a), HEAD_C[1] - 10 + (HEAD_RY + 50) * r * math.sin(a)))
-            # down the sides to the jaw
-            pts.append((cx + 285, 60))
-            pts.append((cx + 255, 150))
-            pts.append((cx + 228, 100))
-            pts.append((cx + 225, -40))
-            pts.append((cx, -170))
-            pts.append((cx - 225, -40))
-            pts.append((cx - 228, 100))
-            pts.append((cx - 255, 150))
-            pts.append((cx - 285, 60))
-            smooth_closed(cc, pts, 0.7)
-        hair_shape(c, bob, col, light)
+            heart(c, cx + s * 236, -112, 24)
+            fill_stroke(c, grad_v(-136, -88, PINK), OUTLINE, W(0.9))
+    elif n == 5:    # curly bob down to the jaw
+        hair_shape(c, cap(30, line_y=40, inner=206), col, light)
+        for s in (-1, 1):
+            for k in range(5):
+                curl(c, cx + s * (236 + (k % 2) * 8), -200 + k * 70, 40, 44, col, light)
         for i in range(9):     # curls along the fringe
-            x = cx - 180 + i * 45
-            y = -150 - 40 * math.cos((i - 4) / 4.0 * 1.2)
-            circle(c, x, y + 30, 34)
-            fill_stroke(c, hair_paint(col, light), OUTLINE, W(0.9))
-            c.arc(x, y + 30, 18, 0.5, 3.8)
-            stroke(c, alpha(darker(col, 0.35), 0.6), W(0.7))
+            x = cx - 176 + i * 44
+            y = -150 - 52 * math.cos((i - 4) / 4.0 * 1.25)
+            curl(c, x, y, 34, 34, col, light)
+        for i in range(7):     # curls on the crown
+            a = math.pi * (1.15 + 0.7 * i / 6.0)
+            curl(c, HEAD_C[0] + (HEAD_RX + 8) * math.cos(a), HEAD_C[1] + (HEAD_RY + 6) * math.sin(a), 40, 36,
+                 col, light)
     elif n == 6:    # long wavy, middle parting
         for s in (-1, 1):
-            hair_shape(c, lock_path(s, 230, 300, -60, 460, wave=28, flare=20), col, light,
-                       [((cx + s * 262, -40), (cx + s * 290, 120), (cx + s * 250, 300), (cx + s * 285, 460))])
-        hair_shape(c, cap(40), col, light)
+            hair_shape(c, lock_path(s, LOCK_IN, HAIR_HALF - 6, -60, 430, wave=16), col, light,
+                       lock_strands(s, LOCK_IN, HAIR_HALF, -60, 430))
+        hair_shape(c, cap(30), col, light)
         hair_shape(c, fringe_path("parted"), col, light, fringe_strands("parted"))
     elif n == 7:    # side braid over the right shoulder
-        hair_shape(c, cap(28), col, light)
-        hair_shape(c, lock_path(-1, 230, 268, -60, 120, wave=0, flare=0), col, light)
-        for i in range(7):
-            y = -60 + i * 62
-            x = cx + 262 - i * 4
-            ellipse(c, x, y, 44 - i * 2, 40, 0.5 if i % 2 else -0.5)
+        hair_shape(c, lock_path(-1, LOCK_IN, 262, -60, 150, tip_in=-6), col, light)
+        hair_shape(c, cap(26), col, light)
+        for i in range(8):
+            y = -50 + i * 56
+            x = cx + 244 - i * 3
+            ellipse(c, x, y, 36 - i * 1.5, 36, 0.5 if i % 2 else -0.5)
             fill_stroke(c, hair_paint(col, light), OUTLINE, W(0.9))
-        tie(c, cx + 236, 380, 22, MINT)
+            c.move_to(x - 20, y - 10 if i % 2 else y + 10)
+            c.line_to(x + 20, y + 10 if i % 2 else y - 10)
+            stroke(c, alpha(darker(col, 0.35), 0.6), W(0.7))
+        tie(c, cx + 222, 400, 22, MINT)
+
         def tuft(cc):
             cc.new_sub_path()
-            cc.move_to(cx + 225, 400)
-            cc.curve_to(cx + 210, 450, cx + 240, 480, cx + 236, 495)
-            cc.curve_to(cx + 255, 470, cx + 270, 450, cx + 250, 400)
+            cc.move_to(cx + 210, 414)
+            cc.curve_to(cx + 200, 460, cx + 222, 490, cx + 216, 505)
+            cc.curve_to(cx + 236, 480, cx + 246, 456, cx + 234, 414)
             cc.close_path()
         hair_shape(c, tuft, col, light)
         hair_shape(c, fringe_path("side"), col, light, fringe_strands("side"))
     elif n == 8:    # space buns
         for s in (-1, 1):
-            circle(c, cx + s * 175, -290, 80)
-            fill_stroke(c, hair_paint(col, light, -370, -210), OUTLINE, W())
-            c.arc(cx + s * 175, -290, 48, 0.3, 4.2)
+            circle(c, cx + s * 190, -272, 66)
+            fill_stroke(c, hair_paint(col, light, -340, -200), OUTLINE, W())
+            c.new_path()
+            c.arc(cx + s * 190, -272, 40, 0.3, 4.2)
             stroke(c, alpha(darker(col, 0.3), 0.6), W(0.8))
-            hair_shape(c, lock_path(s, 232, 275, -60, 160, wave=10, flare=0), col, light)
-        hair_shape(c, cap(28), col, light)
+            hair_shape(c, lock_path(s, LOCK_IN, 262, -60, 180, wave=8), col, light)
+        hair_shape(c, cap(26), col, light)
         hair_shape(c, fringe_path("straight"), col, light, fringe_strands("straight"))
         for s in (-1, 1):
             for k in range(3):
-                sparkle(c, cx + s * (140 + k * 30), -225 - k * 25, 12, YELLOW)
+                sparkle(c, cx + s * (150 + k * 28), -226 - k * 24, 13, YELLOW)
     elif n == 9:    # pixie
-        def pix(cc):
-            hair_cap_path(cc, 24, line_y=40, top=-200, inner=212)
-        hair_shape(c, pix, col, light)
+        hair_shape(c, cap(20, line_y=10, top=-215, inner=214), col, light)
         hair_shape(c, fringe_path("side"), col, light, fringe_strands("side"))
         for s in (-1, 1):
             def sideburn(cc, s=s):
                 cc.new_sub_path()
-                cc.move_to(cx + s * 212, -60)
-                cc.curve_to(cx + s * 245, 0, cx + s * 240, 40, cx + s * 225, 70)
-                cc.curve_to(cx + s * 215, 30, cx + s * 205, 0, cx + s * 205, -40)
+                cc.move_to(cx + s * 208, -60)
+                cc.curve_to(cx + s * 240, 0, cx + s * 236, 40, cx + s * 222, 72)
+                cc.curve_to(cx + s * 212, 30, cx + s * 204, 0, cx + s * 204, -40)
                 cc.close_path()
             hair_shape(c, sideburn, col, light)
     elif n == 10:   # ringlets
         for s in (-1, 1):
-            for k, (d, L) in enumerate(((245, 430), (285, 380))):
-                for i in range(6):
-                    y = -30 + i * (L + 30) / 6.0
-                    ellipse(c, cx + s * (d + 12 * math.sin(i * 1.7 + k)), y, 34, 42, 0.4 * s)
-                    fill_stroke(c, hair_paint(col, light), OUTLINE, W(0.9))
-                    c.arc(cx + s * d, y, 16, 0.8, 4.0)
-                    stroke(c, alpha(darker(col, 0.3), 0.6), W(0.7))
-        hair_shape(c, cap(36), col, light)
+            for k, d in enumerate((236, 254)):
+                for i in range(7):
+                    y = -40 + i * 66 + k * 30
+                    curl(c, cx + s * (d + 6 * math.sin(i * 1.7 + k)), y, 26, 36, col, light, 0.3 * s)
+        hair_shape(c, cap(30), col, light)
         hair_shape(c, fringe_path("side"), col, light, fringe_strands("side"))
-        # a small flower clip
-        flower(c, cx + 150, -205, 26, PINK, YELLOW)
+        flower(c, cx + 150, -222, 30, PINK, YELLOW)
     # shine on the crown
-    c.save()
     c.new_path()
-    c.arc(HEAD_C[0] - 30, HEAD_C[1] - 10, HEAD_RY + 8, math.pi * 1.22, math.pi * 1.42)
+    c.arc(HEAD_C[0] - 30, HEAD_C[1] - 10, HEAD_RY + 2, math.pi * 1.24, math.pi * 1.42)
     c.set_source_rgba(1, 1, 1, 0.35)
     c.set_line_width(W(5))
     c.stroke()
-    c.restore()
 
 
 def flower(c, x, y, r, petal, heart_col, petals=5, rot=0.0):
@@ -814,133 +838,138 @@ def draw_earrings(c, n):
         draw_earring(c, n, x, y)
 
 
-EARRINGS_BBOX = (EARS[0][0] - 40, EARS[0][1] - 12, EARS[1][0] + 40, EARS[1][1] + 115)
 
 
 # ------------------------------------------------------------------ head ornaments
 
 HEADER = {1: "bow", 2: "tiara", 3: "flower crown", 4: "crown", 5: "headband bow", 6: "beret",
-          7: "cat ears", 8: "star tiara", 9: "flower cap", 10: "heart crown"}
-HEADER_BBOX = (-230, -470, 230, -225)
+          7: "cat ears", 8: "star tiara", 9: "flower hat", 10: "heart crown"}
+# Ornaments stand on the hair above the fringe: their foot is at HEADER_BASE and nothing rises above
+# HEADER_TOP, which in the make-up level is the top of the window (1024).
+HEADER_BASE = -262.0
+HEADER_TOP = -344.0
+
+
+def head_arc(c, grow, a0=1.1, a1=1.9):
+    """An arc over the head (a headband) `grow` units outside the head outline."""
+    c.new_path()
+    c.save()
+    c.translate(HEAD_C[0], HEAD_C[1] + 6)
+    c.scale(HEAD_RX + grow, HEAD_RY + grow - 14)
+    c.arc(0, 0, 1, math.pi * a0, math.pi * a1)
+    c.restore()
+
+
+def band(c, col, grow=18, width=9):
+    head_arc(c, grow)
+    c.set_line_width(W(width + 3))
+    set_paint(c, OUTLINE)
+    c.stroke_preserve()
+    c.set_line_width(W(width))
+    set_paint(c, col)
+    c.stroke()
 
 
 def draw_header(c, n):
-    """Head ornament n sitting on the top of the hair (head frame)."""
+    """Head ornament n on the top of the hair (head frame)."""
     kind = HEADER[n]
     cx = HEAD_C[0]
-    top = HEAD_TOP - 30          # the top of the hair
+    base = HEADER_BASE
     if kind == "bow":
-        bow(c, cx + 120, top + 40, 40, PINK)
-    elif kind in ("tiara", "star tiara", "crown", "heart crown"):
-        col = {"tiara": GOLD, "star tiara": SILVER, "crown": GOLD, "heart crown": mix(PINK, GOLD, 0.35)}[kind]
-        hgt = 140 if kind == "crown" else 95
-        wid = 150 if kind == "crown" else 175
-        base = top + 42
-        c.new_path()
-        pts = [(cx - wid, base)]
-        spikes = 5
+        bow(c, cx + 118, base + 18, 38, PINK)
+        return
+    if kind in ("tiara", "star tiara", "crown", "heart crown"):
+        col = {"tiara": GOLD, "star tiara": SILVER, "crown": GOLD, "heart crown": mix(PINK, GOLD, 0.45)}[kind]
+        hgt = base - HEADER_TOP - 8
+        wid = 120 if kind == "crown" else 168
+        spikes = 5 if kind != "crown" else 3
+        pts = []
         for i in range(spikes * 2 + 1):
             x = cx - wid + 2 * wid * i / (spikes * 2.0)
             if kind == "crown":
-                y = base - (hgt if i % 2 == 1 else hgt * 0.45)
+                y = base - (hgt if i % 2 == 1 else hgt * 0.42)
             else:
-                y = base - hgt * (0.35 + 0.65 * (1 - abs(i - spikes) / float(spikes))) * (1.0 if i % 2 == 1 else 0.55)
+                rise = 0.35 + 0.65 * (1 - abs(i - spikes) / float(spikes))
+                y = base - hgt * rise * (1.0 if i % 2 == 1 else 0.5)
             pts.append((x, y))
-        pts.append((cx + wid, base))
-        c.move_to(*pts[0])
-        for p in pts[1:]:
+        c.new_path()
+        c.move_to(cx - wid, base + 6)
+        for p in pts:
             c.line_to(*p)
-        c.curve_to(cx + wid * 0.5, base + 24, cx - wid * 0.5, base + 24, cx - wid, base)
+        c.line_to(cx + wid, base + 6)
+        c.curve_to(cx + wid * 0.5, base + 22, cx - wid * 0.5, base + 22, cx - wid, base + 6)
         c.close_path()
-        fill_stroke(c, grad_v(base - hgt, base + 20, col, 0.5, 0.2), OUTLINE, W())
+        fill_stroke(c, grad_v(base - hgt, base + 20, col, 0.55, 0.2), OUTLINE, W())
+        c.move_to(cx - wid + 8, base + 2)
+        c.curve_to(cx - wid * 0.5, base + 14, cx + wid * 0.5, base + 14, cx + wid - 8, base + 2)
+        stroke(c, alpha(WHITE, 0.6), W(1.2))
         for i in range(1, spikes * 2, 2):
-            x, y = pts[i + 1]
+            x, y = pts[i]
             if kind == "star tiara":
-                star(c, x, y, 16, 7)
+                star(c, x, y, 15, 7)
                 fill_stroke(c, YELLOW, OUTLINE, W(0.7))
             elif kind == "heart crown":
-                heart(c, x, y, 13)
+                heart(c, x, y + 2, 12)
                 fill_stroke(c, PINK, OUTLINE, W(0.7))
             else:
-                circle(c, x, y, 10)
+                circle(c, x, y, 9)
                 fill_stroke(c, [SKY, PINK, MINT, PINK, SKY][(i // 2) % 5], OUTLINE, W(0.7))
-        gy = base - 20
+        gy = base - 16
         if kind == "heart crown":
-            heart(c, cx, gy - 4, 26)
-            fill_stroke(c, grad_v(gy - 30, gy + 20, PINK), OUTLINE, W(0.8))
+            heart(c, cx, gy - 2, 24)
+            fill_stroke(c, grad_v(gy - 26, gy + 20, PINK), OUTLINE, W(0.8))
+        elif kind == "star tiara":
+            star(c, cx, gy - 4, 24, 11)
+            fill_stroke(c, grad_v(gy - 28, gy + 20, LILAC), OUTLINE, W(0.8))
         else:
-            ellipse(c, cx, gy, 22, 26)
-            fill_stroke(c, radial(cx - 6, gy - 8, 30, lighter(PINK, 0.6), PINK, BERRY), OUTLINE, W(0.8))
-        gloss(c, cx - 8, gy - 10, 7, 4, 0.8)
+            ellipse(c, cx, gy, 18, 22)
+            fill_stroke(c, radial(cx - 5, gy - 7, 26, lighter(PINK, 0.6), PINK, BERRY), OUTLINE, W(0.8))
+        gloss(c, cx - 7, gy - 8, 6, 3.5, 0.8)
     elif kind == "flower crown":
-        c.new_path()
-        c.arc(cx, top + 260, 300, math.pi * 1.28, math.pi * 1.72)
-        stroke(c, darker(MINT, 0.3), W(3.2))
+        head_arc(c, 10, 1.14, 1.86)
+        stroke(c, darker(MINT, 0.3), W(3.0))
         for i in range(7):
-            a = math.pi * (1.28 + 0.44 * i / 6.0)
-            x, y = cx + 300 * math.cos(a), top + 260 + 300 * math.sin(a)
-            ellipse(c, x + 18, y + 8, 18, 9, 0.5)
+            a = math.pi * (1.16 + 0.68 * i / 6.0)
+            x = HEAD_C[0] + (HEAD_RX + 10) * math.cos(a)
+            y = HEAD_C[1] + 6 + (HEAD_RY - 4) * math.sin(a)
+            ellipse(c, x + 18, y + 10, 17, 8, 0.5)
             fill_stroke(c, MINT, OUTLINE, W(0.6))
-            flower(c, x, y - 6, 32 if i % 2 == 0 else 26, [PINK, YELLOW, LILAC][i % 3], YELLOW if i % 3 else ORANGE)
+            flower(c, x, y, 32 if i % 2 == 0 else 26, [PINK, YELLOW, LILAC][i % 3], ORANGE if i % 3 == 1 else YELLOW)
     elif kind == "headband bow":
-        c.new_path()
-        c.save()
-        c.translate(HEAD_C[0], HEAD_C[1])
-        c.scale(HEAD_RX + 40, HEAD_RY + 40)
-        c.arc(0, 0, 1, math.pi * 1.12, math.pi * 1.88)
-        c.restore()
-        c.set_line_width(W(10))
-        set_paint(c, OUTLINE)
-        c.stroke_preserve()
-        c.set_line_width(W(6.5))
-        set_paint(c, SKY)
-        c.stroke()
-        bow(c, cx + 110, top + 10, 52, SKY)
+        band(c, SKY, 16, 10)
+        bow(c, cx + 112, base - 20, 44, SKY)
     elif kind == "beret":
-        ellipse(c, cx - 20, top + 8, 210, 70, -0.12)
-        fill_stroke(c, grad_v(top - 60, top + 70, LILAC), OUTLINE, W())
-        ellipse(c, cx - 20, top + 50, 170, 18, -0.12)
+        ellipse(c, cx - 16, base - 34, 196, 46, -0.1)
+        fill_stroke(c, grad_v(base - 80, base + 12, LILAC), OUTLINE, W())
+        ellipse(c, cx - 16, base - 4, 160, 14, -0.1)
         fill_stroke(c, darker(LILAC, 0.2), OUTLINE, W(0.8))
-        c.move_to(cx - 10, top - 60)
-        c.line_to(cx - 2, top - 90)
+        c.move_to(cx - 10, base - 78)
+        c.line_to(cx - 4, HEADER_TOP + 2)
         stroke(c, OUTLINE, W(2))
-        flower(c, cx + 120, top + 10, 30, PINK, YELLOW)
+        flower(c, cx + 116, base - 34, 28, PINK, YELLOW)
     elif kind == "cat ears":
-        c.new_path()
-        c.save()
-        c.translate(HEAD_C[0], HEAD_C[1])
-        c.scale(HEAD_RX + 38, HEAD_RY + 38)
-        c.arc(0, 0, 1, math.pi * 1.12, math.pi * 1.88)
-        c.restore()
-        c.set_line_width(W(9))
-        set_paint(c, OUTLINE)
-        c.stroke_preserve()
-        c.set_line_width(W(5.5))
-        set_paint(c, PINK)
-        c.stroke()
+        band(c, PINK, 14, 8)
         for s in (-1, 1):
-            x = cx + s * 130
-            y = top + 30
-            polygon(c, [(x - 55, y), (x + s * 5, y - 120), (x + 55, y - 10)])
-            fill_stroke(c, grad_v(y - 120, y, PINK), OUTLINE, W())
-            polygon(c, [(x - 30, y - 8), (x + s * 5, y - 85), (x + 30, y - 14)])
-            fill_stroke(c, lighter(PINK, 0.5), None, 0)
-    elif kind == "flower cap":
-        # a sun hat with a big flower at the side
-        ellipse(c, cx, top + 40, 250, 48)
-        fill_stroke(c, grad_v(top, top + 90, CORAL, 0.4), OUTLINE, W())
+            x = cx + s * 122
+            y = base - 8
+            polygon(c, [(x - 46, y + 4), (x + s * 8, HEADER_TOP + 4), (x + 46, y - 4)])
+            fill_stroke(c, grad_v(HEADER_TOP, y, PINK), OUTLINE, W())
+            polygon(c, [(x - 24, y - 6), (x + s * 7, HEADER_TOP + 24), (x + 24, y - 10)])
+            fill_stroke(c, lighter(PINK, 0.55), None, 0)
+    elif kind == "flower hat":
+        ellipse(c, cx, base + 4, 246, 36)
+        fill_stroke(c, grad_v(base - 30, base + 40, CORAL, 0.4), OUTLINE, W())
         c.new_path()
-        c.move_to(cx - 150, top + 40)
-        c.curve_to(cx - 150, top - 120, cx + 150, top - 120, cx + 150, top + 40)
+        c.move_to(cx - 140, base)
+        c.curve_to(cx - 140, HEADER_TOP - 10, cx + 140, HEADER_TOP - 10, cx + 140, base)
         c.close_path()
-        fill_stroke(c, grad_v(top - 110, top + 40, CORAL, 0.45), OUTLINE, W())
-        c.move_to(cx - 148, top + 10)
-        c.curve_to(cx - 60, top + 30, cx + 60, top + 30, cx + 148, top + 10)
-        stroke(c, YELLOW, W(5))
-        flower(c, cx - 150, top + 0, 48, PINK, YELLOW, petals=6)
-    if kind != "bow":
-        for dx, dy in ((-150, -40), (160, -70)):
-            sparkle(c, cx + dx, top + dy - 40, 13, WHITE, 0.9)
+        fill_stroke(c, grad_v(HEADER_TOP, base, CORAL, 0.45), OUTLINE, W())
+        c.move_to(cx - 138, base - 20)
+        c.curve_to(cx - 60, base - 4, cx + 60, base - 4, cx + 138, base - 20)
+        stroke(c, YELLOW, W(6))
+        flower(c, cx - 150, base - 14, 44, PINK, YELLOW, petals=6)
+    for dx, dy in ((-150, -30), (160, -50)):
+        sparkle(c, cx + dx, base + dy, 12, WHITE, 0.95)
 
 
 def bow(c, x, y, s, col):
@@ -961,7 +990,6 @@ def bow(c, x, y, s, col):
 NECKLACE = {1: "chain", 2: "heart", 3: "pearls", 4: "gem", 5: "flowers", 6: "star", 7: "choker",
             8: "beads", 9: "double", 10: "royal"}
 NECK_HALF = 78
-NECK_BBOX = (-NECK_HALF - 20, -45, NECK_HALF + 20, 125)
 
 
 def chain_pt(t, half=NECK_HALF, depth=70, y0=-30):
@@ -1029,331 +1057,330 @@ def draw_necklace(c, n):
 
 
 # ------------------------------------------------------------------ dress-up clothes (body frame)
-# Dress-up clothes are drawn in "body frame" units: origin at the middle of the waist, y down, 1 unit =
-# 1 dress-up body pixel. BODY_* give the figure they must fit (shoulders, waist, hips, legs, feet).
+# Dress-up clothes are drawn in a "body frame": origin at the middle of the waist, y down, 1 unit = 1
+# pixel of "DressUp_Body.png" (256 x 720 at (380, 490)). The figure there: the middle line at x 125,
+# the waist at y 510 (body-local, y up); BODY gives the rest relative to the waist: shoulders 172
+# above it and 52 either side, hips 80 below, knees 220, ankles 345, feet 360 below, legs 16.5 either
+# side of the middle. The dress anchor (146, 507) is the waist, so a dress runs from the shoulders to
+# the knees; the "skirt" anchor (142, 331) lies half way from the waist to the feet: the skirt category
+# is tights (the request voice asks for stockings) with a little petticoat that shows under the dress.
+DU_WAIST = (125, 510)
 BODY = {
-    "neck_y": -250, "shoulder_y": -228, "shoulder_half": 70, "waist_half": 38, "hip_y": 70,
-    "hip_half": 56, "knee_y": 260, "ankle_y": 400, "feet_y": 430, "foot_dx": 30,
+    "shoulder_y": -172, "shoulder_half": 52, "waist_half": 28, "hip_y": 80, "hip_half": 46,
+    "knee_y": 220, "ankle_y": 345, "feet_y": 360, "leg_dx": 16.5, "leg_half": 13.0,
 }
-DU_WAIST = (146, 400)   # the waist in body-local pixels (y up)
+DU_FEET = (125, 150)           # shoes: frame origin at the feet (body pixels), front view
+DU_BRACELET_SCALE = 0.62
 
-DRESS = {1: (mix(PINK, WHITE, 0.35), "tee"), 2: (LILAC, "puff"), 3: (SKY, "bow"), 4: (MINT, "flowers"),
-         5: (YELLOW, "offshoulder"), 6: (PEACH, "ruffles"), 7: (CORAL, "heart"), 8: (WHITE, "sash"),
-         9: (BERRY, "gold"), 10: (PINK, "rainbow")}
-DRESS_BBOX = (-110, -275, 110, 130)
+DRESS = {1: (mix(PINK, WHITE, 0.35), "tee", 150), 2: (LILAC, "puff", 176), 3: (SKY, "bow", 168),
+         4: (MINT, "flowers", 180), 5: (YELLOW, "ballgown", 196), 6: (PEACH, "ruffles", 160),
+         7: (CORAL, "heart", 150), 8: (WHITE, "sash", 182), 9: (BERRY, "gold", 190),
+         10: (PINK, "rainbow", 176)}
+
+
+def dress_path(c, n):
+    col, kind, hem = DRESS[n]
+    b = BODY
+    sh, sy, wh = b["shoulder_half"], b["shoulder_y"], b["waist_half"]
+    flare = 62 + (hem - 150) * 0.7 + (14 if kind in ("ballgown", "ruffles") else 0)
+    top = sy + (18 if kind in ("ballgown",) else 0)
+    c.new_path()
+    c.move_to(-sh + 6, top + 4)
+    c.curve_to(-20, top - 2, 20, top - 2, sh - 6, top + 4)
+    c.curve_to(sh, top + 50, wh + 8, -60, wh, -4)
+    c.curve_to(wh + 24, 40, flare - 6, hem - 50, flare, hem)
+    if kind in ("ruffles", "flowers", "ballgown"):
+        k = 6
+        for i in range(k):
+            x0 = flare - 2 * flare * i / k
+            x1 = flare - 2 * flare * (i + 1) / k
+            c.curve_to(x0 - 4, hem + 16, x1 + 4, hem + 16, x1, hem)
+    else:
+        c.curve_to(flare * 0.4, hem + 14, -flare * 0.4, hem + 14, -flare, hem)
+    c.curve_to(-flare + 6, hem - 50, -wh - 24, 40, -wh, -4)
+    c.curve_to(-wh - 8, -60, -sh, top + 50, -sh + 6, top + 4)
+    c.close_path()
 
 
 def draw_dress(c, n):
-    col, kind = DRESS[n]
+    col, kind, hem = DRESS[n]
     b = BODY
-    sh, sy, wh, hy = b["shoulder_half"], b["shoulder_y"], b["waist_half"], b["hip_y"]
+    sh, sy, wh = b["shoulder_half"], b["shoulder_y"], b["waist_half"]
     if kind == "rainbow":
-        paint = linear(0, sy, 0, hy + 50, (0, PINK), (0.35, YELLOW), (0.65, MINT), (1, SKY))
+        paint = linear(0, sy, 0, hem, (0, PINK), (0.35, YELLOW), (0.65, MINT), (1, SKY))
     else:
-        paint = grad_v(sy, hy + 50, col, 0.3, 0.15)
-    # bodice with a flared peplum to the hips
-    c.new_path()
-    top = sy + (20 if kind == "offshoulder" else 0)
-    c.move_to(-sh + 8, top)
-    c.curve_to(-30, top - 10 if kind != "offshoulder" else top, 30, top - 10 if kind != "offshoulder" else top, sh - 8, top)
-    c.curve_to(sh - 2, top + 60, wh + 6, -60, wh, 0)
-    c.curve_to(wh + 30, 40, b["hip_half"] + 40, hy + 20, b["hip_half"] + 45, hy + 55)
-    # hem, scalloped for ruffles
-    if kind in ("ruffles", "flowers"):
-        k = 6
-        for i in range(k):
-            x0 = b["hip_half"] + 45 - (2 * (b["hip_half"] + 45)) * i / k
-            x1 = b["hip_half"] + 45 - (2 * (b["hip_half"] + 45)) * (i + 1) / k
-            c.curve_to(x0, hy + 75, x1, hy + 75, x1, hy + 55)
-    else:
-        c.curve_to(40, hy + 72, -40, hy + 72, -b["hip_half"] - 45, hy + 55)
-    c.curve_to(-b["hip_half"] - 40, hy + 20, -wh - 30, 40, -wh, 0)
-    c.curve_to(-wh - 6, -60, -sh + 2, top + 60, -sh + 8, top)
-    c.close_path()
+        paint = grad_v(sy, hem, col, 0.3, 0.15)
+    # sleeves first, under the bodice
+    if kind in ("puff", "bow", "heart", "gold", "tee"):
+        for s in (-1, 1):
+            ellipse(c, s * (sh - 2), sy + 16, 20 if kind == "puff" else 15, 18 if kind == "puff" else 14)
+            fill_stroke(c, paint, OUTLINE, W())
+    dress_path(c, n)
     path = c.copy_path()
     fill_stroke(c, paint, OUTLINE, W())
-    # neckline
-    if kind != "offshoulder":
-        c.move_to(-26, sy - 4)
-        c.curve_to(-18, sy + 26, 18, sy + 26, 26, sy - 4)
-        fill_stroke(c, SKIN, OUTLINE, W(0.8))
-    # waist band
     c.save()
     c.new_path()
     c.append_path(path)
     c.clip()
-    rounded_rect(c, -wh - 20, -12, 2 * wh + 40, 20, 6)
-    set_paint(c, darker(col, 0.18) if kind not in ("sash", "gold") else (PINK if kind == "sash" else GOLD))
+    # waist band or sash
+    band_col = {"sash": PINK, "gold": GOLD, "ballgown": lighter(col, 0.5)}.get(kind, darker(col, 0.18))
+    rounded_rect(c, -wh - 30, -10, 2 * wh + 60, 16, 6)
+    set_paint(c, band_col)
     c.fill()
-    c.restore()
-    # sleeves
-    if kind in ("puff", "bow", "tee", "heart", "gold"):
-        for s in (-1, 1):
-            ellipse(c, s * (sh + 4), sy + 22, 24 if kind == "puff" else 18, 26 if kind == "puff" else 20)
-            fill_stroke(c, paint, OUTLINE, W())
-    if kind == "offshoulder":
-        for s in (-1, 1):
-            ellipse(c, s * (sh + 2), sy + 34, 26, 16, s * 0.3)
-            fill_stroke(c, lighter(col, 0.3), OUTLINE, W())
-    # decorations
-    if kind == "bow":
-        bow(c, 0, -20, 22, WHITE)
-    elif kind == "heart":
-        heart(c, 0, -95, 26)
-        fill_stroke(c, lighter(PINK, 0.3), OUTLINE, W(0.8))
-    elif kind == "flowers":
-        for (x, y) in ((-30, -150), (25, -110), (-15, -60), (30, 40), (-40, 60)):
-            flower(c, x, y, 14, WHITE, YELLOW)
+    # folds of the skirt part
+    for x in (-30, 0, 30):
+        c.move_to(x * 0.4, 12)
+        c.curve_to(x * 0.6, hem * 0.5, x * 1.2, hem * 0.8, x * 1.6, hem + 10)
+        stroke(c, alpha(darker(col, 0.3), 0.35), W(0.8))
+    # patterns
+    if kind == "flowers":
+        for (x, y) in ((-20, -110), (18, -80), (-30, 60), (30, 100), (0, 140), (-50, 150), (50, 150)):
+            flower(c, x, y, 10, WHITE, YELLOW)
     elif kind == "sash":
-        for (x, y) in ((-30, -140), (30, -100), (0, -60), (-40, 50), (40, 40)):
-            star(c, x, y, 9, 4)
+        for (x, y) in ((-20, -120), (22, -80), (-40, 60), (40, 90), (0, 130), (-20, 160)):
+            star(c, x, y, 8, 3.5)
             fill_stroke(c, YELLOW, OUTLINE, W(0.5))
-    elif kind == "gold":
-        c.move_to(-60, hy + 40)
-        c.curve_to(-20, hy + 52, 20, hy + 52, 60, hy + 40)
-        stroke(c, GOLD, W(2.2))
-        polygon(c, [(0, -120), (14, -100), (0, -80), (-14, -100)])
-        fill_stroke(c, GOLD, OUTLINE, W(0.7))
-    elif kind == "ruffles":
-        for y in (-120, -80):
-            c.move_to(-30, y)
-            c.curve_to(-10, y + 10, 10, y + 10, 30, y)
-            stroke(c, WHITE, W(1.2))
     elif kind == "rainbow":
-        for (x, y) in ((-30, -140), (28, -90), (-20, 40)):
-            sparkle(c, x, y, 14, WHITE)
+        for (x, y) in ((-18, -110), (20, -60), (-30, 80), (32, 130)):
+            sparkle(c, x, y, 11, WHITE)
+    elif kind == "gold":
+        c.move_to(-120, hem - 14)
+        c.curve_to(-40, hem + 2, 40, hem + 2, 120, hem - 14)
+        stroke(c, GOLD, W(2.4))
+        c.move_to(-120, hem - 30)
+        c.curve_to(-40, hem - 14, 40, hem - 14, 120, hem - 30)
+        stroke(c, GOLD, W(1.2))
+    elif kind == "ruffles":
+        for y in (40, 95):
+            c.move_to(-90, y + 20)
+            for i in range(9):
+                x0 = -90 + 20 * i
+                c.curve_to(x0 + 4, y + 32, x0 + 16, y + 32, x0 + 20, y + 20)
+            stroke(c, WHITE, W(1.2))
+    elif kind == "ballgown":
+        for i in range(5):
+            x = -60 + 30 * i
+            c.move_to(x * 0.3, 20)
+            c.curve_to(x * 0.5, 90, x * 1.0, 150, x * 1.3, hem + 6)
+            stroke(c, alpha(WHITE, 0.6), W(1.0))
+    c.restore()
+    # neckline
+    if kind == "ballgown":
+        for s in (-1, 1):
+            ellipse(c, s * (sh - 4), sy + 30, 20, 12, s * 0.35)
+            fill_stroke(c, lighter(col, 0.4), OUTLINE, W())
+    else:
+        c.move_to(-15, sy - 1)
+        c.curve_to(-10, sy + 18, 10, sy + 18, 15, sy - 1)
+        fill_stroke(c, SKIN, OUTLINE, W(0.8))
+    if kind == "bow":
+        bow(c, 0, -4, 18, WHITE)
+    elif kind == "heart":
+        heart(c, 0, -90, 20)
+        fill_stroke(c, lighter(PINK, 0.3), OUTLINE, W(0.8))
+    elif kind == "gold":
+        polygon(c, [(0, -110), (11, -94), (0, -78), (-11, -94)])
+        fill_stroke(c, GOLD, OUTLINE, W(0.7))
+    elif kind == "tee":
+        for x in (-4, 4):
+            circle(c, x * 0 + 0, -120 + (x + 4) * 5, 3.5)
+            fill_stroke(c, WHITE, OUTLINE, W(0.5))
+    elif kind == "puff":
+        bow(c, 0, -4, 14, PINK)
     # shine
-    c.move_to(-sh + 24, sy + 30)
+    c.move_to(-sh + 18, sy + 26)
     c.curve_to(-wh, -100, -wh + 2, -60, -wh + 6, -30)
-    stroke(c, alpha(WHITE, 0.45), W(2.5))
+    stroke(c, alpha(WHITE, 0.45), W(2.2))
 
 
-SKIRT = {1: (mix(PINK, WHITE, 0.5), "a-line"), 2: (LILAC, "tutu"), 3: (SKY, "long"), 4: (MINT, "pleated"),
-         5: (YELLOW, "layers"), 6: (CORAL, "polka"), 7: (PINK, "mermaid"), 8: (TEAL, "stars"),
-         9: (BERRY, "ball")}
-SKIRT_BBOX = (-140, -20, 140, 420)
-STOCKING = {1: WHITE, 2: WHITE, 3: None, 4: mix(MINT, WHITE, 0.6), 5: WHITE, 6: mix(PINK, WHITE, 0.6),
-            7: None, 8: mix(SKY, WHITE, 0.6), 9: None}
+SKIRT = {
+    # n: (tights colour, pattern, petticoat colour, petticoat kind)
+    1: (mix(WHITE, PINK, 0.12), "plain", WHITE, "lace"),
+    2: (mix(PINK, WHITE, 0.3), "plain", PINK, "tutu"),
+    3: (SKY, "stripes", WHITE, "frill"),
+    4: (MINT, "dots", mix(MINT, WHITE, 0.4), "frill"),
+    5: (YELLOW, "hearts", WHITE, "lace"),
+    6: (CORAL, "stripes", mix(CORAL, WHITE, 0.4), "tutu"),
+    7: (LILAC, "stars", mix(LILAC, WHITE, 0.4), "tutu"),
+    8: (TEAL, "bows", WHITE, "frill"),
+    9: (BERRY, "glitter", mix(PINK, WHITE, 0.3), "lace"),
+}
+
+
+def legs_path(c):
+    b = BODY
+    L, h = b["leg_dx"], b["leg_half"]
+    c.new_path()
+    c.move_to(-b["waist_half"] - 2, -6)
+    c.line_to(b["waist_half"] + 2, -6)
+    c.curve_to(b["hip_half"] - 8, 30, L + h + 2, b["hip_y"] - 10, L + h, b["hip_y"] + 20)
+    c.line_to(L + h - 1, b["ankle_y"])
+    c.curve_to(L + h - 2, b["ankle_y"] + 12, L - h + 2, b["ankle_y"] + 12, L - h + 1, b["ankle_y"])
+    c.line_to(3, b["hip_y"] + 40)
+    c.line_to(-3, b["hip_y"] + 40)
+    c.line_to(-L + h - 1, b["ankle_y"])
+    c.curve_to(-L + h - 2, b["ankle_y"] + 12, -L - h + 2, b["ankle_y"] + 12, -L - h + 1, b["ankle_y"])
+    c.line_to(-L - h, b["hip_y"] + 20)
+    c.curve_to(-L - h - 2, b["hip_y"] - 10, -b["hip_half"] + 8, 30, -b["waist_half"] - 2, -6)
+    c.close_path()
 
 
 def draw_skirt(c, n):
-    col, kind = SKIRT[n]
+    """Tights from the waist to the ankles and a petticoat that peeks out under the dress."""
+    col, pattern, pcol, pkind = SKIRT[n]
     b = BODY
-    st = STOCKING[n]
-    if st is not None:   # stockings on both legs, under the skirt
-        for s in (-1, 1):
-            c.new_path()
-            c.move_to(s * 8, b["hip_y"])
-            c.line_to(s * 44, b["hip_y"])
-            c.curve_to(s * 44, b["knee_y"], s * 40, b["ankle_y"] - 40, s * 38, b["ankle_y"])
-            c.line_to(s * 18, b["ankle_y"])
-            c.curve_to(s * 16, b["ankle_y"] - 60, s * 10, b["knee_y"], s * 8, b["hip_y"])
-            c.close_path()
-            fill_stroke(c, grad_v(b["hip_y"], b["ankle_y"], st, 0.2, 0.1), OUTLINE, W(0.8))
-            if n == 6:
-                for k in range(4):
-                    y = b["knee_y"] - 80 + k * 50
-                    c.move_to(s * 14, y)
-                    c.line_to(s * 42, y)
-                    stroke(c, PINK, W(1.2))
-    hem = {"a-line": 210, "tutu": 160, "long": 380, "pleated": 220, "layers": 240, "polka": 230,
-           "mermaid": 400, "stars": 250, "ball": 360}[kind]
-    flare = {"a-line": 95, "tutu": 130, "long": 110, "pleated": 100, "layers": 110, "polka": 100,
-             "mermaid": 90, "stars": 105, "ball": 135}[kind]
-    wh = b["waist_half"]
-    paint = grad_v(0, hem, col, 0.35, 0.15)
-    if kind == "layers":
-        for k, (hh, ff) in enumerate(((hem, flare), (hem - 70, flare - 15), (hem - 140, flare - 30))):
-            c.new_path()
-            c.move_to(-wh - 2, 0)
-            c.line_to(wh + 2, 0)
-            c.curve_to(wh + 20, hh * 0.4, ff, hh * 0.8, ff, hh)
-            c.curve_to(ff * 0.4, hh + 18, -ff * 0.4, hh + 18, -ff, hh)
-            c.curve_to(-ff, hh * 0.8, -wh - 20, hh * 0.4, -wh - 2, 0)
-            c.close_path()
-            fill_stroke(c, grad_v(0, hh, [col, lighter(col, 0.25), lighter(col, 0.5)][k]), OUTLINE, W())
-    elif kind == "tutu":
-        pts = []
-        for i in range(15):
-            t = i / 14.0
-            x = -flare + 2 * flare * t
-            pts.append((x, hem + (14 if i % 2 else -6)))
-        c.new_path()
-        c.move_to(-wh - 2, 0)
-        c.line_to(wh + 2, 0)
-        c.curve_to(wh + 40, 40, flare, hem * 0.6, flare, hem - 6)
-        for p in reversed(pts):
-            c.line_to(*p)
-        c.curve_to(-flare, hem * 0.6, -wh - 40, 40, -wh - 2, 0)
-        c.close_path()
-        fill_stroke(c, paint, OUTLINE, W())
-        for x in range(-100, 101, 25):
-            c.move_to(x * 0.3, 10)
-            c.line_to(x, hem - 10)
-            stroke(c, alpha(WHITE, 0.5), W(0.8))
-    elif kind == "mermaid":
-        c.new_path()
-        c.move_to(-wh - 2, 0)
-        c.line_to(wh + 2, 0)
-        c.curve_to(wh + 26, 80, 40, b["knee_y"] - 10, 34, b["knee_y"] + 40)
-        c.curve_to(60, hem - 30, flare, hem - 10, flare, hem)
-        c.curve_to(40, hem + 16, -40, hem + 16, -flare, hem)
-        c.curve_to(-flare, hem - 10, -60, hem - 30, -34, b["knee_y"] + 40)
-        c.curve_to(-40, b["knee_y"] - 10, -wh - 26, 80, -wh - 2, 0)
-        c.close_path()
-        fill_stroke(c, paint, OUTLINE, W())
-        for y in range(40, int(b["knee_y"]), 45):
-            for x in range(-30, 31, 20):
-                c.new_path()
-                c.arc(x + (10 if (y // 45) % 2 else 0), y, 9, 0.2, math.pi - 0.2)
-                stroke(c, alpha(lighter(col, 0.5), 0.8), W(0.8))
-    else:
-        c.new_path()
-        c.move_to(-wh - 2, 0)
-        c.line_to(wh + 2, 0)
-        c.curve_to(wh + 24, hem * 0.35, flare, hem * 0.8, flare, hem)
-        c.curve_to(flare * 0.4, hem + 22, -flare * 0.4, hem + 22, -flare, hem)
-        c.curve_to(-flare, hem * 0.8, -wh - 24, hem * 0.35, -wh - 2, 0)
-        c.close_path()
-        path = c.copy_path()
-        fill_stroke(c, paint, OUTLINE, W())
-        c.save()
-        c.new_path()
-        c.append_path(path)
-        c.clip()
-        if kind == "pleated":
-            for i in range(-4, 5):
-                c.move_to(i * 9, 0)
-                c.line_to(i * flare / 4.5, hem + 20)
-                stroke(c, alpha(darker(col, 0.3), 0.6), W(0.8))
-        elif kind == "polka":
-            for yy in range(30, hem, 40):
-                for xx in range(-120, 121, 36):
-                    circle(c, xx + (18 if (yy // 40) % 2 else 0), yy, 7)
-                    set_paint(c, alpha(WHITE, 0.9))
+    legs_path(c)
+    path = c.copy_path()
+    fill_stroke(c, linear(-30, 0, 30, 0, darker(col, 0.08), lighter(col, 0.3), darker(col, 0.08)), OUTLINE, W())
+    c.save()
+    c.new_path()
+    c.append_path(path)
+    c.clip()
+    deco = lighter(col, 0.7) if pattern != "glitter" else WHITE
+    if pattern == "stripes":
+        for y in range(20, int(b["ankle_y"]) + 10, 18):
+            c.rectangle(-60, y, 120, 8)
+        set_paint(c, alpha(WHITE, 0.85))
+        c.fill()
+    elif pattern in ("dots", "hearts", "stars", "bows", "glitter"):
+        rnd = random.Random(n)
+        for y in range(30, int(b["ankle_y"]), 24):
+            for s in (-1, 1):
+                x = s * b["leg_dx"] + rnd.uniform(-5, 5)
+                if pattern == "dots":
+                    circle(c, x, y, 3.5)
+                    set_paint(c, WHITE)
                     c.fill()
-        elif kind == "stars":
-            rnd = random.Random(8)
-            for _ in range(12):
-                star(c, rnd.uniform(-90, 90), rnd.uniform(30, hem - 10), 9, 4)
-                fill_stroke(c, YELLOW, None, 0)
-        elif kind == "ball":
-            for yy in (hem * 0.55, hem * 0.8):
-                c.move_to(-flare, yy)
-                for i in range(7):
-                    x0 = -flare + 2 * flare * i / 7.0
-                    x1 = -flare + 2 * flare * (i + 1) / 7.0
-                    c.curve_to(x0 + 5, yy + 24, x1 - 5, yy + 24, x1, yy)
-                stroke(c, GOLD, W(1.6))
-        elif kind == "long":
-            for x in (-40, 0, 40):
-                c.move_to(x * 0.4, 10)
-                c.curve_to(x * 0.6, hem * 0.5, x * 1.4, hem * 0.7, x * 2.0, hem + 10)
-                stroke(c, alpha(darker(col, 0.25), 0.5), W(0.8))
-        c.restore()
-    # waistband
-    rounded_rect(c, -wh - 4, -8, 2 * wh + 8, 18, 8)
-    fill_stroke(c, darker(col, 0.15), OUTLINE, W(0.8))
+                elif pattern == "hearts":
+                    heart(c, x, y, 5)
+                    set_paint(c, PINK)
+                    c.fill()
+                elif pattern == "stars":
+                    star(c, x, y, 6, 2.6)
+                    set_paint(c, YELLOW)
+                    c.fill()
+                elif pattern == "glitter":
+                    circle(c, x + rnd.uniform(-4, 4), y + rnd.uniform(-8, 8), 1.6)
+                    set_paint(c, deco)
+                    c.fill()
+        if pattern == "bows":
+            for s in (-1, 1):
+                bow(c, s * b["leg_dx"], b["knee_y"] + 20, 8, PINK)
+    c.move_to(-b["leg_dx"] - 6, 40)
+    c.line_to(-b["leg_dx"] - 8, b["ankle_y"] - 10)
+    stroke(c, alpha(WHITE, 0.5), W(1.6))
+    c.restore()
+    # the petticoat: from the hips to just under a knee-length dress
+    top, hem = b["hip_y"] - 30, 206
+    flare = 74 if pkind != "tutu" else 92
+    c.new_path()
+    c.move_to(-b["hip_half"], top)
+    c.line_to(b["hip_half"], top)
+    c.curve_to(flare - 10, hem - 60, flare, hem - 20, flare, hem - 6)
+    k = 10
+    for i in range(k):
+        x0 = flare - 2 * flare * i / k
+        x1 = flare - 2 * flare * (i + 1) / k
+        dip = 12 if pkind == "lace" else (8 if pkind == "frill" else -10 * ((i % 2) * 2 - 1))
+        c.curve_to(x0 - 3, hem + dip, x1 + 3, hem + dip, x1, hem - 6)
+    c.curve_to(-flare, hem - 20, -flare + 10, hem - 60, -b["hip_half"], top)
+    c.close_path()
+    fill_stroke(c, grad_v(top, hem, pcol, 0.3, 0.1), OUTLINE, W())
+    if pkind == "lace":
+        for i in range(10):
+            x = -flare + 2 * flare * (i + 0.5) / 10
+            circle(c, x, hem - 2, 2.4)
+            set_paint(c, alpha(WHITE, 0.95))
+            c.fill()
+    elif pkind == "tutu":
+        for x in range(-80, 81, 20):
+            c.move_to(x * 0.4, top + 8)
+            c.line_to(x, hem - 8)
+            stroke(c, alpha(WHITE, 0.6), W(0.8))
 
 
 SHOES = {1: (mix(PINK, WHITE, 0.35), "flat"), 2: (mix(SKY, WHITE, 0.4), "glass"), 3: (CORAL, "maryjane"),
-         4: (YELLOW, "sneaker"), 5: (LILAC, "bowheel"), 6: (MINT, "boot"), 7: (ORANGE, "sandal"),
+         4: (YELLOW, "sneaker"), 5: (LILAC, "bow"), 6: (MINT, "boot"), 7: (ORANGE, "sandal"),
          8: (WHITE, "ballet"), 9: (BERRY, "glitter"), 10: (GOLD, "gem")}
-SHOES_BBOX = (-85, -95, 85, 30)
 
 
-def draw_shoe(c, n, x, side):
-    """One shoe at foot x (ankle at y=-40, sole at y=+16), toe pointing to `side`."""
+def draw_shoe(c, n, x):
+    """One shoe seen from the front on the foot at (x, 0): about 34 wide, from the ankle to the sole."""
     col, kind = SHOES[n]
-    s = side
-    paint = grad_v(-50, 20, col, 0.4, 0.15)
+    paint = grad_v(-20, 12, col, 0.45, 0.15)
     if kind == "boot":
-        c.new_path()
-        c.move_to(x - s * 20, -88)
-        c.line_to(x + s * 16, -88)
-        c.line_to(x + s * 18, -20)
-        c.curve_to(x + s * 50, -14, x + s * 56, 2, x + s * 52, 12)
-        c.line_to(x - s * 24, 12)
-        c.close_path()
-        fill_stroke(c, paint, OUTLINE, W())
-        rounded_rect(c, x - 24, -94, 44, 14, 6)
+        rounded_rect(c, x - 13, -62, 26, 60, 8)
+        fill_stroke(c, grad_v(-62, 0, col, 0.4, 0.1), OUTLINE, W())
+        rounded_rect(c, x - 15, -66, 30, 12, 5)
         fill_stroke(c, WHITE, OUTLINE, W(0.8))
-        return
-    # sole / heel
-    heel = kind in ("bowheel", "glitter", "gem", "glass")
-    if heel:
-        polygon(c, [(x - s * 22, -6), (x - s * 14, -6), (x - s * 16, 16), (x - s * 22, 16)])
-        fill_stroke(c, darker(col, 0.25), OUTLINE, W(0.8))
     c.new_path()
-    c.move_to(x - s * 26, -30 if heel else -22)
-    c.curve_to(x - s * 26, -40, x + s * 10, -34, x + s * 24, -20)
-    c.curve_to(x + s * 48, -12, x + s * 50, 6, x + s * 40, 10)
-    c.line_to(x - s * 20, 10 if not heel else -4)
-    c.curve_to(x - s * 30, 8, x - s * 30, -20, x - s * 26, -30 if heel else -22)
+    c.move_to(x - 15, -4)
+    c.curve_to(x - 17, -16, x - 10, -20, x, -20)
+    c.curve_to(x + 10, -20, x + 17, -16, x + 15, -4)
+    c.curve_to(x + 19, 6, x + 12, 12, x, 12)
+    c.curve_to(x - 12, 12, x - 19, 6, x - 15, -4)
     c.close_path()
     if kind == "glass":
-        fill_stroke(c, linear(x - 30, -40, x + 40, 10, alpha(WHITE, 0.9), alpha(SKY, 0.8)), OUTLINE, W())
-        sparkle(c, x + s * 20, -22, 8, WHITE)
+        fill_stroke(c, linear(x - 15, -20, x + 15, 12, alpha(WHITE, 0.95), alpha(SKY, 0.85)), OUTLINE, W())
+        sparkle(c, x + 6, -8, 6, WHITE)
     else:
         fill_stroke(c, paint, OUTLINE, W())
-    # the foot opening
-    c.new_path()
-    c.move_to(x - s * 22, -30 if heel else -22)
-    c.curve_to(x - s * 10, -24, x + s * 4, -24, x + s * 12, -24)
-    stroke(c, darker(col, 0.35), W(0.8))
+    # the opening over the foot
+    if kind not in ("boot", "sneaker"):
+        ellipse(c, x, -14, 9, 5)
+        fill_stroke(c, SKIN, OUTLINE, W(0.6))
     if kind == "maryjane":
-        c.move_to(x - s * 14, -32)
-        c.line_to(x + s * 14, -30)
-        stroke(c, darker(col, 0.3), W(1.6))
-        circle(c, x + s * 12, -30, 3.5)
+        c.move_to(x - 12, -15)
+        c.line_to(x + 12, -15)
+        stroke(c, darker(col, 0.35), W(1.8))
+        circle(c, x + 9, -15, 2.2)
         fill_stroke(c, YELLOW, OUTLINE, W(0.4))
     elif kind == "sneaker":
-        rounded_rect(c, x - 30, 2, 80 if s > 0 else 80, 10, 4)
-        c.new_path()
-        rounded_rect(c, x - (30 if s > 0 else 50), 2, 80, 10, 4)
+        rounded_rect(c, x - 17, 4, 34, 9, 4)
         fill_stroke(c, WHITE, OUTLINE, W(0.7))
         for k in range(3):
-            c.move_to(x + s * (-4 + k * 9), -30 + k * 3)
-            c.line_to(x + s * (4 + k * 9), -24 + k * 3)
-            stroke(c, WHITE, W(1.0))
-    elif kind == "bowheel":
-        bow(c, x + s * 16, -22, 10, PINK)
+            c.move_to(x - 6, -16 + k * 5)
+            c.line_to(x + 6, -16 + k * 5)
+            stroke(c, WHITE, W(1.1))
+    elif kind == "bow":
+        bow(c, x, -12, 7, PINK)
     elif kind == "sandal":
-        for k in range(3):
-            c.move_to(x - s * 18 + s * k * 14, -28)
-            c.line_to(x - s * 10 + s * k * 14, -8)
-            stroke(c, darker(ORANGE, 0.3), W(1.4))
-        flower(c, x + s * 24, -16, 9, WHITE, YELLOW)
+        for k in range(2):
+            c.move_to(x - 13, -12 + k * 8)
+            c.line_to(x + 13, -12 + k * 8)
+            stroke(c, darker(ORANGE, 0.3), W(1.5))
+        flower(c, x, -14, 6, WHITE, YELLOW)
     elif kind == "ballet":
         for k in range(3):
-            c.move_to(x - 4, -30 - k * 18)
-            c.line_to(x + 6, -40 - k * 18)
-            stroke(c, PINK, W(1.6))
-        bow(c, x + s * 12, -24, 7, PINK)
+            c.move_to(x - 7, -18 - k * 12)
+            c.line_to(x + 7, -26 - k * 12)
+            c.move_to(x + 7, -18 - k * 12)
+            c.line_to(x - 7, -26 - k * 12)
+            stroke(c, PINK, W(1.4))
+        bow(c, x, -16, 5, PINK)
     elif kind == "glitter":
-        rnd = random.Random(4 + (s > 0))
-        for _ in range(8):
-            circle(c, x + s * rnd.uniform(-18, 38), rnd.uniform(-24, 4), 2.2)
-            c.set_source_rgba(1, 1, 1, 0.9)
+        rnd = random.Random(int(x) + 40)
+        for _ in range(7):
+            circle(c, x + rnd.uniform(-11, 11), rnd.uniform(-4, 8), 1.5)
+            c.set_source_rgba(1, 1, 1, 0.95)
             c.fill()
     elif kind == "gem":
-        polygon(c, [(x + s * 14, -32), (x + s * 24, -22), (x + s * 14, -10), (x + s * 4, -22)])
-        fill_stroke(c, PINK, OUTLINE, W(0.7))
+        polygon(c, [(x, -6), (x + 6, 0), (x, 6), (x - 6, 0)])
+        fill_stroke(c, PINK, OUTLINE, W(0.6))
     elif kind == "flat":
-        circle(c, x + s * 20, -20, 5)
-        fill_stroke(c, WHITE, OUTLINE, W(0.6))
-    gloss(c, x + s * 26, -12, 8, 3, 0.5, 0)
+        circle(c, x, -2, 3.4)
+        fill_stroke(c, WHITE, OUTLINE, W(0.5))
+    gloss(c, x - 6, 2, 4, 2, 0.55, 0)
 
 
 def draw_shoes(c, n):
     for s in (-1, 1):
-        draw_shoe(c, n, s * 32, s)
+        draw_shoe(c, n, s * BODY["leg_dx"])
 
 
 BRACELET = {1: (GOLD, "bangle"), 2: (PINK, "beads"), 3: (GOLD, "gold"), 4: (SKY, "gems"), 5: (PEARL, "pearls"),
             6: (YELLOW, "star"), 7: (MINT, "flower"), 8: (LILAC, "beads"), 9: (CORAL, "hearts"),
             10: (None, "rainbow")}
-BRACELET_BBOX = (-30, -24, 30, 32)
 
 
 def draw_bracelet(c, n):
@@ -1429,7 +1456,7 @@ def icon_lipstick(c, col, size=100, heart_tip=False):
     gloss(c, x + 12, size * 0.25, 3, 8, 0.6, 0)
 
 
-def icon_compact(c, colours, size=100, shape="round", brush=False):
+def icon_compact(c, colours, size=100, shape="round", brush=False, sparkly=False):
     cx = cy = size / 2.0
     r = size * 0.4
     circle(c, cx, cy, r)
@@ -1449,6 +1476,9 @@ def icon_compact(c, colours, size=100, shape="round", brush=False):
             circle(c, px, py, pr)
         fill_stroke(c, radial(px - pr * 0.3, py - pr * 0.3, pr * 1.3, lighter(col, 0.45), col), OUTLINE, W(0.8))
     gloss(c, cx - r * 0.4, cy - r * 0.5, r * 0.2, r * 0.1, 0.8)
+    if sparkly:
+        for dx, dy, rr in ((-0.3, 0.2, 0.16), (0.25, -0.25, 0.12), (0.3, 0.3, 0.1)):
+            sparkle(c, cx + dx * r, cy + dy * r, rr * r, WHITE)
     if brush:
         c.save()
         c.translate(cx + r * 0.75, cy + r * 0.7)
@@ -1460,13 +1490,8 @@ def icon_compact(c, colours, size=100, shape="round", brush=False):
         c.restore()
 
 
-def icon_eye(c, lens=1, lashes=None, size=100):
-    """One open eye: white, iris and the given lashes, for eye thumbnails."""
-    c.save()
-    c.translate(size / 2.0, size * 0.56)
-    s = size / 150.0
-    c.scale(s, s)
-    eye = ((0.0, 0.0),)
+def icon_eye(c, lens=1, lashes=None):
+    """One open eye (head units, centred on the origin): white, iris and the given lashes."""
     ellipse(c, 0, 0, EYE_RX, EYE_RY)
     fill_stroke(c, WHITE, OUTLINE, W())
     c.save()
@@ -1476,11 +1501,7 @@ def icon_eye(c, lens=1, lashes=None, size=100):
     draw_eyeball(c, lens, 34)
     c.restore()
     if lashes is not None:
-        global EYES
-        saved = EYES
         draw_lashes(c, lashes, eyes=((0.001, 0.0),))
-        EYES = saved
-    c.restore()
 
 
 def icon_mascara(c, size=100):
@@ -1537,10 +1558,15 @@ def make_thumb(out_dir, name, w, h, card, draw, why, inner=0.8):
 
 
 def fitted(bbox, fn, px_outline=2.6):
-    """A thumbnail drawing: fit the frame drawing fn (with its bbox) into the box."""
+    """A thumbnail drawing: fit the frame drawing fn into the box. bbox None: use the drawing's ink."""
     def draw(c, box):
         global OW
-        s = fit_into(c, bbox, *box)
+        ext = bbox
+        if ext is None:
+            ext = measure(fn, 3.0)
+            guess = min(box[2] / (ext[2] - ext[0]), box[3] / (ext[3] - ext[1]))
+            ext = measure(fn, px_outline / guess)
+        s = fit_into(c, ext, *box)
         saved = OW
         OW = px_outline / s
         fn(c)
@@ -1554,29 +1580,29 @@ def in_box(fn, size=100.0, px_outline=2.6):
 
 
 def hair_thumb(n):
-    bbox = (-320, -380, 320, 420)
-    return fitted(bbox, lambda c: (draw_mini_face(c), draw_hair(c, n)), 2.2)
+    return fitted((-300, -370, 290, 330), lambda c: (draw_mini_face(c), draw_hair(c, n)), 2.2)
 
 
 def header_thumb(n):
-    return fitted((-245, -480, 245, -170), lambda c: draw_header(c, n), 2.4)
+    return fitted(None, lambda c: draw_header(c, n), 2.4)
 
 
 def earrings_thumb(n):
-    return fitted((-45, -15, 45, 125), lambda c: draw_earring(c, n, 0, 0), 2.4)
+    def fn(c):
+        draw_earring(c, n, -36, 0)
+        draw_earring(c, n, 36, 0)
+    return fitted(None, fn, 2.4)
 
 
 def necklace_thumb(n):
-    def fn(c):
-        draw_necklace(c, n)
-    return fitted((-NECK_HALF - 16, -40, NECK_HALF + 16, 125), fn, 2.2)
+    return fitted(None, lambda c: draw_necklace(c, n), 2.2)
 
 
 def lips_thumb(n):
     def fn(c):
-        icon_lipstick(c, LIPS[n][0], 100, heart_tip=(LIPS[n][1] == "heart"))
+        icon_lipstick(c, LIPS[n][0], 100)
         c.save()
-        c.translate(72, 82)
+        c.translate(74, 84)
         c.scale(0.3, 0.3)
         draw_lips(c, n, (0, 0))
         c.restore()
@@ -1584,22 +1610,14 @@ def lips_thumb(n):
 
 
 def shadow_thumb(n):
-    cols = [PINK, LILAC, SKY] if n == 10 else [SHADOW_COL[n]]
-    if n == 9:
-        cols = [BERRY, PINK]
-    if n == 6:
-        cols = [GOLD, YELLOW, WHITE]
-    return in_box(lambda c: icon_compact(c, cols, 100))
+    cols = {10: [PINK, LILAC, SKY], 9: [BERRY, PINK], 6: [GOLD, YELLOW, WHITE]}.get(n, [SHADOW_COL[n]])
+    return in_box(lambda c: icon_compact(c, cols, 100, sparkly=n in (6, 9, 10)))
 
 
 def blush_thumb(n):
     col, kind = BLUSH[n]
     shape = {"heart": "heart", "star": "star"}.get(kind, "round")
-    cols = [col]
-    if kind == "freckles":
-        cols = [ORANGE, PEACH]
-    if kind == "sparkle":
-        cols = [PINK, WHITE, PINK]
+    cols = {"freckles": [ORANGE, PEACH], "sparkle": [PINK, WHITE, PINK]}.get(kind, [col])
     return in_box(lambda c: icon_compact(c, cols, 100, shape, brush=True))
 
 
@@ -1608,116 +1626,115 @@ def liner_thumb(n):
 
     def fn(c):
         icon_pencil(c, col, 100)
-        # a winged stroke sample
-        c.new_path()
-        c.move_to(10, 86)
-        c.curve_to(25, 78, 40, 78, 52, 82)
-        c.line_to(62, 72)
-        c.line_to(50, 90)
-        c.curve_to(36, 88, 22, 90, 10, 86)
+        c.new_path()          # a winged stroke sample
+        c.move_to(8, 88)
+        c.curve_to(24, 80, 40, 80, 52, 84)
+        c.line_to(64, 72)
+        c.line_to(50, 92)
+        c.curve_to(36, 90, 22, 92, 8, 88)
         set_paint(c, col)
         c.fill()
     return in_box(fn)
 
 
 def lash_thumb(n):
-    return in_box(lambda c: icon_eye(c, 1, n, 100))
+    return fitted(None, lambda c: icon_eye(c, 1, n), 2.4)
 
 
 def lens_thumb(n):
     def fn(c):
-        global OW
-        c.save()
-        c.translate(50, 50)
-        s = 1.0
         circle(c, 0, 0, 44)
         fill_stroke(c, radial(-10, -10, 60, WHITE, mix(WHITE, SKY, 0.25)), OUTLINE, W())
         draw_eyeball(c, n, 34)
-        c.restore()
-    return in_box(fn)
+    return fitted((-46, -46, 46, 46), fn, 2.4)
 
 
 def dress_thumb(n):
-    return fitted(DRESS_BBOX, lambda c: draw_dress(c, n), 2.0)
+    return fitted(None, lambda c: draw_dress(c, n), 2.0)
 
 
 def skirt_thumb(n):
-    return fitted(SKIRT_BBOX, lambda c: draw_skirt(c, n), 2.0)
+    return fitted(None, lambda c: draw_skirt(c, n), 2.0)
 
 
 def shoes_thumb(n):
-    return fitted(SHOES_BBOX, lambda c: draw_shoes(c, n), 2.2)
+    return fitted(None, lambda c: draw_shoes(c, n), 2.2)
 
 
 def bracelet_thumb(n):
-    return fitted((-32, -28, 32, 36), lambda c: draw_bracelet(c, n), 1.6)
+    return fitted(None, lambda c: draw_bracelet(c, n), 1.6)
 
 
 # ------------------------------------------------------------------ worn pictures
 
-def head_item(out_dir, name, level, P, draw, bbox, why, frame="face", px_outline=None):
-    """Write a head item for `level` ('mu' or 'du') anchored at P in the parent (face or layer)."""
+def worn(out_dir, name, E, P, s, fn, why, px_outline, size=None):
+    """Write a worn picture centred on its anchor P, for a drawing fn made in a frame at E (y down,
+    s pixels per unit). The canvas is just big enough for the drawing unless `size` is forced."""
     global OW
-    s = HEAD_MU if level == "mu" else HEAD_DU
-    if frame == "face":
-        E = MU_E_FACE if level == "mu" else DU_E_FACE
-    else:
-        E = MU_E_LAYER if level == "mu" else DU_E_LAYER
-    cv = anchored_canvas(E, P, s, bbox)
-    OW = (px_outline if px_outline is not None else (3.0 if level == "mu" else 1.2)) / s
-    draw(cv.ctx)
+    ow = px_outline / s
+    bbox = measure(fn, ow, pad=1.5 / s) if size is None else None
+    cv = anchored_canvas(E, P, s, bbox, pad=1, size=size)
+    OW = ow
+    fn(cv.ctx)
     return cv.save(out_dir, name, why)
 
 
-def du_hair_canvas_size():
-    cv = anchored_canvas(DU_E_LAYER, DU_HAIR_AT, HEAD_DU, HAIR_BBOX)
-    return cv.w, cv.h
+def head_anchor_in_frame(level, P):
+    """A face-local anchor P as a point of the head frame."""
+    E, s = (MU_E_FACE, HEAD_MU) if level == "mu" else (DU_E_FACE, HEAD_DU)
+    return ((P[0] - E[0]) / s, (E[1] - P[1]) / s)
 
 
-def eyes_bbox():
-    return (EYES[0][0] - EYE_RX - 50, EYES[0][1] - EYE_RY - 60, EYES[1][0] + EYE_RX + 50, EYES[1][1] + EYE_RY + 14)
+def face_item(out_dir, name, level, key, fn, why):
+    E, s, anchors = (MU_E_FACE, HEAD_MU, MU_FACE_ANCHOR) if level == "mu" else (DU_E_FACE, HEAD_DU, DU_FACE_ANCHOR)
+    return worn(out_dir, name, E, anchors[key], s, fn, why, 2.6 if level == "mu" else 0.9)
 
 
-def body_item(out_dir, name, E, P, s, bbox, draw, why, px_outline):
-    global OW
-    cv = anchored_canvas(E, P, s, bbox)
-    OW = px_outline / s
-    draw(cv.ctx)
-    return cv.save(out_dir, name, why)
+# necklaces: the hollow of the throat in body-local pixels (y up) and the size of the neck frame there
+MU_NECK_HOLLOW = (341, 450)     # (376, 382) in the layer: the neck runs from the shoulders (322) to the chin (398)
+MU_NECK_SCALE = 1.05
+DU_NECK_HOLLOW = (125, 694)     # (377, 824) in the layer, under the chin at 832
+DU_NECK_SCALE = 0.32
 
 
-# make-up body: the neck hollow in body-local pixels (y up), and the frame scale of necklaces there
-MU_NECK_HOLLOW = (355, 330)
-MU_NECK_SCALE = 1.25
-DU_NECK_HOLLOW = (125, 670)
-DU_NECK_SCALE = 0.36
-DU_BODY_SCALE = 1.0
+# The make-up top: a white robe with pink lapels (the one she wears in the spa), drawn in the pixels of
+# "MakeUp_Body.png" (700 x 520 at (385, 192)) with y down from its top edge: the neck runs down x 278-405
+# to the shoulders at y 130-150, the left shoulder curves out to x 42 at y 205, the right one slopes to
+# x 640 at y 210.
+MU_BODY_TOP = (0, 520)
 
 
 def draw_mu_cloth(c):
-    """The fixed make-up top: a soft pink cape-collar top over the shoulders (neck frame)."""
     c.new_path()
-    c.move_to(-300, 40)
-    c.curve_to(-250, -20, -150, -40, -70, -40)
-    c.curve_to(-40, 30, 40, 30, 70, -40)
-    c.curve_to(150, -40, 250, -20, 300, 40)
-    c.line_to(320, 200)
-    c.line_to(-320, 200)
+    c.move_to(30, 520)
+    c.line_to(34, 205)
+    c.curve_to(40, 160, 110, 140, 180, 138)
+    c.curve_to(230, 136, 262, 128, 274, 116)
+    c.line_to(341, 262)
+    c.line_to(410, 116)
+    c.curve_to(430, 134, 480, 138, 522, 142)
+    c.curve_to(570, 156, 630, 180, 650, 205)
+    c.line_to(660, 520)
     c.close_path()
-    fill_stroke(c, grad_v(-40, 200, mix(PINK, WHITE, 0.35), 0.3, 0.1), OUTLINE, W())
-    # collar
-    c.new_path()
-    c.move_to(-70, -40)
-    c.curve_to(-40, 30, 40, 30, 70, -40)
-    c.curve_to(100, 20, 40, 70, 0, 70)
-    c.curve_to(-40, 70, -100, 20, -70, -40)
-    c.close_path()
-    fill_stroke(c, WHITE, OUTLINE, W())
-    for x in (-180, 180):
-        flower(c, x, 60, 22, WHITE, YELLOW)
+    fill_stroke(c, linear(0, 110, 0, 520, WHITE, mix(WHITE, LILAC, 0.18)), OUTLINE, W())
+    # the pink lapels, crossing into a V under the neck
+    for s in (-1, 1):
+        x0 = 341 + s * 70
+        c.new_path()
+        c.move_to(x0, 114)
+        c.line_to(341 + s * 2, 270)
+        c.line_to(341 + s * 36, 330)
+        c.line_to(x0 + s * 34, 126)
+        c.close_path()
+        fill_stroke(c, grad_v(110, 330, PINK, 0.3, 0.1), OUTLINE, W())
+    # soft folds
+    for x0, x1 in ((150, 170), (540, 520)):
+        c.move_to(x0, 230)
+        c.curve_to(x0 + 6, 300, x1 - 6, 380, x1, 470)
+        stroke(c, alpha(LILAC, 0.6), W(1.2))
+    heart(c, 480, 250, 16)
+    fill_stroke(c, PINK, OUTLINE, W(0.8))
 
-
-MU_CLOTH_BBOX = (-325, -48, 325, 205)
 
 
 # ------------------------------------------------------------------ buttons, panels, backgrounds
@@ -1848,7 +1865,7 @@ def hair_icon(c, box):
 
 
 def dress_icon(c, box):
-    fitted(DRESS_BBOX, lambda cc: draw_dress(cc, 5), 2.2)(c, box)
+    fitted(None, lambda cc: draw_dress(cc, 5), 2.2)(c, box)
 
 
 def bracelet_icon(c, box):
@@ -1860,7 +1877,7 @@ def skirt_icon(c, box):
 
 
 def shoes_icon(c, box):
-    fitted((-50, -95, 60, 30), lambda cc: draw_shoe(cc, 5, 0, 1), 2.4)(c, box)
+    fitted(None, lambda cc: draw_shoes(cc, 5), 2.4)(c, box)
 
 
 def draw_panel(out_dir, name, w, h, why):
@@ -2008,16 +2025,16 @@ def generate(out_dir):
     # ---------------- make-up level: scene pictures
     add(draw_room(out_dir, "MakeUp_I-pad.png", 768, 820, PINK, LILAC,
                   "make-up room background; shown 1 x 1.25 so 768 x 820 covers the 768 x 1024 window"))
-    add(draw_panel(out_dir, "Panel.png", 780, 272,
-                   "drawer under the category strip at (370, 138): covers y 2-274, the pager's touch band (10-275)"))
+    add(draw_panel(out_dir, "Panel.png", 780, 262,
+                   "drawer under the category strip at (370, 138): covers y 7-269 behind the buttons at y 200"))
     add(draw_side_panel(out_dir, "Side-panel.png", 170, 720, PINK,
                         "backdrop at (700, 600): x 615-785, y 240-960 frames the 120 x 670 column at (650-655, 260)"))
-    add(arrow_button(out_dir, "next.png", 100, MINT, 1,
-                     "next button at (94, 817), shown 1.1 x 1: 110 x 100 below the menu button, fits the left edge"))
-    add(arrow_button(out_dir, "previous.png", 100, SKY, -1,
-                     "previous button at (224, 937) beside the menu button (also the level selection home button)"))
 
-    # category buttons (shown about 170 x 150 at their scale, centred at (420, 200) on each page)
+    add(arrow_button(out_dir, "next.png", 100, MINT, 1,
+                     "next button at (94, 817), shown 1.1 x 1: the size of the menu button above it"))
+    add(arrow_button(out_dir, "previous.png", 100, SKY, -1,
+                     "previous button at (224, 937) beside the menu button; also the level selection home button"))
+    # category buttons (shown 170 x 140 at their scale, centred at (420, 200) on each page)
     buttons = [
         ("Comb.png", 1.0, PINK, comb_icon), ("Eye-Box.png", 1.5, SKY, lensbox_icon),
         ("MakeUp_Panel2_EyeLiner.png", 1.0, LILAC, liner_icon),
@@ -2030,12 +2047,12 @@ def generate(out_dir):
         ("Tiara-Button.png", 1.5, PINK, tiara_icon),
     ]
     for name, sc, col, icon in buttons:
-        w, h = int(round(170 / sc)), int(round(150 / sc))
+        w, h = int(round(170 / sc)), int(round(140 / sc))
         add(category_button(out_dir, name, w, h, col, icon,
-                            f"category button shown at scale {sc:g}: about 170 x 150 at (420, 200), inside the "
-                            f"strip's touch band (y 125-275)"))
+                            f"category button at scale {sc:g}: 170 x 140 on screen at (420, 200), y 130-270, "
+                            f"inside the strip's touch band (10-275) and on the drawer"))
 
-    # thumbnails
+    # thumbnails: 80 wide on screen so they fit the 120-wide column left of centre (x 40 +- 40)
     mu_thumbs = [
         ("MakeUp_Panel_Hair_%d.png", range(3, 11), 1 / 1.3, hair_thumb),
         ("MakeUp_Panel_EyeButton_%d.png", range(2, 11), 1 / 1.3, lens_thumb),
@@ -2049,50 +2066,51 @@ def generate(out_dir):
         ("MakeUp_Panel_HeadOver_%d.png", range(2, 11), 1.0, header_thumb),
     ]
     for pattern, numbers, sc, fn in mu_thumbs:
-        w, h = mu_thumb_size(sc)
-        if "EyeButton" in pattern:   # the lens thumbnails grow to 0.885 when tapped: keep them 80 wide then
-            w, h = 90, 108
+        w, h = int(round(80 / sc)), int(round(96 / sc))
+        note = ""
+        if "EyeButton" in pattern:   # tapped lens thumbnails grow to 0.885: 80 wide then
+            w, h, note = 90, 108, ", 80 x 96 once tapped (scale 0.885)"
         for n in numbers:
             add(make_thumb(out_dir, pattern % n, w, h, MU_CARD, fn(n),
-                           f"thumbnail at scale {sc:.3g}: {w * sc:.0f} x {h * sc:.0f} in the 120-wide column "
-                           f"(centred at x 40), fits the 140-160 spacing"))
+                           f"thumbnail at scale {sc:.3g}: {w * sc:.0f} x {h * sc:.0f} on screen{note}, centred at "
+                           f"x 40 of the 120-wide column, 140-160 apart"))
 
     # worn make-up pictures
-    fa = MU_FACE_ANCHOR
     for n in range(2, 11):
-        add(head_item(out_dir, f"MakeUp_Hair_{n}.png", "mu", MU_HAIR_AT, lambda c, n=n: draw_hair(c, n), HAIR_BBOX,
-                      f"hair style {n} ({HAIR_STYLES[n][2]}) at (380, 592): covers the head top (y ~1000) and "
-                      f"falls to the shoulders, leaving the face and ears free", frame="layer"))
+        add(worn(out_dir, f"MakeUp_Hair_{n}.png", MU_E_LAYER, MU_HAIR_AT, HEAD_MU, lambda c, n=n: draw_hair(c, n),
+                 f"hair style {n} ({HAIR_STYLES[n][2]}) at (380, 592): x 60-700, y 152-1032, every style the "
+                 f"same size; covers the head top, leaves face and ears free", 3.0, size=MU_HAIR_SIZE))
     for n in range(1, 11):
-        add(head_item(out_dir, f"MakeUp_Header_{n}.png", "mu", MU_HEADER_AT, lambda c, n=n: draw_header(c, n),
-                      HEADER_BBOX, f"head ornament {n} ({HEADER[n]}) placed at (324, 874), drawn on the top of "
-                      f"the hair", frame="layer"))
+        add(worn(out_dir, f"MakeUp_Header_{n}.png", MU_E_LAYER, MU_HEADER_AT, HEAD_MU,
+                 lambda c, n=n: draw_header(c, n),
+                 f"head ornament {n} ({HEADER[n]}); centred at (324, 874), drawn on the hair top (y 950-1020)", 3.0))
     for n in range(1, 11):
-        add(head_item(out_dir, f"MakeUp_EyeShadow_{n}.png", "mu", fa["shadow"], lambda c, n=n: draw_shadow(c, n),
-                      eyes_bbox(), f"eye shadow {n} over both upper lids, at (230, 280) in the face"))
-        add(head_item(out_dir, f"MakeUp_EyeLiner_{n}.png", "mu", fa["liner"], lambda c, n=n: draw_liner(c, n),
-                      eyes_bbox(), f"eyeliner {n} along both upper lids, at (225, 280) in the face"))
-        add(head_item(out_dir, f"MakeUp_Lips_{n}.png", "mu", fa["lips"],
-                      lambda c, n=n: draw_lips(c, n, (fa["lips"][0] - MU_E_FACE[0], MU_E_FACE[1] - fa["lips"][1])),
-                      (-80, 105, 70, 205), f"lips {n}, centred on the mouth at (222, 110) in the face"))
-        add(head_item(out_dir, f"MakeUp_Blush_{n}.png", "mu", fa["blush"], lambda c, n=n: draw_blush(c, n),
-                      (CHEEKS[0][0] - 56, CHEEKS[0][1] - 38, CHEEKS[1][0] + 56, CHEEKS[1][1] + 38),
-                      f"blush {n} on both cheeks, at (220, 120) in the face"))
-        add(head_item(out_dir, f"MakeUp_EarRings_{n}.png", "mu", fa["earrings"], lambda c, n=n: draw_earrings(c, n),
-                      EARRINGS_BBOX, f"earrings {n} hanging from both ear lobes, at (255, 110) in the face"))
+        add(face_item(out_dir, f"MakeUp_EyeShadow_{n}.png", "mu", "shadow", lambda c, n=n: draw_shadow(c, n),
+                      f"eye shadow {n} on both upper lids; centred at (230, 280) in the face, on the eyes"))
+        add(face_item(out_dir, f"MakeUp_EyeLiner_{n}.png", "mu", "liner", lambda c, n=n: draw_liner(c, n),
+                      f"eyeliner {n} along both upper lids; centred at (225, 280) in the face"))
+        at = head_anchor_in_frame("mu", MU_FACE_ANCHOR["lips"])
+        add(face_item(out_dir, f"MakeUp_Lips_{n}.png", "mu", "lips", lambda c, n=n, at=at: draw_lips(c, n, at),
+                      f"lips {n} ({LIPS[n][1]}); centred on the mouth at (222, 110) in the face"))
+        add(face_item(out_dir, f"MakeUp_Blush_{n}.png", "mu", "blush", lambda c, n=n: draw_blush(c, n),
+                      f"blush {n} ({BLUSH[n][1]}) on both cheeks; centred at (220, 120) in the face"))
+        add(face_item(out_dir, f"MakeUp_EarRings_{n}.png", "mu", "earrings", lambda c, n=n: draw_earrings(c, n),
+                      f"earrings {n} ({EARRING[n]}) from both ear lobes; centred at (255, 110) in the face"))
     for n in range(1, 10):
-        add(head_item(out_dir, f"MakeUp_EyeLash_{n}.png", "mu", fa["lash"], lambda c, n=n: draw_lashes(c, n),
-                      eyes_bbox(), f"eyelashes {n} on both upper lids, at (230, 284) in the face"))
+        add(face_item(out_dir, f"MakeUp_EyeLash_{n}.png", "mu", "lash", lambda c, n=n: draw_lashes(c, n),
+                      f"eyelashes {n} on both upper lids; centred at (230, 284) in the face"))
     for n in range(2, 11):
         add(eyeball_picture(out_dir, f"Char_Eyes_{n}.png", MU_EYEBALL, n,
-                            f"eye ball with lens {n}: same size as Char_Eyes_1, inside the eye white with room "
-                            f"to glance 10 units"))
+                            f"eye ball with lens {n}; the size of Char_Eyes_1, inside the 130 x 100 eye white with "
+                            f"room to glance 10 units"))
+    add(worn(out_dir, "MakeUp_Cloth.png", MU_BODY_TOP, (360, 262), 1.0, draw_mu_cloth,
+             "the fixed top: a white robe with pink lapels over the shoulders of the body, centred at (360, 262) "
+             "on it", 3.0))
     for n in range(1, 11):
-        add(body_item(out_dir, f"MakeUp_Neckless_{n}.png", MU_NECK_HOLLOW, MU_NECK_AT, MU_NECK_SCALE, NECK_BBOX,
-                      lambda c, n=n: draw_necklace(c, n),
-                      f"necklace {n} round the neck, at (355, 310) on the make-up body", 3.0))
-    add(body_item(out_dir, "MakeUp_Cloth.png", MU_NECK_HOLLOW, MU_CLOTH_AT, 1.0, MU_CLOTH_BBOX, draw_mu_cloth,
-                  "the fixed top over the shoulders, at (360, 262) on the make-up body", 3.0))
+        add(worn(out_dir, f"MakeUp_Neckless_{n}.png", MU_NECK_HOLLOW, MU_NECK_AT, MU_NECK_SCALE,
+                 lambda c, n=n: draw_necklace(c, n),
+                 f"necklace {n} ({NECKLACE[n]}); centred at (355, 310) on the body, hangs from the neck under "
+                 f"the chin (y 400) to about y 300, above the drawer", 3.0))
 
     # ---------------- dress-up level: scene pictures
     add(draw_room(out_dir, "I-pad.png", 768, 820, LILAC, PINK,
@@ -2119,59 +2137,59 @@ def generate(out_dir):
         narrow = "Bracelet" in pattern
         for n in numbers:
             add(make_thumb(out_dir, pattern % n, w, h, DU_CARD, fn(n),
-                           f"thumbnail at scale {sc:.3g}: {w * sc:.0f} x {h * sc:.0f} centred at x 40 of the "
-                           + ("60-wide bracelet column (so at most 40 wide)" if narrow else "120-wide column")
-                           + ", fits the 120-170 spacing", inner=0.84 if narrow else 0.8))
+                           f"thumbnail at scale {sc:.3g}: {w * sc:.0f} x {h * sc:.0f} on screen, centred at x 40 of "
+                           + ("the 60-wide bracelet column (so at most 40 wide)" if narrow else "the 120-wide column")
+                           + ", 120-170 apart", inner=0.86 if narrow else 0.8))
 
     # worn dress-up pictures: head
-    da = DU_FACE_ANCHOR
     for n in range(2, 11):
-        add(head_item(out_dir, f"DressUp_Hair_{n}.png", "du", DU_HAIR_AT, lambda c, n=n: draw_hair(c, n), HAIR_BBOX,
-                      f"hair style {n} at (380, 875), the make-up hair {n} at the dress-up head size", frame="layer"))
-    hw, hh = du_hair_canvas_size()
-    du_head_at = (DU_HAIR_AT[0] - hw / 2.0 + DU_HEADOVER_ON_HAIR[0], DU_HAIR_AT[1] - hh / 2.0 + DU_HEADOVER_ON_HAIR[1])
+        add(worn(out_dir, f"DressUp_Hair_{n}.png", DU_E_LAYER, DU_HAIR_AT, HEAD_DU, lambda c, n=n: draw_hair(c, n),
+                 f"hair style {n}, the make-up hair {n} at the dress-up head size, at (380, 875); every style "
+                 f"the same size, so the head ornament at (60, 220) on it stays on the head", 1.2, size=DU_HAIR_SIZE))
+    du_head_at = (DU_HAIR_AT[0] - DU_HAIR_SIZE[0] / 2.0 + DU_HEADOVER_ON_HAIR[0],
+                  DU_HAIR_AT[1] - DU_HAIR_SIZE[1] / 2.0 + DU_HEADOVER_ON_HAIR[1])
     for n in range(1, 10):
         design = 10 if n == 1 else n   # the make-up level's ornament 10 shows dress-up picture 1
-        add(head_item(out_dir, f"DressUp_HeadOver_{n}.png", "du", du_head_at,
-                      lambda c, d=design: draw_header(c, d), HEADER_BBOX,
-                      f"head ornament {design} at (60, 220) on the dress-up hair", frame="layer"))
+        add(worn(out_dir, f"DressUp_HeadOver_{n}.png", DU_E_LAYER, du_head_at, HEAD_DU,
+                 lambda c, d=design: draw_header(c, d),
+                 f"head ornament {design} ({HEADER[design]}) at (60, 220) on the dress-up hair", 1.2))
     for n in range(1, 11):
-        add(head_item(out_dir, f"DressUp_EyeShadow_{n}.png", "du", da["shadow"], lambda c, n=n: draw_shadow(c, n),
-                      eyes_bbox(), f"eye shadow {n} at (55, 70) in the dress-up face"))
-        add(head_item(out_dir, f"DressUp_EyeLiner_{n}.png", "du", da["liner"], lambda c, n=n: draw_liner(c, n),
-                      eyes_bbox(), f"eyeliner {n} at (55, 70) in the dress-up face"))
-        add(head_item(out_dir, f"DressUp_Lips_{n}.png", "du", da["lips"],
-                      lambda c, n=n: draw_lips(c, n, ((da["lips"][0] - DU_E_FACE[0]) / HEAD_DU,
-                                                      (DU_E_FACE[1] - da["lips"][1]) / HEAD_DU)),
-                      (-80, 105, 70, 205), f"lips {n} on the mouth at (55, 28) in the dress-up face"))
-        add(head_item(out_dir, f"DressUp_Blush_{n}.png", "du", da["blush"], lambda c, n=n: draw_blush(c, n),
-                      (CHEEKS[0][0] - 56, CHEEKS[0][1] - 38, CHEEKS[1][0] + 56, CHEEKS[1][1] + 38),
-                      f"blush {n} at (54, 30) in the dress-up face"))
-        add(head_item(out_dir, f"DressUp_EarRings_{n}.png", "du", da["earrings"],
-                      lambda c, n=n: draw_earrings(c, n), EARRINGS_BBOX,
-                      f"earrings {n} at (65, 25) in the dress-up face"))
+        add(face_item(out_dir, f"DressUp_EyeShadow_{n}.png", "du", "shadow", lambda c, n=n: draw_shadow(c, n),
+                      f"eye shadow {n}, centred at (55, 70) in the dress-up face"))
+        add(face_item(out_dir, f"DressUp_EyeLiner_{n}.png", "du", "liner", lambda c, n=n: draw_liner(c, n),
+                      f"eyeliner {n}, centred at (55, 70) in the dress-up face"))
+        at = head_anchor_in_frame("du", DU_FACE_ANCHOR["lips"])
+        add(face_item(out_dir, f"DressUp_Lips_{n}.png", "du", "lips", lambda c, n=n, at=at: draw_lips(c, n, at),
+                      f"lips {n} on the mouth at (55, 28) in the dress-up face"))
+        add(face_item(out_dir, f"DressUp_Blush_{n}.png", "du", "blush", lambda c, n=n: draw_blush(c, n),
+                      f"blush {n}, centred at (54, 30) in the dress-up face"))
+        add(face_item(out_dir, f"DressUp_EarRings_{n}.png", "du", "earrings", lambda c, n=n: draw_earrings(c, n),
+                      f"earrings {n}, centred at (65, 25) in the dress-up face"))
     for n in range(1, 10):
-        add(head_item(out_dir, f"DressUp_EyeLash_{n}.png", "du", da["lash"], lambda c, n=n: draw_lashes(c, n),
-                      eyes_bbox(), f"eyelashes {n} at (55, 70) in the dress-up face", px_outline=0.9))
+        add(face_item(out_dir, f"DressUp_EyeLash_{n}.png", "du", "lash", lambda c, n=n: draw_lashes(c, n),
+                      f"eyelashes {n}, centred at (55, 70) in the dress-up face"))
     for n in range(2, 11):
         add(eyeball_picture(out_dir, f"DressUp_Eyes_{n}.png", DU_EYEBALL, n,
-                            f"eye ball with lens {n}, same size as DressUp_Eyes_1, in the dress-up face"))
+                            f"eye ball with lens {n}; the size of DressUp_Eyes_1, in the dress-up face"))
     # worn dress-up pictures: body
     for n in range(1, 11):
-        add(body_item(out_dir, f"DressUp_Neckless_{n}.png", DU_NECK_HOLLOW, DU_NECK_AT, DU_NECK_SCALE, NECK_BBOX,
-                      lambda c, n=n: draw_necklace(c, n), f"necklace {n} at (125, 660) on the dress-up body", 1.5))
-        add(body_item(out_dir, f"DressUp_Dress_{n}.png", DU_WAIST, DU_DRESS_AT, DU_BODY_SCALE, DRESS_BBOX,
-                      lambda c, n=n: draw_dress(c, n), f"dress {n}: bodice to the hips, at (146, 507) on the body", 2.0))
-        add(body_item(out_dir, f"DressUp_Shoes_{n}.png", (DU_SHOES_AT[0], DU_SHOES_AT[1]), DU_SHOES_AT,
-                      DU_BODY_SCALE, SHOES_BBOX, lambda c, n=n: draw_shoes(c, n),
-                      f"shoes {n} on both feet, at (125, 160) on the body", 2.0))
-        add(body_item(out_dir, f"DressUp_Bracelet_{n}.png", DU_BRACELET_AT, DU_BRACELET_AT, 1.0, BRACELET_BBOX,
-                      lambda c, n=n: draw_bracelet(c, n), f"bracelet {n} round the wrist, at (60, 20) on the hand", 1.2))
+        add(worn(out_dir, f"DressUp_Neckless_{n}.png", DU_NECK_HOLLOW, DU_NECK_AT, DU_NECK_SCALE,
+                 lambda c, n=n: draw_necklace(c, n), f"necklace {n}, centred at (125, 660) on the body, round the "
+                 f"neck under the chin", 1.2))
+        add(worn(out_dir, f"DressUp_Dress_{n}.png", DU_WAIST, DU_DRESS_AT, 1.0, lambda c, n=n: draw_dress(c, n),
+                 f"dress {n} ({DRESS[n][1]}), shoulders to knees; centred at (146, 507) on the body", 2.0))
+        add(worn(out_dir, f"DressUp_Shoes_{n}.png", DU_FEET, DU_SHOES_AT, 1.0,
+                 lambda c, n=n: draw_shoes(c, n), f"shoes {n} ({SHOES[n][1]}) on both feet at y 150; "
+                 f"centred at (125, 160) on the body", 1.6))
+        add(worn(out_dir, f"DressUp_Bracelet_{n}.png", DU_BRACELET_AT, DU_BRACELET_AT, DU_BRACELET_SCALE,
+                 lambda c, n=n: draw_bracelet(c, n), f"bracelet {n} ({BRACELET[n][1]}) round the wrist at (60, 20) "
+                 f"on the hand", 1.2))
     for n in range(1, 10):
-        add(body_item(out_dir, f"DressUp_Skirt_{n}.png", DU_WAIST, DU_SKIRT_AT, DU_BODY_SCALE, SKIRT_BBOX,
-                      lambda c, n=n: draw_skirt(c, n), f"skirt {n} from the waist, with stockings, at (142, 331) on "
-                      f"the body", 2.0))
+        add(worn(out_dir, f"DressUp_Skirt_{n}.png", DU_WAIST, DU_SKIRT_AT, 1.0, lambda c, n=n: draw_skirt(c, n),
+                 f"skirt {n}: {SKIRT[n][1]} tights with a {SKIRT[n][3]} petticoat, waist to ankles; centred at "
+                 f"(142, 331) on the body", 1.6))
     write_contact_sheets(out_dir, rows)
+    write_previews(out_dir)
     return rows
 
 
@@ -2252,3 +2270,161 @@ def write_contact_sheets(out_dir, rows):
         scale_max = 1.0 if "dressup_face" not in fname else 3.0
         sheet(out_dir, group, str(CONTACT / fname), cell=cell, cols=10 if cell[0] == 140 else 5,
               scale_max=scale_max)
+
+
+# ------------------------------------------------------------------ scene previews
+# Composites of the two make-over scenes built from the element tables with the pictures in the output
+# folder (the princess's base pictures included when they are there), for a person to check the fit.
+
+def node(pic=None, pos=(0, 0), z=0, scale=(1.0, 1.0), children=(), clip=None):
+    return {"pic": pic, "pos": pos, "z": z, "scale": scale, "children": list(children), "clip": clip}
+
+
+def render_node(c, n, out_dir, cache):
+    c.save()
+    x, y = n["pos"]
+    c.translate(x, y)
+    if n["pic"] is None:                      # a layer: scales about the window centre
+        c.translate(384, 512)
+        c.scale(*n["scale"])
+        c.translate(-384, -512)
+        w = h = 0
+        img = None
+    else:
+        if n["pic"] not in cache:
+            p = os.path.join(out_dir, n["pic"])
+            cache[n["pic"]] = cairo.ImageSurface.create_from_png(p) if os.path.exists(p) else None
+        img = cache[n["pic"]]
+        w, h = (img.get_width(), img.get_height()) if img is not None else (0, 0)
+        c.scale(*n["scale"])
+        c.translate(-w / 2.0, -h / 2.0)
+    if n["clip"] is not None:
+        c.rectangle(*n["clip"])
+        c.clip()
+    kids = sorted(enumerate(n["children"]), key=lambda t: (t[1]["z"], t[0]))
+    for _, k in kids:
+        if k["z"] < 0:
+            render_node(c, k, out_dir, cache)
+    if img is not None:
+        c.save()
+        c.translate(0, h)
+        c.scale(1, -1)
+        c.set_source_surface(img, 0, 0)
+        c.paint()
+        c.restore()
+    for _, k in kids:
+        if k["z"] >= 0:
+            render_node(c, k, out_dir, cache)
+    c.restore()
+
+
+def render_scene(out_dir, root, path):
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, 768, 1024)
+    c = cairo.Context(surf)
+    c.set_source_rgb(0.2, 0.2, 0.22)
+    c.paint()
+    c.translate(0, 1024)
+    c.scale(1, -1)
+    render_node(c, root, out_dir, {})
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    surf.write_to_png(path)
+
+
+def column(pos, size, pattern, numbers, scale, ys):
+    """A thumbnail column (scroll view at pos, anchored bottom-left, clipped to its size)."""
+    kids = [node(pattern % n, (40, y), 1, (scale, scale)) for n, y in zip(numbers, ys)]
+    holder = node(None, (0, 0), 0, children=kids, clip=(0, 0, size[0], size[1]))
+    holder["pos"] = pos
+    return holder
+
+
+def makeup_scene(look, open_column=None):
+    """The make-up scene of the element table; look maps a category to its item number."""
+    face_kids = []
+    fa = MU_FACE_ANCHOR
+    if look.get("shadow"):
+        face_kids.append(node(f"MakeUp_EyeShadow_{look['shadow']}.png", fa["shadow"], 2))
+    if look.get("liner"):
+        face_kids.append(node(f"MakeUp_EyeLiner_{look['liner']}.png", fa["liner"], 3))
+    face_kids.append(node(f"MakeUp_EyeLash_{look.get('lash', 1)}.png", fa["lash"], 4))
+    if look.get("lips"):
+        face_kids.append(node(f"MakeUp_Lips_{look['lips']}.png", fa["lips"], 10))
+    if look.get("blush"):
+        face_kids.append(node(f"MakeUp_Blush_{look['blush']}.png", fa["blush"], 5))
+    if look.get("earrings"):
+        face_kids.append(node(f"MakeUp_EarRings_{look['earrings']}.png", fa["earrings"], 20))
+    body_kids = [node("MakeUp_Cloth.png", (360, 262), 1)]
+    if look.get("necklace"):
+        body_kids.append(node(f"MakeUp_Neckless_{look['necklace']}.png", MU_NECK_AT, 7))
+    eyes = f"Char_Eyes_{look.get('lens', 1)}.png"
+    char = [
+        node("MakeUp_Body.png", (385, 192), 1, children=body_kids),
+        node("MakeUp_Eye-Liner.png", (377, 678), 6),
+        node("char1_face.png", (372, 696), 5, children=face_kids),
+        node("char1_eyeback_R.png", (473, 677), 3), node("char1_eyeback_L.png", (280, 678), 3),
+        node(eyes, (284, 681), 4), node(eyes, (473, 681), 4),
+        node(f"MakeUp_Hair_{look.get('hair', 2)}.png", MU_HAIR_AT, 11),
+    ]
+    if look.get("header"):
+        char.append(node(f"MakeUp_Header_{look['header']}.png", MU_HEADER_AT, 16))
+    kids = [node("MakeUp_I-pad.png", (384, 512), 0, (1.0, 1.25)), node("Panel.png", (370, 138), 2),
+            node(None, (0, 0), 0, children=char),
+            node("Comb.png", (420, 200), 20),
+            node("menu.png", (94, 937), 50, (1.1, 1.0)), node("next.png", (94, 817), 50, (1.1, 1.0))]
+    if open_column:
+        pattern, numbers, scale, ys = open_column
+        kids.append(node("Side-panel.png", (700, 600), 22))
+        kids.append(dict(column((655, 260), (120, 670), pattern, numbers, scale, ys), z=40))
+    return node(None, (0, 0), 0, (1.1, 1.0), children=kids)
+
+
+def dressup_scene(look, open_column=None):
+    s = look
+    face_kids = [node("DressUp_Eye-Liner.png", (55, 67), 1),
+                 node(f"DressUp_Eyes_{s.get('lens', 1)}.png", (79, 67), 4),
+                 node(f"DressUp_Eyes_{s.get('lens', 1)}.png", (31, 66), 4),
+                 node(f"DressUp_EyeLash_{s.get('lash', 1)}.png", (55, 70), 3),
+                 node(f"DressUp_Lips_{s.get('lips', 1)}.png", (55, 28), 2)]
+    for key, pic, pos, z in (("blush", "DressUp_Blush_%d.png", (54, 30), 2),
+                             ("earrings", "DressUp_EarRings_%d.png", (65, 25), 3),
+                             ("shadow", "DressUp_EyeShadow_%d.png", (55, 70), 2),
+                             ("liner", "DressUp_EyeLiner_%d.png", (55, 70), 2)):
+        if s.get(key):
+            face_kids.append(node(pic % s[key], pos, z))
+    body_kids = [node(f"DressUp_Dress_{s.get('dress', 1)}.png", DU_DRESS_AT, 6),
+                 node(f"DressUp_Shoes_{s.get('shoes', 1)}.png", DU_SHOES_AT, 6),
+                 node(f"DressUp_Skirt_{s.get('skirt', 1)}.png", DU_SKIRT_AT, 4)]
+    if s.get("necklace"):
+        body_kids.append(node(f"DressUp_Neckless_{s['necklace']}.png", DU_NECK_AT, 7))
+    hand_kids = [node(f"DressUp_Bracelet_{s['bracelet']}.png", DU_BRACELET_AT, 7)] if s.get("bracelet") else []
+    hair_kids = []
+    if s.get("header"):
+        hair_kids.append(node(f"DressUp_HeadOver_{1 if s['header'] == 10 else s['header']}.png",
+                              DU_HEADOVER_ON_HAIR, 66))
+    char = [node("DressUp_Body.png", (380, 490), 1, children=body_kids),
+            node("DressUp_Face.png", (377, 902), 2, children=face_kids),
+            node("DressUp_HAND.png", (314, 661), 6, children=hand_kids),
+            node(f"DressUp_Hair_{s.get('hair', 2)}.png", DU_HAIR_AT, 6, children=hair_kids)]
+    kids = [node("I-pad.png", (384, 512), 0, (1.0, 1.25)), node(None, (0, 0), 0, children=char)]
+    for name, y in (("10_0005_Hair-Button.png", 817), ("10_0004_Neck-less-Button.png", 685),
+                    ("10_0003_Dress-Button.png", 555), ("10_0002_Bracelet-Button.png", 425),
+                    ("10_0001_Skirt-Button.png", 295), ("10_0000_Shoes-Button.png", 165)):
+        kids.append(node(name, (100, y), 3))
+    kids += [node("menu.png", (94, 937), 50), node("previous.png", (224, 937), 50)]
+    if open_column:
+        pattern, numbers, scale, ys, width = open_column
+        kids.append(node("DressUp_Panel.png", (685, 555), 20))
+        kids.append(dict(column((650, 180), (width, 745), pattern, numbers, scale, ys), z=40))
+    return node(None, (0, 0), 0, (1.1, 1.0), children=kids)
+
+
+def write_previews(out_dir):
+    mu_look = {"hair": 6, "lens": 4, "liner": 3, "lash": 3, "shadow": 3, "lips": 2, "blush": 2,
+               "earrings": 2, "necklace": 2, "header": 2}
+    render_scene(out_dir, makeup_scene(mu_look, ("MakeUp_Panel_Hair_%d.png", range(3, 11), 1 / 1.3,
+                                                 [60 + 160 * k for k in range(8)])),
+                 str(CONTACT / "makeover_preview_makeup.png"))
+    du_look = dict(mu_look, dress=3, skirt=2, shoes=5, bracelet=2)
+    render_scene(out_dir, dressup_scene(du_look, ("DressUp_Panel_Dress_%d.png", range(2, 11), 1.0,
+                                                  [60 + 150 * k for k in range(9)], 120)),
+                 str(CONTACT / "makeover_preview_dressup.png"))
