@@ -1662,7 +1662,42 @@ def shoes_thumb(n):
 
 
 def bracelet_thumb(n):
-    return fitted(None, lambda c: draw_bracelet(c, n), 1.6)
+    return fitted(None, lambda c: draw_bracelet_loop(c, n), 1.6)
+
+
+def draw_bracelet_loop(c, n):
+    """Bracelet n laid out as a whole upright loop (for the narrow thumbnails and the button)."""
+    col, kind = BRACELET[n]
+    rx, ry = 14, 36
+    if kind in ("bangle", "gold"):
+        ellipse(c, 0, 0, rx, ry)
+        c.set_line_width(W(3.4))
+        set_paint(c, OUTLINE)
+        c.stroke_preserve()
+        c.set_line_width(W(2.2))
+        set_paint(c, GOLD)
+        c.stroke()
+        if kind == "gold":
+            circle(c, 0, ry, 6)
+            fill_stroke(c, PINK, OUTLINE, W(0.6))
+        return
+    cnt = 14
+    for i in range(cnt):
+        a = 2 * math.pi * i / cnt
+        x, y = rx * math.cos(a), ry * math.sin(a)
+        bc = col if kind != "rainbow" else [PINK, ORANGE, YELLOW, MINT, SKY, LILAC][i % 6]
+        if kind == "hearts":
+            heart(c, x, y, 5.5)
+        elif kind == "gems" and i % 2 == 0:
+            polygon(c, [(x, y - 6), (x + 5, y), (x, y + 6), (x - 5, y)])
+        else:
+            circle(c, x, y, 5)
+        fill_stroke(c, radial(x - 1.5, y - 2, 7, WHITE, bc), OUTLINE, W(0.5))
+    if kind == "star":
+        star(c, 0, ry + 9, 9, 4)
+        fill_stroke(c, YELLOW, OUTLINE, W(0.6))
+    if kind == "flower":
+        flower(c, 0, ry + 4, 9, PINK, YELLOW)
 
 
 # ------------------------------------------------------------------ worn pictures
@@ -1869,7 +1904,7 @@ def dress_icon(c, box):
 
 
 def bracelet_icon(c, box):
-    fitted((-32, -28, 32, 36), lambda cc: draw_bracelet(cc, 2), 2.0)(c, box)
+    fitted(None, lambda cc: draw_bracelet(cc, 4), 2.0)(c, box)
 
 
 def skirt_icon(c, box):
@@ -1896,11 +1931,11 @@ def draw_panel(out_dir, name, w, h, why):
         x = 40 + i * (w - 80) / 13.0
         circle(c, x, 14, 9)
         fill_stroke(c, PINK, OUTLINE, 2.0)
-    for s, x in ((-1, 52), (1, w - 52)):
+    for s, x in ((-1, 100), (1, w - 100)):
         cy = h * 0.55
         polygon(c, [(x - s * 12, cy - 26), (x + s * 12, cy), (x - s * 12, cy + 26)])
         fill_stroke(c, PINK, OUTLINE, 2.5)
-    for x in (130, w - 130):
+    for x in (170, w - 170):
         heart(c, x, h * 0.55, 12)
         fill_stroke(c, lighter(PINK, 0.3), OUTLINE, 2.0)
     return cv.save(out_dir, name, why)
@@ -2073,7 +2108,7 @@ def generate(out_dir):
         for n in numbers:
             add(make_thumb(out_dir, pattern % n, w, h, MU_CARD, fn(n),
                            f"thumbnail at scale {sc:.3g}: {w * sc:.0f} x {h * sc:.0f} on screen{note}, centred at "
-                           f"x 40 of the 120-wide column, 140-160 apart"))
+                           f"x 40 of the 120-wide column, 140-160 apart", inner=0.92 if "HeadOver" in pattern else 0.8))
 
     # worn make-up pictures
     for n in range(2, 11):
