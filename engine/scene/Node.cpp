@@ -36,6 +36,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
         return a->_zOrder < b->_zOrder || (a->_zOrder == b->_zOrder && a->_orderOfArrival < b->_orderOfArrival);
     });
     _children.insert(pos, child);
+    child->onAttached();
     if (_running) child->onEnter();
 }
 

@@ -37,6 +37,8 @@ public:
     const std::vector<Node*>& getChildren() const { return _children; }
     size_t getChildrenCount() const { return _children.size(); }
     Node* getParent() const { return _parent; }
+    // Called on a node right after it was added to a parent, before it enters the stage.
+    virtual void onAttached() {}
 
     // --- geometry ---
     virtual void setPosition(const Vec2& p);
