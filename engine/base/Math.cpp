@@ -5,9 +5,10 @@
 namespace engine {
 
 AffineTransform AffineTransform::inverse() const {
+    // Divided, not multiplied by 1 / det: an axis the transform leaves alone stays exact, so a
+    // touch read through a layer squashed only vertically keeps its x to the last bit.
     float det = determinant();
-    float inv = 1.0f / det;
-    return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
+    return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
 }
 
 Rect AffineTransform::applyToRect(const Rect& r) const {

@@ -90,6 +90,12 @@ TEST_F(NodeTest, WorldAndNodeSpaceRoundTripThroughAChain) {
     }
 }
 
+TEST_F(NodeTest, AnAxisLeftUnscaledConvertsExactly) {
+    Layer* layer = Layer::create();
+    layer->setScale(1, 0.85f);
+    for (float x : {0.0f, 100.0f, 435.0f, 599.0f, 767.0f}) EXPECT_EQ(layer->convertToNodeSpace(Vec2(x, 300)).x, x);
+}
+
 TEST_F(NodeTest, ASingularTransformHitsNothingAndMakesNoNaN) {
     Node* parent = Node::create();
     parent->setScale(0);

@@ -14,7 +14,7 @@ namespace {
 constexpr float kBig = (768.0f / 1024 + 1024.0f / 768) / 2;
 constexpr float kSmall = 0.8f * kBig;
 
-class PagerTest : public testkit::GameFixture {
+class LevelStripTest : public testkit::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
@@ -64,7 +64,7 @@ protected:
     std::vector<int> fired;
 };
 
-TEST_F(PagerTest, ButtonsSitHalfAStepApartAndTheStripSlidesInFromTheLeft) {
+TEST_F(LevelStripTest, ButtonsSitHalfAStepApartAndTheStripSlidesInFromTheLeft) {
     std::vector<engine::MenuItem*> buttons;
     for (int i = 0; i < 5; ++i) buttons.push_back(engine::makeAutoreleased<engine::MenuItem>(nullptr));
     engine::Scene* scene = engine::Scene::create();
@@ -86,7 +86,7 @@ TEST_F(PagerTest, ButtonsSitHalfAStepApartAndTheStripSlidesInFromTheLeft) {
     for (int i = 1; i < 5; ++i) EXPECT_FLOAT_EQ(buttons[i]->getScale(), kSmall);
 }
 
-TEST_F(PagerTest, ReleaseTurnsThePageOnlyAfterMoreThanASixthOfAStep) {
+TEST_F(LevelStripTest, ReleaseTurnsThePageOnlyAfterMoreThanASixthOfAStep) {
     build();
     struct Case {
         int from;
@@ -109,7 +109,7 @@ TEST_F(PagerTest, ReleaseTurnsThePageOnlyAfterMoreThanASixthOfAStep) {
     EXPECT_TRUE(fired.empty());
 }
 
-TEST_F(PagerTest, TheStripFollowsTheFingerFromItsRestingPlace) {
+TEST_F(LevelStripTest, TheStripFollowsTheFingerFromItsRestingPlace) {
     build();
     goTo(2);
     touchDown(500, 512);
@@ -124,7 +124,7 @@ TEST_F(PagerTest, TheStripFollowsTheFingerFromItsRestingPlace) {
     EXPECT_EQ(strip->getPositionX(), restingX(2));
 }
 
-TEST_F(PagerTest, ADragStartingOutsideTheRectangleLeavesTheStripButReachesTheMenu) {
+TEST_F(LevelStripTest, ADragStartingOutsideTheRectangleLeavesTheStripButReachesTheMenu) {
     build(engine::Rect(10, 600, 758, 424));
     touchDown(600, 700);  // inside: the page turns
     touchMove(300, 700);
@@ -144,7 +144,7 @@ TEST_F(PagerTest, ADragStartingOutsideTheRectangleLeavesTheStripButReachesTheMen
     EXPECT_EQ(fired, std::vector<int>{2});
 }
 
-TEST_F(PagerTest, OnlyATapOrAShortSlipNearTheMiddleFiresTheCentredButton) {
+TEST_F(LevelStripTest, OnlyATapOrAShortSlipNearTheMiddleFiresTheCentredButton) {
     build();
     struct Case {
         std::vector<float> xs;
@@ -168,7 +168,7 @@ TEST_F(PagerTest, OnlyATapOrAShortSlipNearTheMiddleFiresTheCentredButton) {
     }
 }
 
-TEST_F(PagerTest, AllButtonsStaySmallUntilAPageMoveEnds) {
+TEST_F(LevelStripTest, AllButtonsStaySmallUntilAPageMoveEnds) {
     build();
     strip->moveToPage(2);
     step();  // the move's first tick leaves the strip where it stands
@@ -181,7 +181,7 @@ TEST_F(PagerTest, AllButtonsStaySmallUntilAPageMoveEnds) {
     EXPECT_FLOAT_EQ(button(1)->getScale(), kSmall);
 }
 
-TEST_F(PagerTest, ACancelledTouchFiresNothingAndSettlesTheStrip) {
+TEST_F(LevelStripTest, ACancelledTouchFiresNothingAndSettlesTheStrip) {
     build();
     touchDown(384, 512);
     touchMove(200, 512);
@@ -197,7 +197,7 @@ TEST_F(PagerTest, ACancelledTouchFiresNothingAndSettlesTheStrip) {
               0);
 }
 
-TEST_F(PagerTest, TheMenuLogsTouchesItIsNotTrackingAndCarriesOn) {
+TEST_F(LevelStripTest, TheMenuLogsTouchesItIsNotTrackingAndCarriesOn) {
     build();
     VelScrollingMenuNew* menu = strip->getMenu();
     engine::Touch touch(7, engine::Vec2(384, 512));
@@ -214,7 +214,7 @@ TEST_F(PagerTest, TheMenuLogsTouchesItIsNotTrackingAndCarriesOn) {
     EXPECT_EQ(fired, std::vector<int>{1});
 }
 
-TEST_F(PagerTest, MenusAreBuiltFromTheItemsUpToTheFirstGap) {
+TEST_F(LevelStripTest, MenusAreBuiltFromTheItemsUpToTheFirstGap) {
     auto item = [] { return engine::makeAutoreleased<engine::MenuItem>(nullptr); };
     EXPECT_EQ(VelScrollingMenuNew::create(item(), item(), nullptr, item())->getChildrenCount(), 2u);
     EXPECT_EQ(VelScrollingMenuNew::create(item(), item(), item())->getChildrenCount(), 3u);
@@ -222,7 +222,7 @@ TEST_F(PagerTest, MenusAreBuiltFromTheItemsUpToTheFirstGap) {
     EXPECT_EQ(VelScrollingMenuNew::createWithArray({item(), item()})->getChildrenCount(), 2u);
 }
 
-TEST_F(PagerTest, AStripNeedsAButtonOnEveryPage) {
+TEST_F(LevelStripTest, AStripNeedsAButtonOnEveryPage) {
     EXPECT_EQ(::Layer::create({}, engine::Rect(0, 0, 768, 1024)), nullptr);
     EXPECT_TRUE(logged("Layer: no buttons to page through"));
     EXPECT_EQ(::Layer::create({engine::makeAutoreleased<engine::MenuItem>(nullptr), nullptr},
