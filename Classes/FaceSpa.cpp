@@ -1,0 +1,719 @@
+#include "FaceSpa.h"
+
+#include <cmath>
+
+#include "GameState.h"
+#include "LongPressGestureRecognizer.h"
+#include "ScrollLayer.h"
+#include "VelSound.h"
+
+using namespace engine;
+
+bool GreenCream = false, PinkCream = false, Powder = false, Spunch = false, ShowerSound = false;
+
+namespace {
+
+constexpr Vec2 kParked{100000, 100000};
+constexpr Vec2 kFarAway{456456, 13123123};
+constexpr Vec2 kShowerParked{31454, 4564564};
+constexpr Vec2 kGone{654654, 65456};
+constexpr Vec2 kSpots[7] = {{375, 710}, {460, 770}, {510, 590}, {420, 530}, {360, 430}, {290, 470}, {260, 570}};
+constexpr int kPageCount = 7;
+constexpr float kPanelTop = 320;  // above this the finger has left the tool panel
+constexpr float kSwipe = 40;      // a sideways move this long on the panel is a pager swipe
+constexpr int kInHandZ = 109, kBehindZ = 108;
+constexpr float kWashDelay = 2.5f;
+constexpr float kSoundRequest = 0.1f;
+
+Sprite* addSprite(Node* parent, const char* picture, int z, Vec2 at, Vec2 scale = {1, 1}) {
+    Sprite* s = Sprite::create(picture);
+    s->setPosition(at);
+    s->setScale(scale.x, scale.y);
+    parent->addChild(s, z);
+    return s;
+}
+
+bool meets(const Node* a, const Node* b) { return a->boundingBox().intersectsRect(b->boundingBox()); }
+
+}  // namespace
+
+// --- the pick-up table -------------------------------------------------------------------------
+
+enum class FaceSpa::Pick {
+    Orange, GreenJar, GreenApplier, Shower3, PinkJar, PinkApplier, Shower5, DotsJar, DotsRemover, Plucker,
+    Tweezer, GelJar, GelApplier, GlowJar, GlowApplier, Sponge
+};
+
+namespace {
+
+using SpriteMember = Sprite* FaceSpa::*;
+
+struct PickUp {
+    int page;
+    int tool;               // 0: a jar, which only makes its applier hop
+    SpriteMember hop;       // jumps in place
+    SpriteMember stops;     // stops its actions first (the hopping sprite itself, but for the orange)
+    void (*extras)(FaceSpa&);
+    const char* voice;
+    bool (*voiceDue)(const FaceSpa&);
+    void (*afterVoice)(FaceSpa&, bool said);
+};
+
+const PickUp kPickUps[] = {
+    // orange slices
+    {1, 1, &FaceSpa::Orange_Slice, &FaceSpa::Orange_Bowl,
+     [](FaceSpa& f) {
+         log("111111111111");
+         f.Orange_Slice->setOpacity(255);
+     },
+     "let me rub some orange slices.mp3", [](const FaceSpa& f) { return f.Orange_Done == 0; }, nullptr},
+    // green jar, green applier
+    {2, 0, &FaceSpa::Green_Applier, &FaceSpa::Green_Applier, nullptr, nullptr, nullptr, nullptr},
+    {2, 2, &FaceSpa::Green_Applier, &FaceSpa::Green_Applier, nullptr, "time to apply some face mask.mp3",
+     [](const FaceSpa& f) { return f.GreenMask_Done == 0; }, [](FaceSpa& f, bool) { f.GreenMask_Done = 1; }},
+    // shower over the green mask
+    {2, 3, &FaceSpa::Shower, &FaceSpa::Shower,
+     [](FaceSpa& f) {
+         f.Shower_Icon_1->setOpacity(0);
+         f.Shower->setOpacity(255);
+     },
+     "let me wash it with shower.mp3", [](const FaceSpa&) { return true; }, nullptr},
+    // pink jar, pink applier
+    {3, 0, &FaceSpa::Pink_Applier, &FaceSpa::Pink_Applier, nullptr, nullptr, nullptr, nullptr},
+    {3, 4, &FaceSpa::Pink_Applier, &FaceSpa::Pink_Applier, nullptr, "apply some face mask.mp3",
+     [](const FaceSpa& f) { return f.PinkMask_Done == 0; }, [](FaceSpa& f, bool) { f.PinkMask_Done = 1; }},
+    // shower over the pink mask
+    {3, 5, &FaceSpa::Shower, &FaceSpa::Shower,
+     [](FaceSpa& f) {
+         f.Shower_Icon_2->setOpacity(0);
+         f.Shower->setOpacity(255);
+     },
+     "let me wash it with shower.mp3", [](const FaceSpa&) { return true; }, nullptr},
+    // dots jar (it alone of the jars speaks), ear bud
+    {4, 0, &FaceSpa::Dots_Remover, &FaceSpa::Dots_Remover, nullptr, "let me clean with the ear bud.mp3",
+     [](const FaceSpa& f) { return f.Dots_Voice_Due && f.Dots_Done == 0; },
+     [](FaceSpa& f, bool) { f.Dots_Voice_Due = false; }},
+    {4, 6, &FaceSpa::Dots_Remover, &FaceSpa::Dots_Remover, nullptr, nullptr, nullptr, nullptr},
+    // pimple plucker
+    {4, 7, &FaceSpa::Plucker, &FaceSpa::Plucker, [](FaceSpa& f) { f.Plucker->setRotation(80); },
+     "let me remove them.mp3", [](const FaceSpa& f) { return f.Plucker_Voice_Due && f.Pimples_Done == 0; },
+     [](FaceSpa& f, bool said) {
+         if (said) f.Plucker_Voice_Due = false;
+     }},
+    // tweezer
+    {5, 8, &FaceSpa::Tweezer, &FaceSpa::Tweezer,
+     [](FaceSpa& f) {
+         f.Tweezer_Icon->setOpacity(0);
+         f.Tweezer->setOpacity(255);
+     },
+     "i need to shape up my eye brows.mp3",
+     [](const FaceSpa& f) { return f.Tweezer_Voice_Due && f.Tweezer_Done == 0; },
+     [](FaceSpa& f, bool said) {
+         if (said) f.Tweezer_Voice_Due = false;
+     }},
+    // eyebrow gel jar and applier
+    {6, 0, &FaceSpa::Gel_Applier, &FaceSpa::Gel_Applier, nullptr, nullptr, nullptr, nullptr},
+    {6, 9, &FaceSpa::Gel_Applier, &FaceSpa::Gel_Applier, nullptr, "gel for the eye brows.mp3",
+     [](const FaceSpa& f) { return f.Gel_Done == 0; }, nullptr},
+    // glow cream jar and applier
+    {7, 0, &FaceSpa::Glow_Applier, &FaceSpa::Glow_Applier, nullptr, nullptr, nullptr, nullptr},
+    {7, 10, &FaceSpa::Glow_Applier, &FaceSpa::Glow_Applier, nullptr, "i'm sure it's gonna help me.mp3",
+     [](const FaceSpa& f) { return f.Glow_Done == 0; }, nullptr},
+    // sponge
+    {7, 11, &FaceSpa::Sponge, &FaceSpa::Sponge, nullptr, "that's natural and good.mp3",
+     [](const FaceSpa& f) { return f.Sponge_Done == 0; }, nullptr},
+};
+
+}  // namespace
+
+void FaceSpa::pickUp(Pick which) {
+    const PickUp& p = kPickUps[static_cast<int>(which)];
+    if (Which_Page != p.page) return;
+    log(" Which Page %d", p.page);
+    if (p.tool != 0) {
+        Tool_Picked = true;
+        Tool_Id = p.tool;
+    }
+    Pager->SetTouchOff(true);
+    (this->*p.stops)->stopAllActions();
+    Sprite* hop = this->*p.hop;
+    hop->runAction(JumpTo::create(0.3f, hop->getPosition(), 20, 1));
+    if (p.extras) p.extras(*this);
+    VelSound::stopAllEffects();
+    VelSound::playEffect("tap.mp3");
+    bool said = p.voice && p.voiceDue(*this);
+    if (said) VelSound::playEffect(p.voice);
+    if (p.afterVoice) p.afterVoice(*this, said);
+    Setting_Menu->setVisible(false);
+}
+
+void FaceSpa::Orange_Bowl_Detect_Long_Press(LongPress*) { pickUp(Pick::Orange); }
+void FaceSpa::FaceSpa_Green_Cream_Detect_Long_Press(LongPress*) { pickUp(Pick::GreenJar); }
+void FaceSpa::FaceSpa_Green_Cream_Applier_Detect_Long_Press(LongPress*) { pickUp(Pick::GreenApplier); }
+void FaceSpa::Shampoo_Shower_Detect_Long_Press(LongPress*) { pickUp(Pick::Shower3); }
+void FaceSpa::FaceSpa_Pink_Cream_Detect_Long_Press(LongPress*) { pickUp(Pick::PinkJar); }
+void FaceSpa::FaceSpa_Pink_Cream_Applier_Detect_Long_Press(LongPress*) { pickUp(Pick::PinkApplier); }
+void FaceSpa::Shampoo_Shower2_Detect_Long_Press(LongPress*) { pickUp(Pick::Shower5); }
+void FaceSpa::FaceSpa_Blue_Cream_Detect_Long_Press(LongPress*) { pickUp(Pick::DotsJar); }
+void FaceSpa::FaceSpa_Blue_Cream_Applier_Detect_Long_Press(LongPress*) { pickUp(Pick::DotsRemover); }
+void FaceSpa::FaceSpa_PimplePlucker_Detect_Long_Press(LongPress*) { pickUp(Pick::Plucker); }
+void FaceSpa::FaceSpa_Tweezer_Detect_Long_Press(LongPress*) { pickUp(Pick::Tweezer); }
+void FaceSpa::FaceSpa_EyeBrow_Cream_Detect_Long_Press(LongPress*) { pickUp(Pick::GelJar); }
+void FaceSpa::FaceSpa_EyeBrow_Cream_Applier_Detect_Long_Press(LongPress*) { pickUp(Pick::GelApplier); }
+void FaceSpa::FaceSpa_Glow_Cream_Detect_Long_Press(LongPress*) { pickUp(Pick::GlowJar); }
+void FaceSpa::FaceSpa_Glow_Cream_Applier_Detect_Long_Press(LongPress*) { pickUp(Pick::GlowApplier); }
+void FaceSpa::FaceSpa_Spunch_Detect_Long_Press(LongPress*) { pickUp(Pick::Sponge); }
+
+// --- building the scene --------------------------------------------------------------------------
+
+void FaceSpa::Reset_Level_Values() {
+    Orange_Done = GreenMask_Done = PinkMask_Done = Dots_Done = Pimples_Done = Tweezer_Done = Gel_Done = Glow_Done =
+        Sponge_Done = 0;
+    Completion_Flags({&Orange_Done, &GreenMask_Done, &PinkMask_Done, &Dots_Done, &Pimples_Done, &Tweezer_Done,
+                      &Gel_Done, &Glow_Done, &Sponge_Done});
+    Plucker_Voice_Due = Dots_Voice_Due = Tweezer_Voice_Due = true;
+    Which_Page = 1;
+    Tool_Picked = false;
+    Gel_Left_Shown = Gel_Right_Shown = 0;
+    // A scene left in the middle of a tool noise never got to clear its flag; a new visit starts
+    // with every tool audible again.
+    sound_finish();
+}
+
+bool FaceSpa::Build_Level() {
+    addSprite(this, "FaceSpa_I-pad.png", 0, {384, 512});
+    buildCharacter();
+    buildWork();
+    Face_Target = addSprite(this, "Icon-72.png", 21, {370, 588}, {3, 3});
+    Face_Target->setVisible(false);
+    const char* left[] = {"Left-EyeBrowHair_1.png", "Left-EyeBrowHair_2.png", "Left-EyeBrowHair_3.png"};
+    const char* right[] = {"Right-EyeBrowHair_1.png", "Right-EyeBrowHair_2.png", "Right-EyeBrowHair_3.png"};
+    const Vec2 leftAt[] = {{500, 725}, {450, 715}, {420, 705}};
+    const Vec2 rightAt[] = {{250, 725}, {290, 722}, {335, 705}};
+    for (int i = 0; i < 3; ++i) {
+        Brow_Hair[i] = addSprite(this, left[i], 9, leftAt[i]);
+        Brow_Hair[3 + i] = addSprite(this, right[i], 9, rightAt[i]);
+    }
+    Brow_Gel[0] = addSprite(this, "Left-Eye-Brow-Cream.png", 15, {468, 728});
+    Brow_Gel[1] = addSprite(this, "Right-Eye-Brow-Cream.png", 15, {288, 730});
+    for (Sprite* g : Brow_Gel) g->setVisible(false);
+    Shower_Target = addSprite(this, "Icon-72.png", 3, kFarAway);
+    Shower_Target->setVisible(false);
+    Tip_Target = addSprite(this, "red_dot.png", 100, kFarAway);
+    Tip_Target->setVisible(false);
+    Dirty_Mask = addSprite(this, "FaceSpa_DirtyMask.png", 10, {370, 620});
+    Shower_Particle = ParticleSystem::create("shower_view1_particle.plist");
+    Shower_Particle->setPosition(456456, 456456);
+    addChild(Shower_Particle, 1);
+    buildSpots(Pimple, Pimple_Hint, "FaceSpa_Pimple.png");
+    buildSpots(Dot, Dot_Hint, "FaceSpa_Dots.png");
+    Shower = addSprite(this, "HairSpa_Shower.png", 26, {570, 300});
+    Shower->setAnchorPoint({0.2f, 0.8f});
+    Shower->setOpacity(0);
+    Tweezer = addSprite(this, "FaceSpa_Panel_Tweezer-2.png", 26, {400, 200});
+    Tweezer->setOpacity(0);
+    Face_Zone = addSprite(this, "FaceSpa_Mask_1.png", 5, {375, 610}, {0.93f, 0.93f});
+    buildPages();
+    attachRecognizers();
+    return true;
+}
+
+void FaceSpa::buildCharacter() {
+    Char_Layer = engine::Layer::create();
+    addChild(Char_Layer, 0);
+    addSprite(Char_Layer, "FaceSpa_Body.png", 4, {389, 165});
+    addSprite(this, "HairSpa_Panel.png", 8, {384, 142});
+    addSprite(Char_Layer, "FaceSpa_Hair.png", 6, {367, 775});
+    addSprite(Char_Layer, "FaceSpa_Cloth.png", 6, {382, 155});
+    addSprite(Char_Layer, "FaceSpa_Face.png", 5, {375, 683});
+    Eye = addSprite(Char_Layer, "char1_eye_ani_1.png", 10, {378, 663});
+}
+
+void FaceSpa::buildWork() {
+    Work_Layer = engine::Layer::create();
+    addChild(Work_Layer, 6);
+    for (RenderTexture** paint : {&Green_Paint, &Pink_Paint}) {
+        *paint = RenderTexture::create(static_cast<int>(Win_Size.width), static_cast<int>(Win_Size.height));
+        (*paint)->setPosition(384, 512);
+        Work_Layer->addChild(*paint, 5);
+        (*paint)->clear(0, 0, 0, 0);
+    }
+    Green_Stamp = addSprite(Work_Layer, "green-dot.png", -1, kParked, {4, 1});
+    Pink_Stamp = addSprite(Work_Layer, "Pink_Brush.png", -1, kParked, {2.5f, 2.5f});
+    Green_Stamp->setOpacity(255);
+    Pink_Stamp->setOpacity(255);
+    Spa_View = addSprite(Work_Layer, "SPA-VIEW-1.png", 6, {385, 513});
+}
+
+void FaceSpa::buildSpots(std::array<Sprite*, 7>& spots, std::array<Sprite*, 7>& hints, const char* picture) {
+    for (int i = 0; i < 7; ++i) {
+        spots[i] = addSprite(Work_Layer, picture, 15, {123123, 123123120});
+        hints[i] = addSprite(spots[i], "hint.png", 15, {15, 20}, {0.3f, 0.3f});
+        hints[i]->setVisible(false);
+        hints[i]->runAction(RepeatForever::create(Sequence::create(EaseElastic::create(ScaleTo::create(0.3f, 0.4f), 1),
+                                                                   EaseElastic::create(ScaleTo::create(0.3f, 0.3f), 1))));
+    }
+    for (int i = 0; i < 7; ++i) spots[i]->setPosition(kSpots[i]);
+}
+
+void FaceSpa::buildPages() {
+    std::vector<Node*> pages;
+    for (auto& page : Page) {
+        page = LayerColor::create(Color4B{0, 0, 0, 0});
+        pages.push_back(page);
+    }
+    struct Tool {
+        Sprite* FaceSpa::*member;
+        int page;
+        const char* picture;
+        Vec2 at;
+        float scale;
+        Vec2 anchor;
+        int z;
+    };
+    const float gel = 1 / 1.3f;
+    const Tool tools[] = {
+        {&FaceSpa::Orange_Bowl, 1, "FaceSpa_Panel_Orange-Bowl.png", {400, 200}, 1, {0.5f, 0.5f}, 4},
+        {&FaceSpa::Orange_Slice, 1, "FaceSpa_Orange.png", {400, 200}, 1, {0.5f, 0.5f}, 5},
+        {&FaceSpa::Green_Jar, 2, "FaceSpa_Panel_Cream.png", {200, 230}, 1, {0.5f, 0.5f}, 4},
+        {&FaceSpa::Green_Applier, 2, "FaceSpa_Panel_Applier.png", {340, 240}, 1, {0.5f, 0.5f}, 4},
+        {&FaceSpa::Shower_Icon_1, 2, "FaceSpa_Panel_Shower.png", {560, 290}, 1, {0.2f, 0.8f}, 4},
+        {&FaceSpa::Pink_Jar, 3, "FaceSpa_Panel_Cream-1.png", {180, 200}, 1, {0.4f, 0.4f}, 4},
+        {&FaceSpa::Pink_Applier, 3, "FaceSpa_Panel_Applier-1.png", {370, 250}, 1, {0.5f, 0.5f}, 4},
+        {&FaceSpa::Shower_Icon_2, 3, "FaceSpa_Panel_Shower.png", {560, 290}, 1, {0.2f, 0.8f}, 4},
+        {&FaceSpa::Dots_Jar, 4, "FaceSpa_Panel_Dots-Remove-Cream.png", {500, 200}, 1, {0.4f, 0.4f}, 4},
+        {&FaceSpa::Dots_Remover, 4, "FaceSpa_Panel_Dots-Remover.png", {630, 300}, 1, {0.5f, 0.5f}, 4},
+        {&FaceSpa::Plucker, 4, "FaceSpa_Panel_Pimple-Plucker.png", {190, 230}, 1, {0.5f, 0.5f}, 4},
+        {&FaceSpa::Tweezer_Icon, 5, "FaceSpa_Panel_Tweezer.png", {340, 200}, 1, {0.4f, 0.4f}, 4},
+        {&FaceSpa::Gel_Jar, 6, "FaceSpa_Panel_Eye-Brow-Cream.png", {360, 180}, gel, {0.4f, 0.4f}, 4},
+        {&FaceSpa::Gel_Applier, 6, "FaceSpa_Panel_Eye-Brow-Cream-Applier.png", {480, 270}, gel, {0.5f, 0.5f}, 4},
+        {&FaceSpa::Glow_Jar, 7, "FaceSpa_Panel_Glow-Cream.png", {200, 230}, 1, {0.5f, 0.5f}, 4},
+        {&FaceSpa::Glow_Applier, 7, "FaceSpa_Panel_Glow-Applier.png", {334, 200}, 1, {0.4f, 0.4f}, 4},
+        {&FaceSpa::Sponge, 7, "FaceSpa_Panel_Spunch.png", {590, 230}, 1, {0.5f, 0.5f}, 4},
+    };
+    for (const Tool& t : tools) {
+        Sprite* s = addSprite(Page[t.page - 1], t.picture, t.z, t.at, {t.scale, t.scale});
+        s->setAnchorPoint(t.anchor);
+        this->*t.member = s;
+    }
+    Orange_Slice->setOpacity(0);
+    Rest_Position = {Orange_Slice->getPosition(), Green_Applier->getPosition(), Shower->getPosition(),
+                     Pink_Applier->getPosition(), Dots_Remover->getPosition(), Plucker->getPosition(),
+                     Tweezer->getPosition(), Gel_Applier->getPosition(), Glow_Applier->getPosition(),
+                     Sponge->getPosition()};
+
+    Pager = ScrollLayer::create(pages, 0, Rect(10, 10, 768, 275));
+    Item_Scroll2 = Pager;
+    addChild(Pager, 20);
+    // Seven page widths to the left: the strip slides in showing page 1.
+    Pager->setPosition(-768.0f * kPageCount, 0);
+    Pager->runAction(Sequence::create(DelayTime::create(0.51f), MoveTo::create(1.0f, Vec2(0, 0))));
+    Pager->SetTouchOff(true);
+}
+
+void FaceSpa::attachRecognizers() {
+    using Handler = void (FaceSpa::*)(LongPress*);
+    const std::pair<Sprite*, Handler> watched[] = {
+        {Orange_Bowl, &FaceSpa::Orange_Bowl_Detect_Long_Press},
+        {Orange_Slice, &FaceSpa::Orange_Bowl_Detect_Long_Press},
+        {Green_Jar, &FaceSpa::FaceSpa_Green_Cream_Detect_Long_Press},
+        {Green_Applier, &FaceSpa::FaceSpa_Green_Cream_Applier_Detect_Long_Press},
+        {Shower, &FaceSpa::Shampoo_Shower_Detect_Long_Press},
+        {Pink_Jar, &FaceSpa::FaceSpa_Pink_Cream_Detect_Long_Press},
+        {Pink_Applier, &FaceSpa::FaceSpa_Pink_Cream_Applier_Detect_Long_Press},
+        {Shower, &FaceSpa::Shampoo_Shower2_Detect_Long_Press},
+        {Dots_Jar, &FaceSpa::FaceSpa_Blue_Cream_Detect_Long_Press},
+        {Dots_Remover, &FaceSpa::FaceSpa_Blue_Cream_Applier_Detect_Long_Press},
+        {Plucker, &FaceSpa::FaceSpa_PimplePlucker_Detect_Long_Press},
+        {Tweezer, &FaceSpa::FaceSpa_Tweezer_Detect_Long_Press},
+        {Gel_Jar, &FaceSpa::FaceSpa_EyeBrow_Cream_Detect_Long_Press},
+        {Gel_Applier, &FaceSpa::FaceSpa_EyeBrow_Cream_Applier_Detect_Long_Press},
+        {Glow_Jar, &FaceSpa::FaceSpa_Glow_Cream_Detect_Long_Press},
+        {Glow_Applier, &FaceSpa::FaceSpa_Glow_Cream_Applier_Detect_Long_Press},
+        {Sponge, &FaceSpa::FaceSpa_Spunch_Detect_Long_Press},
+    };
+    for (const auto& [sprite, handler] : watched) {
+        LongPressGestureRecognizer* r = LongPressGestureRecognizer::create();
+        r->setMinimumPressDuration(0);
+        r->setTarget(this, handler);
+        sprite->addChild(r);
+    }
+}
+
+void FaceSpa::Start_Level_Timers() {
+    schedule([this](float) { BlinkingEyeExpression(); }, "BlinkingEyeExpression", 5.0f);
+}
+
+// --- the play --------------------------------------------------------------------------------------
+
+Vec2 FaceSpa::pageToWorld(int page, Vec2 p) const { return Page[page - 1]->convertToWorldSpace(p); }
+
+void FaceSpa::onTouchesBegan(const std::vector<Touch*>& touches) {
+    if (touches.empty()) return;
+    Touch_Point = touches.front()->getLocation();
+    Touch_Start = Touch_Point;
+    // The stretched touch point is tested against each tool's unstretched box on its page.
+    struct Candidate {
+        Sprite* sprite;
+        int page, tool;
+        const char* line;
+    };
+    const Candidate candidates[] = {
+        {Orange_Bowl, 1, 1, "Shampoo_Brush Touch"},     {Green_Applier, 2, 2, "HairColor_Brush Touch "},
+        {Shower_Icon_1, 2, 3, "HairColor_Brush Touch "}, {Pink_Applier, 3, 4, "HairColor_Brush Touch "},
+        {Shower_Icon_2, 3, 5, "Spray_Bottle Touch"},     {Dots_Remover, 4, 6, "Bounding Touch"},
+        {Plucker, 4, 7, "HairSpa Touch"},                {Tweezer_Icon, 5, 8, "HairSpa Touch"},
+        {Gel_Applier, 6, 9, "HairSpa Touch"},            {Glow_Applier, 7, 10, "HairSpa Touch"},
+        {Sponge, 7, 11, "HairSpa Touch"},
+    };
+    for (const Candidate& c : candidates) {
+        if (c.sprite->boundingBox().containsPoint(pageToWorld(c.page, Touch_Point))) {
+            Touched_Tool = c.tool;
+            log("%s", c.line);
+            break;
+        }
+    }
+}
+
+void FaceSpa::onTouchesMoved(const std::vector<Touch*>& touches) {
+    if (touches.empty()) return;
+    Touch* touch = touches.front();
+    Touch_Point = touch->getLocation();
+    Vec2 w = pageToWorld(1, Touch_Point);
+    log("x=%f y=%f", w.x, w.y);
+    log(" POSX --> %3.0f , POSY-->%3.0f  ", w.x, w.y);
+    if (Touched_Tool != 0 && w.y > kPanelTop) {
+        // The finger has left the panel upwards with a tool: from now on it is a drag.
+        IsScrollEnable = false;
+        Tool_Picked = true;
+    } else if (IsScrollEnable) {
+        Tool_Picked = false;
+        float dx = Touch_Start.x - Touch_Point.x;
+        if (dx > kSwipe || dx < -kSwipe) Touched_Tool = 0;
+    }
+    if (Tool_Picked && Tool_Id != 0 && Tool_Id == Touched_Tool) dragTool(Tool_Id, touch, w);
+}
+
+void FaceSpa::dragTool(int tool, Touch* touch, Vec2 w) {
+    Vec2 p = Touch_Point;
+    switch (tool) {
+        case 1:
+            Orange_Slice->setPosition(p);
+            rubOnFace(Orange_Slice, &FaceSpa::orange_parti, Orange_Done);
+            break;
+        case 2:
+            if (p.y < 125) break;
+            Green_Applier->setZOrder(kInHandZ);
+            Shower->setZOrder(kBehindZ);
+            Green_Applier->setPosition(p);
+            soundWindow(p.y, w.x, 420, 800, -504, -220);
+            paint(Green_Paint, Green_Stamp, {-20, 25}, touch, Green_Painted, _greenDirty);
+            break;
+        case 3: wash(p, Green_Painted, &GreenMask_Done); break;
+        case 4:
+            if (p.y < 125) break;
+            Pink_Applier->setZOrder(kInHandZ);
+            Shower->setZOrder(kBehindZ);
+            Pink_Applier->setPosition(p);
+            paint(Pink_Paint, Pink_Stamp, {-45, 60}, touch, Pink_Painted, _pinkDirty);
+            soundWindow(p.y, w.x, 375, 775, -1250, -950);
+            break;
+        case 5: wash(p, Pink_Painted, nullptr); break;
+        case 6:
+            log("pimple remover");
+            Dots_Remover->setPosition(p);
+            Dots_Remover->setZOrder(kBehindZ);
+            removeSpots(Dot, Dot_Hint, {-90, 100}, "bud .mp3", Dots_Done, false);
+            break;
+        case 7:
+            Plucker->setPosition(p);
+            Plucker->setZOrder(kBehindZ);
+            removeSpots(Pimple, Pimple_Hint, {60, 145}, "pimple.mp3", Pimples_Done, true);
+            break;
+        case 8: pluckBrows(p); break;
+        case 9: gelBrows(p); break;
+        case 10:
+            Glow_Applier->setPosition(p);
+            Glow_Applier->setZOrder(kBehindZ);
+            rubOnFace(Glow_Applier, &FaceSpa::scrub_parti, Glow_Done);
+            soundWindow(p.y, w.x, 410, 805, -4370, -4095);
+            break;
+        case 11:
+            Sponge->setPosition(p);
+            Sponge->setZOrder(kBehindZ);
+            rubOnFace(Sponge, &FaceSpa::spunch_parti, Sponge_Done);
+            soundWindow(p.y, w.x, 464, 760, -4325, -4140);
+            break;
+        default: break;
+    }
+}
+
+void FaceSpa::soundWindow(float y, float wx, float yLo, float yHi, float wxLo, float wxHi) {
+    if (y > yLo && y < yHi && wx > wxLo && wx < wxHi) {
+        sound_call();
+        Request_Sound_Finish(kSoundRequest);
+    }
+}
+
+void FaceSpa::rubOnFace(Sprite* tool, void (FaceSpa::*burst)(), int& doneFlag) {
+    if (!meets(tool, Face_Zone)) return;
+    (this->*burst)();
+    doneFlag = 1;
+    tools_complete();
+}
+
+// A trail of randomly turned stamps about one unit apart, from the last finger position to this one.
+void FaceSpa::paint(RenderTexture* layer, Sprite* stamp, Vec2 offset, Touch* touch, int& painted, bool& dirty) {
+    Vec2 l = touch->getLocation(), l0 = touch->getPreviousLocation();
+    float d = l.distance(l0);
+    layer->begin();
+    if (d > 1) {
+        int steps = static_cast<int>(std::floor(d));
+        for (int i = 0; i < steps; ++i) {
+            stamp->setPosition(l + (l0 - l) * (static_cast<float>(i) / d) + offset);
+            stamp->setRotation(static_cast<float>(Random::instance().next() % 360));
+            layer->drawNode(stamp);
+            painted = 1;
+            dirty = true;
+        }
+    }
+    layer->end();
+}
+
+void FaceSpa::wash(Vec2 p, int painted, int* doneFlag) {
+    if (p.y > 820) return;
+    Shower_Particle->setZOrder(kBehindZ);
+    Shower_Particle->setPosition(p.x - 15, p.y + 130);
+    Shower->setPosition(p);
+    Shower->setZOrder(kInHandZ);
+    Shower_Target->setPosition(p.x - 150, p.y + 130);
+    if (painted == 1 && meets(Shower_Target, Face_Target)) {
+        Request_Clear_Render(kWashDelay);
+        if (doneFlag) *doneFlag = 1;
+        tools_complete();
+    }
+    sound_call();
+    Request_Sound_Finish(kSoundRequest);
+}
+
+// Dots (ear bud) and pimples (plucker): the tool's tip clears the spots it meets, with a pop each.
+void FaceSpa::removeSpots(std::array<Sprite*, 7>& spots, std::array<Sprite*, 7>& hints, Vec2 tipOffset,
+                          const char* sound, int& doneFlag, bool rewardFirst) {
+    Vec2 p = Touch_Point;
+    for (int i = 0; i < 7; ++i) {
+        hints[i]->setVisible(true);
+        Tip_Target->setPosition(p + tipOffset);
+        if (!meets(spots[i], Tip_Target) || !spots[i]->isVisible()) continue;
+        hints[i]->setVisible(false);
+        spots[i]->setVisible(false);
+        PimpleParticle();
+        VelSound::playEffect(sound);
+        bool allGone = true;
+        for (Sprite* s : spots) allGone = allGone && !s->isVisible();
+        if (!allGone) continue;
+        // The first spot, moved far away and shown again, keeps this from running twice.
+        if (rewardFirst) Partical();
+        spots[0]->setPosition(kGone);
+        spots[0]->setVisible(true);
+        if (!rewardFirst) Partical();
+        doneFlag = 1;
+        tools_complete();
+    }
+}
+
+void FaceSpa::pluckBrows(Vec2 p) {
+    Tweezer->setPosition(p);
+    Tip_Target->setPosition(p.x - 50, p.y + 55);
+    for (int i = 0; i < 6; ++i) {
+        Sprite* hair = Brow_Hair[i];
+        if (!meets(hair, Tip_Target)) continue;
+        VelSound::playEffect("scissor.mp3");
+        Tweezer_Effect();
+        hair->runAction(MoveTo::create(1.5f, Vec2(hair->getPositionX(), hair->getPositionY() - 1024)));
+        if (i >= 3) {  // only the right brow counts
+            Tweezer_Done = 1;
+            tools_complete();
+        }
+    }
+}
+
+void FaceSpa::gelBrows(Vec2 p) {
+    Gel_Applier->setPosition(p);
+    Tip_Target->setPosition(p.x - 50, p.y + 55);
+    int* shown[] = {&Gel_Left_Shown, &Gel_Right_Shown};
+    for (int i = 0; i < 2; ++i) {
+        if (!meets(Tip_Target, Brow_Gel[i]) || *shown[i] != 0) continue;
+        VelSound::playEffect("paint brush pink.mp3");
+        Brow_Gel[i]->setVisible(true);
+        *shown[i] = 1;
+    }
+    if (Brow_Gel[0]->isVisible() && Brow_Gel[1]->isVisible()) {
+        scheduleOnce([this](float) { Screen_Particle(); }, "Screen_Particle", 1.5f);
+        Gel_Done = 1;
+        tools_complete();
+    }
+}
+
+void FaceSpa::goBack(Sprite* tool, Vec2 rest) {
+    // A zero-length move inside an elastic ease: back at once.
+    tool->runAction(EaseElasticOut::create(MoveTo::create(0, rest), 0));
+}
+
+void FaceSpa::onTouchesEnded(const std::vector<Touch*>& touches) {
+    if (!touches.empty()) Touch_Point = touches.front()->getLocation();
+    IsScrollEnable = true;
+    releaseTool();
+    if (Tool_Id >= 1 && Tool_Id <= 11) {
+        Tool_Picked = false;
+        Setting_Menu->setVisible(true);
+    }
+    Touched_Tool = 0;
+}
+
+void FaceSpa::releaseTool() {
+    auto stopAndGoBack = [this](Sprite* tool, Vec2 rest) {
+        tool->stopAllActions();
+        goBack(tool, rest);
+    };
+    auto putShowerAway = [this](Sprite* icon) {
+        VelSound::pauseAllEffects();
+        goBack(Shower, Rest_Position.Shower);
+        icon->setOpacity(255);
+        Shower->setOpacity(0);
+        Shower_Particle->setZOrder(-2);
+        Shower_Target->setPosition(kShowerParked);
+        Shower_Particle->setPosition(kShowerParked);
+        Cancel_Clear_Render();
+    };
+    switch (Tool_Id) {
+        case 1:
+            Orange_Bowl->stopAllActions();
+            goBack(Orange_Slice, Rest_Position.Orange_Slice);
+            Orange_Slice->setOpacity(0);
+            break;
+        case 2:
+            stopAndGoBack(Green_Applier, Rest_Position.Green_Applier);
+            Green_Stamp->setPosition(kParked);
+            break;
+        case 3: putShowerAway(Shower_Icon_1); break;
+        case 4:
+            stopAndGoBack(Pink_Applier, Rest_Position.Pink_Applier);
+            Pink_Stamp->setPosition(kParked);
+            break;
+        case 5: putShowerAway(Shower_Icon_2); break;
+        case 6:
+            stopAndGoBack(Dots_Remover, Rest_Position.Dots_Remover);
+            for (Sprite* h : Dot_Hint) h->setVisible(false);
+            break;
+        case 7:
+            stopAndGoBack(Plucker, Rest_Position.Plucker);
+            Plucker->setRotation(180);
+            for (Sprite* h : Pimple_Hint) h->setVisible(false);
+            break;
+        case 8:
+            stopAndGoBack(Tweezer, Rest_Position.Tweezer);
+            Tweezer_Icon->setOpacity(255);
+            Tweezer->setOpacity(0);
+            break;
+        case 9: stopAndGoBack(Gel_Applier, Rest_Position.Gel_Applier); break;
+        case 10: stopAndGoBack(Glow_Applier, Rest_Position.Glow_Applier); break;
+        case 11: stopAndGoBack(Sponge, Rest_Position.Sponge); break;
+        default: break;
+    }
+}
+
+// --- the chrome's hooks ------------------------------------------------------------------------------
+
+void FaceSpa::Clear_Render() {
+    if (Pink_Painted == 1) {
+        Screen_Particle();
+        Pink_Painted = 2;
+        VelSound::playEffect("that's natural and good.mp3");
+    }
+    if (Green_Painted == 1) {
+        Screen_Particle();
+        Green_Painted = 2;
+        Dirty_Mask->setOpacity(0);
+        VelSound::playEffect("wow quite better.mp3");
+    }
+    Green_Paint->clear(0, 0, 0, 0);
+    Pink_Paint->clear(0, 0, 0, 0);
+    _greenDirty = _pinkDirty = false;
+}
+
+void FaceSpa::Reset_All_Thing() {
+    // Work counts only while its page shows. A layer with nothing painted since its last wipe is
+    // already clear, so it is not cleared again every frame.
+    if (Which_Page != 2 && _greenDirty) {
+        Green_Paint->clear(0, 0, 0, 0);
+        _greenDirty = false;
+    }
+    if (Which_Page != 3 && _pinkDirty) {
+        Pink_Paint->clear(0, 0, 0, 0);
+        _pinkDirty = false;
+    }
+    if (Which_Page != 6) {
+        Gel_Left_Shown = Gel_Right_Shown = 0;
+        for (Sprite* g : Brow_Gel) g->setVisible(false);
+    }
+}
+
+void FaceSpa::sound_call() {
+    struct ToolSound {
+        int tool;
+        bool* flag;
+        const char* file;
+        float period;
+    };
+    const ToolSound sounds[] = {
+        {2, &GreenCream, "face green mask.mp3", 0.3f}, {4, &PinkCream, "paint brush pink.mp3", 0.3f},
+        {10, &Powder, "cotton rub.mp3", 0.4f},         {11, &Spunch, "soap scrub.mp3", 0.7f},
+        {3, &ShowerSound, "shower.mp3", 0.7f},         {5, &ShowerSound, "shower.mp3", 0.7f},
+    };
+    for (const ToolSound& s : sounds) {
+        if (s.tool != Tool_Id || *s.flag) continue;
+        VelSound::playEffect(s.file);
+        *s.flag = true;
+        Request_Sound_Finish(s.period);
+        return;
+    }
+}
+
+void FaceSpa::sound_finish() { GreenCream = PinkCream = Powder = Spunch = ShowerSound = false; }
+
+void FaceSpa::Screen_Particle() {
+    LevelChrome::Screen_Particle();
+    for (Sprite* g : Brow_Gel) g->setVisible(false);
+}
+
+// --- effects ---------------------------------------------------------------------------------------
+
+void FaceSpa::addBurst(const char* file, Node* parent, int z, Vec2 at) {
+    ParticleSystem* p = ParticleSystem::create(file);
+    p->setDuration(0.1f);
+    p->setPosition(at);
+    parent->addChild(p, z);
+}
+
+void FaceSpa::orange_parti() { addBurst("my_orange.plist", Page[0], 4, Touch_Point); }
+void FaceSpa::scrub_parti() { addBurst("powder.plist", Page[6], 3, Touch_Point); }
+void FaceSpa::spunch_parti() { addBurst("my_blue.plist", Page[6], 3, Touch_Point); }
+
+void FaceSpa::PimpleParticle() {
+    ParticleSystem* p = ParticleSystem::create("newpip.plist");
+    p->setScale(1);
+    Vec2 at = Tool_Id == 6 ? Touch_Point + Vec2(-120, 130) : Touch_Point + Vec2(80, 150);
+    p->setPosition(at);
+    addChild(p, 300);
+}
+
+void FaceSpa::Tweezer_Effect() {
+    Tweezer->runAction(RepeatForever::create(Animate::create({"FaceSpa_Tweezer-1.png", "FaceSpa_Panel_Tweezer-2.png"}, 0.3f)));
+}
+
+void FaceSpa::BlinkingEyeExpression() {
+    Eye->runAction(Animate::create({"char1_eye_ani_1.png", "char1_eye_ani_2.png", "char1_eye_ani_3.png",
+                                    "char1_eye_ani_4.png", "char1_eye_ani_4.png", "char1_eye_ani_3.png",
+                                    "char1_eye_ani_2.png", "char1_eye_ani_1.png"},
+                                   0.03f));
+}
