@@ -4,8 +4,12 @@
 # Usage: scripts/deps.sh build|test
 set -euo pipefail
 need=(cmake ninja-build g++ pkg-config libstb-dev)
+# The window, GL drawing and sound; Mesa's drivers draw where the machine has no GPU of its own.
+need+=(libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libgl1-mesa-dri)
 if [ "${1:-build}" = test ]; then
   need+=(libgtest-dev libgmock-dev libbenchmark-dev)
+  # The GL tests draw under a virtual X display with Mesa's software renderer.
+  need+=(xvfb xauth)
 fi
 missing=()
 for p in "${need[@]}"; do

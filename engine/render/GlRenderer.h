@@ -1,0 +1,81 @@
+#pragma once
+// The drawing backend on the GLES2 subset of OpenGL, so the same code serves a desktop GL
+// context, an OpenGL ES one, and WebGL. Everything is premultiplied alpha on the GPU: pictures
+// are premultiplied when they are uploaded, vertex colours in the shader, and render targets hold
+// premultiplied pixels. That keeps soft edges free of dark fringes under linear filtering and
+// when a render texture is drawn over the scene.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "render/Renderer.h"
+
+namespace engine {
+
+struct GlFunctions;
+
+class GlRenderer : public Renderer {
+public:
+    // Looks up a GL entry point by name (SDL_GL_GetProcAddress, eglGetProcAddress and the like).
+    using ProcLoader = void* (*)(const char*);
+
+    GlRenderer();
+    ~GlRenderer() override;
+    // Needs the GL context current. False, with the reason in `error`, when the context cannot
+    // serve us (missing entry points, a shader that does not compile).
+    bool init(ProcLoader loader, std::string& error);
+    // The screen's size in pixels; the window coordinates are stretched over it.
+    void setViewport(int width, int height);
+    int viewportWidth() const { return _viewportW; }
+    int viewportHeight() const { return _viewportH; }
+
+    void beginFrame(Size window) override;
+    void endFrame() override;
+    void drawQuads(Texture* texture, const Quad* quads, size_t count, BlendFunc blend) override;
+    void beginTarget(Texture* target, bool clear, Color4F clearColor) override;
+    void endTarget() override;
+    void pushClip(const Rect& windowRect) override;
+    void popClip() override;
+    void releaseTexture(Texture* texture) override;
+
+    // The screen's pixels, RGBA, top row first (read after endFrame, before the buffers swap).
+    std::vector<uint8_t> readScreen(int& width, int& height);
+
+    struct Stats {
+        unsigned drawCalls = 0;
+        unsigned quads = 0;
+    };
+    // What the last finished frame cost (draws into render targets between frames count too).
+    const Stats& lastFrame() const { return _last; }
+
+    // Waits until the GPU has done everything asked so far (benchmarks and tests).
+    void finish();
+
+    // Checks the GL error flag; a new error is logged once with `where` it showed up.
+    void checkErrors(const char* where);
+
+private:
+    struct Surface;
+    struct Batch;
+
+    bool prepareTexture(Texture* texture);
+    bool prepareTarget(Texture* target);
+    void flush();
+    void applySurface();
+    void applyScissor();
+
+    std::unique_ptr<GlFunctions> _gl;
+    std::vector<Surface> _surfaces;  // the screen, then the render targets being drawn into
+    std::unique_ptr<Batch> _batch;
+    uint32_t _program = 0, _vbo = 0, _ibo = 0, _white = 0;
+    int _locPos = -1, _locUv = -1, _locColor = -1, _locXform = -1, _locTex = -1;
+    int _viewportW = 1, _viewportH = 1;
+    Size _window{768, 1024};
+    uint32_t _screenFramebuffer = 0;
+    Stats _current, _last;
+    std::vector<std::string> _reported;
+    bool _ready = false;
+};
+
+}  // namespace engine

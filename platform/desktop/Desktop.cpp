@@ -1,0 +1,153 @@
+#include "Desktop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "../common/Session.h"
+#include "DesktopInput.h"
+#include "GlWindow.h"
+#include "SdlAudioEngine.h"
+#include "engine.h"
+#include "render/GlRenderer.h"
+#include "stb_image_write.h"
+
+namespace platform {
+namespace {
+
+// The longest step the game clock takes in one frame, so a stall (a dragged window, a busy
+// machine) does not make every action jump.
+constexpr double kMaxStep = 0.1;
+
+void noDisplay(const std::string& why) {
+    std::fprintf(stderr,
+                 "sorvane: no display to open a window on (%s); play under a virtual display with "
+                 "\"xvfb-run -a ./run.sh\", or without a window with \"./run.sh --headless\"\n",
+                 why.c_str());
+}
+
+double seconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
+
+// Sleeps until `deadline` (seconds on the same clock).
+void sleepUntil(double deadline) {
+    double left = deadline - seconds();
+    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+    while (seconds() < deadline) {
+    }
+}
+
+}  // namespace
+
+bool writeScreenshot(engine::GlRenderer& renderer, const std::string& path, std::string& error) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba = renderer.readScreen(w, h);
+    std::vector<uint8_t> rgb(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+    for (size_t i = 0, j = 0; j < rgb.size(); i += 4, j += 3) std::memcpy(&rgb[j], &rgba[i], 3);
+    if (!stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3)) {
+        error = "cannot write the screenshot \"" + path + "\"";
+        return false;
+    }
+    return true;
+}
+
+int runDesktop(const Options& options, const std::string& argv0, engine::Application* application) {
+    std::unique_ptr<engine::Application> app(application);
+    Session session;
+    if (auto code = session.prepare(options, argv0)) return *code;
+
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        noDisplay(SDL_GetError());
+        return 1;
+    }
+    // Without a display SDL falls back to drawing nowhere; that is only wanted when asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!std::getenv("SDL_VIDEODRIVER") && driver &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        noDisplay("only SDL's " + std::string(driver) + " video driver is available");
+        SDL_Quit();
+        return 1;
+    }
+    WindowSize size{options.windowWidth, options.windowHeight};
+    if (!size.width) {
+        SDL_Rect usable{0, 0, 768, 1024};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 768, 1024};
+        size = defaultWindowSize(usable.w, usable.h);
+    }
+    int code = 0;
+    {
+        GlWindow window;
+        std::string error;
+        if (!window.open("Sorvane", size, false, error)) {
+            std::fprintf(stderr, "sorvane: %s\n", error.c_str());
+            SDL_Quit();
+            return 1;
+        }
+        engine::GlRenderer renderer;
+        if (!renderer.init(glProc, error)) {
+            std::fprintf(stderr, "sorvane: cannot draw with %s: %s\n", window.describe().c_str(), error.c_str());
+            SDL_Quit();
+            return 1;
+        }
+        engine::AudioEngine::setInstance(std::make_unique<SdlAudioEngine>());
+        engine::Director& director = engine::Director::getInstance();
+        DesktopInput input(director);
+        WindowSize ws = window.windowSize(), ds = window.drawableSize();
+        input.setWindowSize(ws.width, ws.height);
+        renderer.setViewport(ds.width, ds.height);
+        director.setRenderer(&renderer);
+        session.launch(app.release());
+
+        std::vector<Screenshot> shots = options.screenshots;
+        std::stable_sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.time < b.time; });
+        size_t nextShot = 0;
+        double last = seconds(), deadline = last;
+        while (!input.quitRequested()) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) input.handle(e, session.app());
+            if (input.quitRequested()) break;
+            if (input.takeResized()) {
+                ds = window.drawableSize();
+                renderer.setViewport(ds.width, ds.height);
+            }
+            double interval = director.getAnimationInterval() > 0 ? director.getAnimationInterval() : 1.0 / 60;
+            double now = seconds();
+            double dt = options.fixedStep ? interval : std::clamp(now - last, 0.0, kMaxStep);
+            last = now;
+            bool drawing = director.isAnimating();
+            session.frame(static_cast<float>(dt));
+            for (; nextShot < shots.size() && shots[nextShot].time <= session.now() + 1e-9; ++nextShot) {
+                if (!writeScreenshot(renderer, shots[nextShot].path, error)) {
+                    std::fprintf(stderr, "sorvane: %s\n", error.c_str());
+                    code = 1;
+                }
+            }
+            if (drawing) window.swap();
+            if (options.seconds && session.now() >= *options.seconds - 1e-9) break;
+            // V-sync paces us where it works; where the swap comes back early we wait ourselves.
+            // Away in the background nothing is drawn, so the loop only idles.
+            deadline = std::max(deadline + interval, seconds());
+            if (!drawing || input.inBackground())
+                SDL_Delay(50);
+            else if (!window.vsync() || seconds() - now < 0.75 * interval)
+                sleepUntil(deadline);
+        }
+        for (; nextShot < shots.size(); ++nextShot) {
+            std::fprintf(stderr, "sorvane: no screenshot \"%s\": the game stopped at %.3f s, before %.3f s\n",
+                         shots[nextShot].path.c_str(), session.now(), shots[nextShot].time);
+            code = 1;
+        }
+        director.reset();
+        // Pictures give their GL objects back while the context is still there.
+        engine::TextureCache::instance().removeAll();
+        director.setRenderer(nullptr);
+        engine::AudioEngine::setInstance(nullptr);
+    }
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace platform

@@ -1,0 +1,165 @@
+#include "SdlAudioEngine.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Log.h"
+#include "services/FileUtils.h"
+
+namespace platform {
+namespace {
+constexpr int kChannels = 32;
+int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+SdlAudioEngine::SdlAudioEngine() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        engine::log("audio: no sound device (%s); the game plays silently", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) engine::log("audio: no mp3 decoder (%s)", Mix_GetError());
+    _open = true;
+    Mix_AllocateChannels(kChannels);
+    _channelOwner.assign(kChannels, 0);
+    _channelChunk.assign(kChannels, nullptr);
+    Mix_VolumeMusic(mixVolume(_musicVolume));
+    Mix_Volume(-1, mixVolume(_effectsVolume));
+}
+
+SdlAudioEngine::~SdlAudioEngine() {
+    if (!_open) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [file, c] : _chunks) Mix_FreeChunk(c);
+    if (_music) Mix_FreeMusic(_music);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Music* SdlAudioEngine::music(const std::string& file) {
+    if (_music && file == _musicFile) return _music;
+    if (std::find(_undecodable.begin(), _undecodable.end(), file) != _undecodable.end()) return nullptr;
+    Mix_Music* m = Mix_LoadMUS(engine::FileUtils::fullPath(file).c_str());
+    if (!m) {
+        _undecodable.push_back(file);
+        engine::log("audio: cannot decode sound \"%s\" (%s)", file.c_str(), Mix_GetError());
+        return nullptr;
+    }
+    Mix_HaltMusic();
+    if (_music) Mix_FreeMusic(_music);
+    _music = m;
+    _musicFile = file;
+    return m;
+}
+
+Mix_Chunk* SdlAudioEngine::chunk(const std::string& file) {
+    if (auto it = _chunks.find(file); it != _chunks.end()) return it->second;
+    if (std::find(_undecodable.begin(), _undecodable.end(), file) != _undecodable.end()) return nullptr;
+    Mix_Chunk* c = Mix_LoadWAV(engine::FileUtils::fullPath(file).c_str());
+    if (!c) {
+        _undecodable.push_back(file);
+        engine::log("audio: cannot decode sound \"%s\" (%s)", file.c_str(), Mix_GetError());
+        return nullptr;
+    }
+    _chunks[file] = c;
+    return c;
+}
+
+int SdlAudioEngine::channelOf(unsigned id) const {
+    if (!_open || id == 0) return -1;
+    for (int c = 0; c < kChannels; ++c)
+        if (_channelOwner[static_cast<size_t>(c)] == id && Mix_Playing(c)) return c;
+    return -1;
+}
+
+void SdlAudioEngine::doPreloadMusic(const std::string& file) {
+    if (_open) music(file);
+}
+
+void SdlAudioEngine::doPlayMusic(const std::string& file, bool loop) {
+    if (!_open) return;
+    if (Mix_Music* m = music(file)) Mix_PlayMusic(m, loop ? -1 : 1);
+}
+
+void SdlAudioEngine::doStopMusic(bool release) {
+    if (!_open) return;
+    Mix_HaltMusic();
+    if (release && _music) {
+        Mix_FreeMusic(_music);
+        _music = nullptr;
+        _musicFile.clear();
+    }
+}
+
+void SdlAudioEngine::doPauseMusic() {
+    if (_open) Mix_PauseMusic();
+}
+void SdlAudioEngine::doResumeMusic() {
+    if (_open) Mix_ResumeMusic();
+}
+void SdlAudioEngine::doRewindMusic() {
+    if (_open && Mix_PlayingMusic()) Mix_RewindMusic();
+}
+bool SdlAudioEngine::doIsMusicPlaying() { return _open && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+void SdlAudioEngine::doSetMusicVolume(float v) {
+    if (_open) Mix_VolumeMusic(mixVolume(v));
+}
+void SdlAudioEngine::doSetEffectsVolume(float v) {
+    if (_open) Mix_Volume(-1, mixVolume(v));
+}
+
+unsigned SdlAudioEngine::doPlayEffect(const std::string& file, bool loop) {
+    if (!_open) return 0;
+    Mix_Chunk* c = chunk(file);
+    if (!c) return 0;
+    int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) return 0;  // every channel busy: this one stays silent
+    Mix_Volume(channel, mixVolume(_effectsVolume));
+    _channelOwner[static_cast<size_t>(channel)] = ++_nextId;
+    _channelChunk[static_cast<size_t>(channel)] = c;
+    return _nextId;
+}
+
+void SdlAudioEngine::doPauseEffect(unsigned id) {
+    if (int c = channelOf(id); c >= 0) Mix_Pause(c);
+}
+void SdlAudioEngine::doResumeEffect(unsigned id) {
+    if (int c = channelOf(id); c >= 0) Mix_Resume(c);
+}
+void SdlAudioEngine::doStopEffect(unsigned id) {
+    if (int c = channelOf(id); c >= 0) Mix_HaltChannel(c);
+}
+void SdlAudioEngine::doPauseAllEffects() {
+    if (_open) Mix_Pause(-1);
+}
+void SdlAudioEngine::doResumeAllEffects() {
+    if (_open) Mix_Resume(-1);
+}
+void SdlAudioEngine::doStopAllEffects() {
+    if (_open) Mix_HaltChannel(-1);
+}
+
+void SdlAudioEngine::doPreloadEffect(const std::string& file) {
+    if (_open) chunk(file);
+}
+
+void SdlAudioEngine::doUnloadEffect(const std::string& file) {
+    auto it = _chunks.find(file);
+    if (!_open || it == _chunks.end()) return;
+    // The mixer must not read a freed sound: its channels stop first.
+    for (int c = 0; c < kChannels; ++c)
+        if (_channelChunk[static_cast<size_t>(c)] == it->second) {
+            Mix_HaltChannel(c);
+            _channelChunk[static_cast<size_t>(c)] = nullptr;
+            _channelOwner[static_cast<size_t>(c)] = 0;
+        }
+    Mix_FreeChunk(it->second);
+    _chunks.erase(it);
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+// The desktop's sound: SDL_mixer plays the one music track and the effects (mp3 decoded). A
+// machine without a sound device plays nothing and says so once in the log.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "services/AudioEngine.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace platform {
+
+class SdlAudioEngine : public engine::AudioEngine {
+public:
+    SdlAudioEngine();
+    ~SdlAudioEngine() override;
+    bool hasDevice() const { return _open; }
+
+protected:
+    void doPreloadMusic(const std::string& file) override;
+    void doPlayMusic(const std::string& file, bool loop) override;
+    void doStopMusic(bool release) override;
+    void doPauseMusic() override;
+    void doResumeMusic() override;
+    void doRewindMusic() override;
+    bool doIsMusicPlaying() override;
+    void doSetMusicVolume(float v) override;
+    void doSetEffectsVolume(float v) override;
+    unsigned doPlayEffect(const std::string& file, bool loop) override;
+    void doPauseEffect(unsigned id) override;
+    void doResumeEffect(unsigned id) override;
+    void doStopEffect(unsigned id) override;
+    void doPauseAllEffects() override;
+    void doResumeAllEffects() override;
+    void doStopAllEffects() override;
+    void doPreloadEffect(const std::string& file) override;
+    void doUnloadEffect(const std::string& file) override;
+
+private:
+    Mix_Music* music(const std::string& file);
+    Mix_Chunk* chunk(const std::string& file);
+    // The mixer channel still playing effect `id`, or -1.
+    int channelOf(unsigned id) const;
+
+    bool _open = false;
+    std::string _musicFile;
+    Mix_Music* _music = nullptr;
+    std::map<std::string, Mix_Chunk*> _chunks;
+    std::vector<std::string> _undecodable;
+    std::vector<unsigned> _channelOwner;  // effect id per mixer channel
+    std::vector<Mix_Chunk*> _channelChunk;
+    unsigned _nextId = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+// The program's shared entry steps: the command line, and the run without a window.
+#include <optional>
+#include <string>
+
+#include "../common/Options.h"
+
+namespace engine {
+class Application;
+}
+
+namespace platform {
+
+// The options, or nullopt with `exitCode` set: 0 after --help, 2 (and a message) for bad ones.
+std::optional<Options> parseCommandLine(int argc, char** argv, int& exitCode);
+
+// No window, no drawing: a virtual clock stepping 1/60 s a frame as fast as it can. Takes `app`.
+int runHeadless(Options options, const std::string& argv0, engine::Application* app);
+
+}  // namespace platform
