@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Session.h"
+
 #ifndef SORVANE_SOURCE_DIR
 #define SORVANE_SOURCE_DIR "."
 #endif
@@ -30,12 +32,14 @@ void GameFixture::SetUp() {
     engine::Settings::setFlushHook(nullptr);
     _sink = engine::addLogSink([this](const std::string& l) { _log.push_back(l); });
     engine::Trace::setObserver([this](const std::string& l) { _trace.push_back(l); });
+    d.setSceneObserver([](engine::Scene* s) { engine::Trace::write("scene", platform::sceneName(s)); });
 }
 
 void GameFixture::TearDown() {
     engine::Director& d = engine::Director::getInstance();
     d.reset();
     d.setRenderer(nullptr);
+    d.setSceneObserver(nullptr);
     engine::Trace::setObserver(nullptr);
     engine::removeLogSink(_sink);
     engine::Settings::setFlushHook(nullptr);
