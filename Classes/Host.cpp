@@ -18,6 +18,13 @@ Host& Host::current() {
 
 void Host::setCurrent(std::unique_ptr<Host> host) { slot() = std::move(host); }
 
+bool Host::call(HostClass cls, const std::string& method, const std::string& signature,
+                const std::vector<std::string>& args) {
+    if (current().callStatic(cls, method, signature, args)) return true;
+    engine::log("Failed to find static method of %s", method.c_str());
+    return false;
+}
+
 bool DesktopHost::callStatic(HostClass, const std::string& method, const std::string&,
                              const std::vector<std::string>& args) {
     std::string text = method;

@@ -21,6 +21,11 @@ public:
 
     static Host& current();
     static void setCurrent(std::unique_ptr<Host> host);
+
+    // Calls the current host. A call it cannot take is skipped with one log line and never retried:
+    // the game does not depend on anything the host does.
+    static bool call(HostClass cls, const std::string& method, const std::string& signature,
+                     const std::vector<std::string>& args = {});
 };
 
 // The desktop has no activity: each call goes to the trace as "host <method> <args>".

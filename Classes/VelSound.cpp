@@ -1,5 +1,6 @@
 #include "VelSound.h"
 
+#include "GameState.h"
 #include "engine.h"
 
 namespace {
@@ -27,3 +28,15 @@ void VelSound::resumeAllEffects() { audio().resumeAllEffects(); }
 void VelSound::stopAllEffects() { audio().stopAllEffects(); }
 void VelSound::preloadEffect(const std::string& file) { audio().preloadEffect(file); }
 void VelSound::unloadEffect(const std::string& file) { audio().unloadEffect(file); }
+
+const char* VelSound::toggleSoundSwitch(float musicVolumeWhenOn) {
+    if (music == 1) {
+        music = 0;
+        applyMusicVolume(0);
+        return "sound-off.png";
+    }
+    music = 1;
+    applyMusicVolume(musicVolumeWhenOn);
+    applyEffectsVolume(1);
+    return "sound-on.png";
+}

@@ -1,5 +1,5 @@
 #pragma once
-// The game's sound calls: each one a direct forward to the audio engine.
+// The game's sound calls, each one a direct forward to the audio engine, and the sound switch.
 #include <string>
 
 class VelSound {
@@ -28,4 +28,9 @@ public:
     static void stopAllEffects();
     static void preloadEffect(const std::string& file);
     static void unloadEffect(const std::string& file);
+
+    // Every sound button flips `music` this way. Off silences the music only (tool noises and voices
+    // still play); on brings the music back at the button's screen volume and the effects at full.
+    // Returns the button's new picture, "sound-off.png" or "sound-on.png".
+    static const char* toggleSoundSwitch(float musicVolumeWhenOn);
 };

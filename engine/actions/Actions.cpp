@@ -44,7 +44,8 @@ void ScaleTo::startWithTarget(Node* target) {
     _startY = target->getScaleY();
 }
 void ScaleTo::update(float t) {
-    if (_target) _target->setScale(_startX + (_endX - _startX) * t, _startY + (_endY - _startY) * t);
+    // lerp lands exactly on the end scale, so code comparing against it sees the value it asked for.
+    if (_target) _target->setScale(std::lerp(_startX, _endX, t), std::lerp(_startY, _endY, t));
 }
 
 void RotateBy::startWithTarget(Node* target) {
