@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,6 +14,22 @@
 namespace testkit {
 
 std::string sourceDir() { return SORVANE_SOURCE_DIR; }
+
+namespace {
+// With SORVANE_RECORD_REPLAY=FILE, every input a test injects is also written as a replay file
+// the program can play (for screenshots of what a test did).
+std::FILE* replayOut = nullptr;
+
+void record(const char* what, float x, float y, bool withPosition) {
+    if (!replayOut) return;
+    // The event is dispatched in the next frame, which ends at now + 1/60.
+    double at = engine::Director::getInstance().getTotalTime() + 1.0 / 60;
+    if (withPosition)
+        std::fprintf(replayOut, "%.4f %s %.2f %.2f\n", at, what, x, y);
+    else
+        std::fprintf(replayOut, "%.4f %s\n", at, what);
+}
+}  // namespace
 
 void GameFixture::SetUp() {
     engine::setLogToStderr(false);
@@ -30,6 +47,13 @@ void GameFixture::SetUp() {
     _settingsPath = _tmpDir + "/settings.txt";
     engine::Settings::instance().open(_settingsPath);
     engine::Settings::setFlushHook(nullptr);
+    if (const char* rec = std::getenv("SORVANE_RECORD_REPLAY"); rec && *rec) {
+        replayOut = std::fopen(rec, "w");
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        if (replayOut && info)
+            std::fprintf(replayOut, "# Recorded by the test kit from %s.%s (SORVANE_RECORD_REPLAY=FILE).\n",
+                         info->test_suite_name(), info->name());
+    }
     _sink = engine::addLogSink([this](const std::string& l) { _log.push_back(l); });
     engine::Trace::setObserver([this](const std::string& l) { _trace.push_back(l); });
     d.setSceneObserver([](engine::Scene* s) { engine::Trace::write("scene", platform::sceneName(s)); });
@@ -44,6 +68,8 @@ void GameFixture::TearDown() {
     engine::removeLogSink(_sink);
     engine::Settings::setFlushHook(nullptr);
     engine::TextureCache::instance().removeAll();
+    if (replayOut) std::fclose(replayOut);
+    replayOut = nullptr;
     std::error_code ec;
     std::filesystem::remove_all(_tmpDir, ec);
 }
@@ -64,6 +90,8 @@ void GameFixture::advance(double seconds) {
 
 namespace {
 void queue(engine::TouchPhase phase, float x, float y, int finger) {
+    static const char* names[] = {"down", "move", "up", "cancel"};
+    record(names[static_cast<int>(phase)], x, y, true);
     engine::Director& d = engine::Director::getInstance();
     d.queueTouch(phase, finger, d.convertToView({x, y}));
 }
@@ -101,6 +129,7 @@ void GameFixture::drag(const std::vector<engine::Vec2>& points, int framesBetwee
 }
 
 void GameFixture::back() {
+    record("back", 0, 0, false);
     engine::Director::getInstance().queueBackKey();
     step();
 }
