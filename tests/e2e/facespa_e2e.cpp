@@ -15,12 +15,6 @@ namespace {
 
 class FaceSpaEndToEnd : public testkit::ChildPlay {
 protected:
-    void SetUp() override {
-        ChildPlay::SetUp();
-        resetGameState();
-        Host::setCurrent(std::make_unique<RecordingHost>());
-        Application::setDeviceLanguageCode("en");
-    }
     template <class T>
     T* layer() {
         return running() ? dynamic_cast<T*>(running()->getChildren().front()) : nullptr;

@@ -73,10 +73,7 @@ class ChromeTest : public testkit::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        resetGameState();
-        auto recorder = std::make_unique<RecordingHost>();
-        host = recorder.get();
-        Host::setCurrent(std::move(recorder));
+        host = &recordingHost();
     }
     TestLevel* start(Level level) {
         TestLevel* l = TestLevel::create(level);

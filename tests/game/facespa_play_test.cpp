@@ -16,8 +16,6 @@ class FaceSpaTest : public testkit::ChildPlay {
 protected:
     void SetUp() override {
         ChildPlay::SetUp();
-        resetGameState();
-        Host::setCurrent(std::make_unique<RecordingHost>());
         show(FaceSpa::scene());
         spa = static_cast<FaceSpa*>(running()->getChildren().front());
         advance(2.1);  // the panel has slid in and takes touches

@@ -18,8 +18,6 @@ class LevelStripTest : public testkit::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        resetGameState();
-        Host::setCurrent(std::make_unique<RecordingHost>());
     }
 
     // Five 400 x 460 buttons on a strip, already slid in.

@@ -26,10 +26,7 @@ class LevelSelectionTest : public testkit::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        resetGameState();
-        auto recording = std::make_unique<RecordingHost>();
-        host = recording.get();
-        Host::setCurrent(std::move(recording));
+        host = &recordingHost();
     }
 
     // Opens level selection with this progress and waits until the strip and home button are in place.

@@ -16,16 +16,11 @@ class ShellTest : public testkit::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        resetGameState();
-        auto recorder = std::make_unique<RecordingHost>();
-        host = recorder.get();
-        Host::setCurrent(std::move(recorder));
-        engine::Application::setDeviceLanguageCode("en");
+        host = &recordingHost();
         engine::Director::getInstance().setSceneObserver([this](engine::Scene* s) { scenes.push_back(layerName(s)); });
     }
     void TearDown() override {
         engine::Director::getInstance().setSceneObserver(nullptr);
-        Host::setCurrent(nullptr);
         GameFixture::TearDown();
     }
 

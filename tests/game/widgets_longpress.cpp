@@ -34,8 +34,6 @@ class LongPressTest : public testkit::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        resetGameState();
-        Host::setCurrent(std::make_unique<RecordingHost>());
         Scene* scene = Scene::create();
         behind = Behind::create();
         scene->addChild(behind);

@@ -18,8 +18,6 @@ class PagerTest : public testkit::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        resetGameState();
-        Host::setCurrent(std::make_unique<RecordingHost>());
     }
 
     // A scene holding a holder layer (stretched like the levels when asked) with a pager of

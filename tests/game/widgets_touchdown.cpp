@@ -27,8 +27,6 @@ class TouchDownTest : public testkit::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        resetGameState();
-        Host::setCurrent(std::make_unique<RecordingHost>());
         Scene* scene = Scene::create();
         column = Column::create();
         scene->addChild(column);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "GameState.h"
 #include "Session.h"
 
 #ifndef SORVANE_SOURCE_DIR
@@ -47,6 +48,11 @@ void GameFixture::SetUp() {
     _settingsPath = _tmpDir + "/settings.txt";
     engine::Settings::instance().open(_settingsPath);
     engine::Settings::setFlushHook(nullptr);
+    resetGameState();
+    auto host = std::make_unique<RecordingHost>();
+    _host = host.get();
+    Host::setCurrent(std::move(host));
+    engine::Application::setDeviceLanguageCode("en");
     if (const char* rec = std::getenv("SORVANE_RECORD_REPLAY"); rec && *rec) {
         replayOut = std::fopen(rec, "w");
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -68,6 +74,8 @@ void GameFixture::TearDown() {
     engine::removeLogSink(_sink);
     engine::Settings::setFlushHook(nullptr);
     engine::TextureCache::instance().removeAll();
+    Host::setCurrent(nullptr);
+    _host = nullptr;
     if (replayOut) std::fclose(replayOut);
     replayOut = nullptr;
     std::error_code ec;

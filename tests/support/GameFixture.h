@@ -1,11 +1,13 @@
 #pragma once
 // A booted engine for tests: null renderer, recording audio, a temporary settings file, a fixed
-// random seed, and every trace and log line captured. Frames step by 1/60 s of game time.
+// random seed, every trace and log line captured, the game's shared state at its process-start
+// values and a host that records its calls. Frames step by 1/60 s of game time.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "Host.h"
 #include "engine.h"
 
 namespace testkit {
@@ -48,6 +50,7 @@ protected:
     engine::Settings& settings() const { return engine::Settings::instance(); }
     const std::string& settingsPath() const { return _settingsPath; }
     engine::NullRenderer& renderer() { return _renderer; }
+    RecordingHost& recordingHost() const { return *_host; }
 
     // Points the asset folder somewhere else (default: the real Resources/).
     void useResources(const std::string& dir);
@@ -56,6 +59,7 @@ protected:
 
 private:
     engine::NullRenderer _renderer;
+    RecordingHost* _host = nullptr;  // owned by Host::current()
     std::string _settingsPath;
     std::vector<std::string> _log, _trace;
     int _sink = 0;
