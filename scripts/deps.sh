@@ -8,6 +8,8 @@ need=(cmake ninja-build g++ pkg-config libstb-dev)
 need+=(libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libgl1-mesa-dri)
 if [ "${1:-build}" = test ]; then
   need+=(libgtest-dev libgmock-dev libbenchmark-dev)
+  # The host bridge's test runs a real JVM against the game's JNI host.
+  need+=(openjdk-17-jdk-headless)
   # The GL tests draw under a virtual X display with Mesa's software renderer.
   need+=(xvfb xauth)
 fi
