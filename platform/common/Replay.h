@@ -25,6 +25,7 @@ public:
     explicit ReplayFeeder(std::vector<ReplayEvent> events) : _events(std::move(events)) {}
     void feedUntil(double now);
     bool done() const { return _next >= _events.size(); }
+    double lastTime() const { return _events.empty() ? 0 : _events.back().time; }
 
 private:
     std::vector<ReplayEvent> _events;

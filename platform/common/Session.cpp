@@ -1,5 +1,6 @@
 #include "Session.h"
 
+#include <algorithm>
 #include <cxxabi.h>
 #include <typeinfo>
 
@@ -69,6 +70,8 @@ void Session::frame(float dt) {
     if (_replay) _replay->feedUntil(d.getTotalTime() + dt);
     d.mainLoop(dt);
 }
+
+double Session::defaultSeconds() const { return _replay ? std::max(10.0, _replay->lastTime() + 2) : 10.0; }
 
 double Session::now() const { return engine::Director::getInstance().getTotalTime(); }
 

@@ -30,6 +30,8 @@ public:
     // Advances the game clock by dt: feeds due replay events, then runs one frame.
     void frame(float dt);
     double now() const;
+    // When a run without --seconds ends: a short look, or a moment after the replay's last event.
+    double defaultSeconds() const;
     engine::Application* app() const { return _app.get(); }
 
 private:

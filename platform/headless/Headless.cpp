@@ -36,8 +36,8 @@ int runHeadless(Options options, const std::string& argv0, engine::Application* 
     engine::Director& director = engine::Director::getInstance();
     director.setRenderer(&renderer);
     session.launch(app.release());
-    // Without --seconds a headless run would never end: default to a short look.
-    if (!options.seconds) options.seconds = 10;
+    // Without --seconds a headless run would never end.
+    if (!options.seconds) options.seconds = session.defaultSeconds();
     const float dt = 1.0f / 60;
     while (director.getTotalTime() < *options.seconds - 1e-9) session.frame(dt);
     director.reset();
