@@ -77,6 +77,11 @@ int SdlAudioEngine::channelOf(unsigned id) const {
     return -1;
 }
 
+bool SdlAudioEngine::isEffectPaused(unsigned id) const {
+    int c = channelOf(id);
+    return c >= 0 && Mix_Paused(c);
+}
+
 void SdlAudioEngine::doPreloadMusic(const std::string& file) {
     if (_open) music(file);
 }

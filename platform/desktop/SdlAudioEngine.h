@@ -17,6 +17,9 @@ public:
     SdlAudioEngine();
     ~SdlAudioEngine() override;
     bool hasDevice() const { return _open; }
+    // Whether effect `id` is still sounding (or paused), and whether it is paused.
+    bool isEffectPlaying(unsigned id) const { return channelOf(id) >= 0; }
+    bool isEffectPaused(unsigned id) const;
 
 protected:
     void doPreloadMusic(const std::string& file) override;

@@ -1,0 +1,56 @@
+#pragma once
+// Drawing tests with the real GL renderer: a hidden window's context, scenes rendered into its
+// back buffer and read back pixel by pixel. Pictures are made by the tests themselves.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "render/GlRenderer.h"
+
+namespace gltest {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Whether `got` is within `tolerance` of `want` in every channel.
+::testing::AssertionResult near(engine::Color4B got, Rgb want, int tolerance = 4);
+
+// Writes a PNG of w x h whose pixel (x, y) (top row first) is pixel(x, y).
+void writePicture(const std::string& path, int w, int h, const std::function<engine::Color4B(int x, int y)>& pixel);
+
+class GlFixture : public testkit::GameFixture {
+protected:
+    static constexpr int kSize = 128;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The design space and the screen: the design is stretched over the screen's pixels.
+    void layout(engine::Size design, int screenWidth, int screenHeight);
+    // Draws one frame and keeps its pixels.
+    void frame();
+    // Starts `scene` and draws its first frame.
+    void render(engine::Scene* scene);
+    // A pixel of the last frame, in screen pixels from the bottom left.
+    engine::Color4B at(int x, int y) const;
+
+    // A picture in the test's resource folder, one colour all over.
+    void solid(const std::string& name, int w, int h, engine::Color4B color);
+    void picture(const std::string& name, int w, int h, const std::function<engine::Color4B(int x, int y)>& pixel);
+    // A full-window colour layer for the background.
+    static engine::LayerColor* background(Rgb c);
+
+    engine::GlRenderer& gl() { return _gl; }
+
+private:
+    engine::GlRenderer _gl;
+    std::vector<uint8_t> _pixels;
+    int _w = 0, _h = 0;
+};
+
+}  // namespace gltest

@@ -1,0 +1,119 @@
+// The windowed program from outside: --screenshot writes the window's pixels as a PNG of its
+// size at the game time asked, bad screenshot requests fail clearly, and --headless needs no
+// display. A fixed test scene is checked pixel by pixel; the real game only for a whole picture.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "GlKit.h"
+#include "stb_image.h"
+
+using gltest::near;
+using gltest::Rgb;
+
+namespace {
+
+struct Outcome {
+    int code;
+    std::string output;
+};
+
+Outcome run(const std::string& command) {
+    Outcome r{-1, ""};
+    std::FILE* p = ::popen((command + " 2>&1").c_str(), "r");
+    if (!p) return r;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) r.output += buf;
+    int status = ::pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgb;
+    explicit Picture(const std::string& path) {
+        int comp = 0;
+        unsigned char* px = stbi_load(path.c_str(), &w, &h, &comp, 3);
+        if (!px) return;
+        rgb.assign(px, px + static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+        stbi_image_free(px);
+    }
+    // From the top left, as the picture is stored.
+    engine::Color4B at(int x, int y) const {
+        const unsigned char* p = &rgb[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3];
+        return {p[0], p[1], p[2], 255};
+    }
+};
+
+class Program : public testkit::GameFixture {
+protected:
+    std::string scene() const {
+        return std::string(SCREENSHOT_SCENE) + " --fixed-step --resources " + testkit::sourceDir() +
+               "/tests/fixtures --settings " + file("settings.txt");
+    }
+    std::string game() const { return std::string(SORVANE_PROGRAM) + " --settings " + file("settings.txt"); }
+    std::string file(const char* name) const { return _tmpDir + "/" + name; }
+};
+
+TEST_F(Program, ScreenshotsAreTheWindowsPixelsAtTheTimesAsked) {
+    Outcome r = run(scene() + " --seconds 0.5 --window 300x400 --screenshot 0.4:" + file("late.png") + " --screenshot 0.1:" +
+                file("early.png"));
+    ASSERT_EQ(r.code, 0) << r.output;
+    for (const char* name : {"early.png", "late.png"}) {
+        SCOPED_TRACE(name);
+        Picture shot(file(name));
+        ASSERT_EQ(shot.w, 300);
+        ASSERT_EQ(shot.h, 400);
+        // The design space (768 x 1024) stretched over 300 x 400, read from the top left.
+        EXPECT_TRUE(near(shot.at(4, 4), {20, 30, 90}));
+        EXPECT_TRUE(near(shot.at(75, 100), {0, 255, 0}));    // the wide box at (192, 768)
+        EXPECT_TRUE(near(shot.at(225, 100), {0, 255, 0}));   // the turned one at (576, 768)
+        EXPECT_TRUE(near(shot.at(150, 244), {255, 220, 0}));  // the tinted dot at (384, 400)
+        EXPECT_TRUE(near(shot.at(59, 341), {255, 0, 0}));     // the red sprite at (150, 150)
+        EXPECT_TRUE(near(shot.at(296, 396), {20, 30, 90}));
+    }
+}
+
+TEST_F(Program, TheGameItselfTakesScreenshotsToo) {
+    Outcome r = run(game() + " --fixed-step --seconds 0.3 --window 240x320 --screenshot 0.2:" + file("game.png"));
+    ASSERT_EQ(r.code, 0) << r.output;
+    Picture shot(file("game.png"));
+    EXPECT_EQ(shot.w, 240);
+    EXPECT_EQ(shot.h, 320);
+}
+
+TEST_F(Program, ScreenshotsThatCannotBeTakenFailTheRunWithAMessage) {
+    struct Case {
+        const char* name;
+        std::string args;
+        int code;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"after the end", " --seconds 0.2 --window 64x64 --screenshot 3:" + file("never.png"), 1, "no screenshot"},
+        {"into a missing folder", " --seconds 0.2 --window 64x64 --screenshot 0.1:" + file("no/such/dir.png"), 1,
+         "cannot write the screenshot"},
+        {"without a time", " --seconds 0.2 --screenshot " + file("x.png"), 2, "--screenshot wants T:PATH.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome r = run(scene() + c.args);
+        EXPECT_EQ(r.code, c.code) << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(file("never.png")));
+}
+
+TEST_F(Program, WithoutADisplayTheWindowSaysHowToPlayAndHeadlessStillRuns) {
+    Outcome windowed = run("env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=" + _tmpDir + " " + game() + " --seconds 0.2");
+    EXPECT_EQ(windowed.code, 1) << windowed.output;
+    EXPECT_NE(windowed.output.find("sorvane: no display"), std::string::npos) << windowed.output;
+    EXPECT_NE(windowed.output.find("--headless"), std::string::npos) << windowed.output;
+    Outcome headless = run("env -u DISPLAY -u WAYLAND_DISPLAY " + game() + " --headless --seconds 0.2");
+    EXPECT_EQ(headless.code, 0) << headless.output;
+}
+
+}  // namespace
