@@ -1,6 +1,7 @@
 #!/bin/bash
 # Installs what is missing, builds everything and runs every test: the release build runs the tests
 # that need it (labelled "release"), then the debug build (AddressSanitizer + UBSan) runs the rest.
+# The GL, window and sound tests start their own virtual display (xvfb-run, Mesa's llvmpipe).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh test

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "GlKit.h"
@@ -83,6 +84,22 @@ TEST_F(Program, TheGameItselfTakesScreenshotsToo) {
     Picture shot(file("game.png"));
     EXPECT_EQ(shot.w, 240);
     EXPECT_EQ(shot.h, 320);
+}
+
+TEST_F(Program, AFixedStepWindowedRunTracesExactlyLikeAHeadlessOne) {
+    // The same replayed taps through the title, with and without the window.
+    std::string common = " --seconds 6 --seed 5 --replay " + testkit::sourceDir() + "/tests/program/facespa.replay";
+    Outcome headless = run(game() + " --headless" + common + " --trace " + file("headless.txt"));
+    Outcome windowed = run(game() + " --fixed-step --window 96x128" + common + " --trace " + file("windowed.txt"));
+    ASSERT_EQ(headless.code, 0) << headless.output;
+    ASSERT_EQ(windowed.code, 0) << windowed.output;
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    std::string trace = read(file("headless.txt"));
+    EXPECT_NE(trace.find(" scene "), std::string::npos);
+    EXPECT_EQ(read(file("windowed.txt")), trace);
 }
 
 TEST_F(Program, ScreenshotsThatCannotBeTakenFailTheRunWithAMessage) {
