@@ -1,18 +1,13 @@
 // One frame of update and visit for a busy scene: 500 sprites, 200 running actions, 20 timers.
 #include <benchmark/benchmark.h>
 
-#include "engine.h"
+#include "HeadlessStage.h"
 
 namespace {
 
 void BM_Frame500Sprites(benchmark::State& state) {
     using namespace engine;
-    setLogToStderr(false);
-    Director& d = Director::getInstance();
-    d.reset();
-    NullRenderer renderer;
-    d.setRenderer(&renderer);
-    FileUtils::setResourceRoot(SORVANE_BENCH_RESOURCES);
+    HeadlessStage stage(SORVANE_BENCH_RESOURCES);
     Scene* scene = Scene::create();
     Layer* layer = Layer::create();
     scene->addChild(layer);
@@ -28,15 +23,14 @@ void BM_Frame500Sprites(benchmark::State& state) {
                                                                  ScaleTo::create(0.5f, 1.2f))));
         if (i < 20) s->schedule([&timerCalls](float) { ++timerCalls; }, "tick", 0.1f);
     }
-    d.runWithScene(scene);
-    d.mainLoop(1.0f / 60);
+    stage.director.runWithScene(scene);
+    stage.frame();
     for (auto _ : state) {
-        d.mainLoop(1.0f / 60);
-        benchmark::DoNotOptimize(renderer.quads);
+        stage.frame();
+        benchmark::DoNotOptimize(stage.renderer.quads);
     }
-    state.counters["quads/frame"] = static_cast<double>(renderer.quads) / static_cast<double>(renderer.frames);
-    d.reset();
-    d.setRenderer(nullptr);
+    state.counters["quads/frame"] =
+        static_cast<double>(stage.renderer.quads) / static_cast<double>(stage.renderer.frames);
 }
 BENCHMARK(BM_Frame500Sprites)->Unit(benchmark::kMicrosecond);
 

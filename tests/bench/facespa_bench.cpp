@@ -6,24 +6,20 @@
 
 #include "FaceSpa.h"
 #include "GameState.h"
+#include "HeadlessStage.h"
 #include "Host.h"
-#include "engine.h"
 
 namespace {
 
 void BM_FaceSpaPaintingFrame(benchmark::State& state) {
     using namespace engine;
-    setLogToStderr(false);
-    Director& d = Director::getInstance();
-    d.reset();
-    NullRenderer renderer;
-    d.setRenderer(&renderer);
-    FileUtils::setResourceRoot(SORVANE_RESOURCES);
+    HeadlessStage stage(SORVANE_RESOURCES);
+    Director& d = stage.director;
     resetGameState();
     Host::setCurrent(std::make_unique<RecordingHost>());
     Settings::instance().open("");
     d.runWithScene(FaceSpa::scene());
-    auto frame = [&] { d.mainLoop(1.0f / 60); };
+    auto frame = [&] { stage.frame(); };
     auto finger = [&](TouchPhase phase, Vec2 p) { d.queueTouch(phase, 0, d.convertToView(p)); };
     for (int i = 0; i < 130; ++i) frame();  // the panel slides in and gets ready
     // Turn to page 2 and pick up the green applier.
@@ -50,8 +46,6 @@ void BM_FaceSpaPaintingFrame(benchmark::State& state) {
     state.counters["painted"] = spa->Green_Painted;
     finger(TouchPhase::Ended, {384, 620});
     frame();
-    d.reset();
-    d.setRenderer(nullptr);
 }
 BENCHMARK(BM_FaceSpaPaintingFrame)->Unit(benchmark::kMicrosecond);
 

@@ -9,18 +9,7 @@ using namespace engine;
 
 namespace {
 
-class ActionTest : public testkit::GameFixture {
-protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        scene = Scene::create();
-        show(scene);
-        node = Node::create();
-        scene->addChild(node);
-    }
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+using ActionTest = testkit::OnStageFixture;
 
 // Reference values of the usual easing formulas.
 TEST_F(ActionTest, EasesMatchTheirFormulas) {

@@ -10,22 +10,13 @@ using namespace engine;
 
 namespace {
 
-class TimeTest : public testkit::GameFixture {
+class TimeTest : public testkit::OnStageFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        scene = Scene::create();
-        show(scene);
-        node = Node::create();
-        scene->addChild(node);
-    }
     // Frame numbers (counted from 1 after SetUp) at which the callback ran.
     std::function<void(float)> recorder(std::vector<int>& at) {
         int start = static_cast<int>(Director::getInstance().getFrameCount());
         return [&at, start](float) { at.push_back(static_cast<int>(Director::getInstance().getFrameCount()) - start); };
     }
-    Scene* scene = nullptr;
-    Node* node = nullptr;
 };
 
 TEST_F(TimeTest, IntervalsRepeatsAndDelays) {

@@ -170,4 +170,12 @@ engine::RecordingAudioEngine& GameFixture::audio() const {
     return static_cast<engine::RecordingAudioEngine&>(engine::AudioEngine::instance());
 }
 
+void OnStageFixture::SetUp() {
+    GameFixture::SetUp();
+    scene = engine::Scene::create();
+    show(scene);
+    node = engine::Node::create();
+    scene->addChild(node);
+}
+
 }  // namespace testkit

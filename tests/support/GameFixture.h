@@ -65,4 +65,12 @@ private:
     int _sink = 0;
 };
 
+// A running scene with one plain node on stage.
+class OnStageFixture : public GameFixture {
+protected:
+    void SetUp() override;
+    engine::Scene* scene = nullptr;
+    engine::Node* node = nullptr;
+};
+
 }  // namespace testkit
