@@ -17,53 +17,53 @@
 namespace engine {
 
 // Only the GLES2 subset, looked up at run time: no link-time tie to libGL or libGLESv2.
-#define SORVANE_GL_FUNCTIONS(X)                                           \
-    X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                              \
-    X(PFNGLATTACHSHADERPROC, AttachShader)                                \
-    X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation)                    \
-    X(PFNGLBINDBUFFERPROC, BindBuffer)                                    \
-    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                          \
-    X(PFNGLBINDTEXTUREPROC, BindTexture)                                  \
-    X(PFNGLBLENDFUNCPROC, BlendFunc)                                      \
-    X(PFNGLBUFFERDATAPROC, BufferData)                                    \
-    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)            \
-    X(PFNGLCLEARPROC, Clear)                                              \
-    X(PFNGLCLEARCOLORPROC, ClearColor)                                    \
-    X(PFNGLCOMPILESHADERPROC, CompileShader)                              \
-    X(PFNGLCREATEPROGRAMPROC, CreateProgram)                              \
-    X(PFNGLCREATESHADERPROC, CreateShader)                                \
-    X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                              \
-    X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                    \
-    X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                              \
-    X(PFNGLDELETESHADERPROC, DeleteShader)                                \
-    X(PFNGLDELETETEXTURESPROC, DeleteTextures)                            \
-    X(PFNGLDISABLEPROC, Disable)                                          \
-    X(PFNGLDRAWELEMENTSPROC, DrawElements)                                \
-    X(PFNGLENABLEPROC, Enable)                                            \
-    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)          \
-    X(PFNGLFINISHPROC, Finish)                                            \
-    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)                \
-    X(PFNGLGENBUFFERSPROC, GenBuffers)                                    \
-    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                          \
-    X(PFNGLGENTEXTURESPROC, GenTextures)                                  \
-    X(PFNGLGETERRORPROC, GetError)                                        \
-    X(PFNGLGETINTEGERVPROC, GetIntegerv)                                  \
-    X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                      \
-    X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                                \
-    X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                        \
-    X(PFNGLGETSHADERIVPROC, GetShaderiv)                                  \
-    X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                    \
-    X(PFNGLLINKPROGRAMPROC, LinkProgram)                                  \
-    X(PFNGLPIXELSTOREIPROC, PixelStorei)                                  \
-    X(PFNGLREADPIXELSPROC, ReadPixels)                                    \
-    X(PFNGLSCISSORPROC, Scissor)                                          \
-    X(PFNGLSHADERSOURCEPROC, ShaderSource)                                \
-    X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                    \
-    X(PFNGLTEXPARAMETERIPROC, TexParameteri)                              \
-    X(PFNGLUNIFORM1IPROC, Uniform1i)                                      \
-    X(PFNGLUNIFORM4FPROC, Uniform4f)                                      \
-    X(PFNGLUSEPROGRAMPROC, UseProgram)                                    \
-    X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                  \
+#define SORVANE_GL_FUNCTIONS(X)                                  \
+    X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                     \
+    X(PFNGLATTACHSHADERPROC, AttachShader)                       \
+    X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation)           \
+    X(PFNGLBINDBUFFERPROC, BindBuffer)                           \
+    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                 \
+    X(PFNGLBINDTEXTUREPROC, BindTexture)                         \
+    X(PFNGLBLENDFUNCPROC, BlendFunc)                             \
+    X(PFNGLBUFFERDATAPROC, BufferData)                           \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)   \
+    X(PFNGLCLEARPROC, Clear)                                     \
+    X(PFNGLCLEARCOLORPROC, ClearColor)                           \
+    X(PFNGLCOMPILESHADERPROC, CompileShader)                     \
+    X(PFNGLCREATEPROGRAMPROC, CreateProgram)                     \
+    X(PFNGLCREATESHADERPROC, CreateShader)                       \
+    X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                     \
+    X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)           \
+    X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                     \
+    X(PFNGLDELETESHADERPROC, DeleteShader)                       \
+    X(PFNGLDELETETEXTURESPROC, DeleteTextures)                   \
+    X(PFNGLDISABLEPROC, Disable)                                 \
+    X(PFNGLDRAWELEMENTSPROC, DrawElements)                       \
+    X(PFNGLENABLEPROC, Enable)                                   \
+    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray) \
+    X(PFNGLFINISHPROC, Finish)                                   \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)       \
+    X(PFNGLGENBUFFERSPROC, GenBuffers)                           \
+    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                 \
+    X(PFNGLGENTEXTURESPROC, GenTextures)                         \
+    X(PFNGLGETERRORPROC, GetError)                               \
+    X(PFNGLGETINTEGERVPROC, GetIntegerv)                         \
+    X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)             \
+    X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                       \
+    X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)               \
+    X(PFNGLGETSHADERIVPROC, GetShaderiv)                         \
+    X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)           \
+    X(PFNGLLINKPROGRAMPROC, LinkProgram)                         \
+    X(PFNGLPIXELSTOREIPROC, PixelStorei)                         \
+    X(PFNGLREADPIXELSPROC, ReadPixels)                           \
+    X(PFNGLSCISSORPROC, Scissor)                                 \
+    X(PFNGLSHADERSOURCEPROC, ShaderSource)                       \
+    X(PFNGLTEXIMAGE2DPROC, TexImage2D)                           \
+    X(PFNGLTEXPARAMETERIPROC, TexParameteri)                     \
+    X(PFNGLUNIFORM1IPROC, Uniform1i)                             \
+    X(PFNGLUNIFORM4FPROC, Uniform4f)                             \
+    X(PFNGLUSEPROGRAMPROC, UseProgram)                           \
+    X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)         \
     X(PFNGLVIEWPORTPROC, Viewport)
 
 struct GlFunctions {
@@ -106,7 +106,9 @@ void main() {
 }
 )";
 
-// Nodes ask in straight-alpha terms; our colours are already multiplied by their alpha.
+// Nodes ask in straight-alpha terms; our colours are already multiplied by their alpha, so
+// SrcAlpha becomes One. A source factor of One stays One: the files that ask for it were made
+// for premultiplied pictures, which ours are.
 GLenum premultipliedSource(uint32_t src) { return src == blend::SrcAlpha ? GL_ONE : static_cast<GLenum>(src); }
 
 void premultiply(unsigned char* px, size_t pixels) {
@@ -151,8 +153,8 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::init(ProcLoader loader, std::string& error) {
     std::string missing;
-#define SORVANE_GL_LOAD(type, name)                                    \
-    _gl->name = reinterpret_cast<type>(loader("gl" #name));            \
+#define SORVANE_GL_LOAD(type, name)                         \
+    _gl->name = reinterpret_cast<type>(loader("gl" #name)); \
     if (!_gl->name) missing += std::string(missing.empty() ? "" : ", ") + "gl" #name;
     SORVANE_GL_FUNCTIONS(SORVANE_GL_LOAD)
 #undef SORVANE_GL_LOAD
@@ -220,8 +222,8 @@ bool GlRenderer::init(ProcLoader loader, std::string& error) {
     }
     gl.GenBuffers(1, &_ibo);
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
-    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
-                  indices.data(), GL_STATIC_DRAW);
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                  GL_STATIC_DRAW);
     gl.GenBuffers(1, &_vbo);
     gl.BindBuffer(GL_ARRAY_BUFFER, _vbo);
     gl.EnableVertexAttribArray(0);
@@ -247,6 +249,9 @@ bool GlRenderer::init(ProcLoader loader, std::string& error) {
     gl.BlendFunc(_batch->src, _batch->dst);
     gl.Disable(GL_DEPTH_TEST);
     gl.Disable(GL_CULL_FACE);
+    GLint maxSize = 0;
+    gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    _maxTextureSize = maxSize > 0 ? maxSize : 2048;
     // Some platforms draw the screen through a framebuffer of their own, not 0.
     GLint screen = 0;
     gl.GetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
@@ -430,6 +435,13 @@ bool GlRenderer::prepareTexture(Texture* texture) {
         log("engine: cannot decode picture \"%s\"", texture->getName().c_str());
         return false;
     }
+    if (w > _maxTextureSize || h > _maxTextureSize) {
+        stbi_image_free(px);
+        texture->decodeFailed = true;
+        log("engine: picture \"%s\" is %dx%d, more than this GPU's %d", texture->getName().c_str(), w, h,
+            _maxTextureSize);
+        return false;
+    }
     premultiply(px, static_cast<size_t>(w) * static_cast<size_t>(h));
     GlFunctions& gl = *_gl;
     GLuint id = 0;
@@ -449,6 +461,12 @@ bool GlRenderer::prepareTexture(Texture* texture) {
 bool GlRenderer::prepareTarget(Texture* target) {
     if (target->backendAux) return true;
     if (target->decodeFailed) return false;
+    if (target->getWidth() > _maxTextureSize || target->getHeight() > _maxTextureSize) {
+        target->decodeFailed = true;
+        log("gl: cannot make a %dx%d render texture, more than this GPU's %d", target->getWidth(), target->getHeight(),
+            _maxTextureSize);
+        return false;
+    }
     GlFunctions& gl = *_gl;
     GLuint tex = 0, fbo = 0;
     gl.GenTextures(1, &tex);

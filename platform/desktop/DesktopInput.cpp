@@ -106,7 +106,8 @@ void DesktopInput::handle(const SDL_Event& e, engine::Application* app) {
             break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK)
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+                e.key.keysym.sym == SDLK_AC_BACK)
                 _director.queueBackKey();
             break;
         case SDL_APP_DIDENTERBACKGROUND:

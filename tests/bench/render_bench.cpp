@@ -2,9 +2,8 @@
 // particles each, drawn into a hidden window. Run it on a display (xvfb-run -a for a virtual one).
 // The sprites come grouped by picture (15 in a row, as a scene's layers hold them) or shuffled
 // (every sprite a different picture from the one before: the worst case for batching).
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -85,11 +84,13 @@ Scene* buildScene(bool grouped, const std::string& dir) {
     std::ofstream(dir + "/fire.plist")
         << "<plist><dict><key>maxParticles</key><integer>" << kParticles
         << "</integer><key>duration</key><real>-1</real><key>angle</key><real>90</real>"
-           "<key>angleVariance</key><real>40</real><key>speed</key><real>120</real><key>speedVariance</key><real>40</real>"
+           "<key>angleVariance</key><real>40</real><key>speed</key><real>120</real><key>speedVariance</key><real>40</"
+           "real>"
            "<key>gravityy</key><real>-60</real><key>particleLifespan</key><real>2</real>"
            "<key>startParticleSize</key><real>24</real><key>finishParticleSize</key><real>6</real>"
            "<key>rotationEnd</key><real>180</real>"
-           "<key>startColorRed</key><real>1</real><key>startColorGreen</key><real>0.6</real><key>startColorAlpha</key><real>1</real>"
+           "<key>startColorRed</key><real>1</real><key>startColorGreen</key><real>0.6</real><key>startColorAlpha</"
+           "key><real>1</real>"
            "<key>blendFuncSource</key><integer>770</integer><key>blendFuncDestination</key><integer>1</integer>"
            "<key>textureFileName</key><string>dot.png</string></dict></plist>";
     for (int i = 0; i < 2; ++i) {

@@ -94,7 +94,8 @@ engine::Color4B GlFixture::at(int x, int y) const {
         ADD_FAILURE() << "pixel (" << x << ", " << y << ") is off the " << _w << "x" << _h << " screen";
         return {};
     }
-    const uint8_t* p = &_pixels[(static_cast<size_t>(_h - 1 - y) * static_cast<size_t>(_w) + static_cast<size_t>(x)) * 4];
+    const uint8_t* p =
+        &_pixels[(static_cast<size_t>(_h - 1 - y) * static_cast<size_t>(_w) + static_cast<size_t>(x)) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 

@@ -19,9 +19,14 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         useResources(testkit::sourceDir() + "/tests/fixtures");
+        if (const char* d = std::getenv("SDL_AUDIODRIVER")) _driverBefore = d;
     }
     void TearDown() override {
         AudioEngine::setInstance(nullptr);
+        if (_driverBefore.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", _driverBefore.c_str(), 1);
         GameFixture::TearDown();
     }
     // Opens the mixer on the named SDL audio driver.
@@ -33,6 +38,9 @@ protected:
         return e;
     }
     static AudioEngine& audio() { return AudioEngine::instance(); }
+
+private:
+    std::string _driverBefore;
 };
 
 TEST_F(SdlAudio, MusicPlaysPausesResumesAndStops) {

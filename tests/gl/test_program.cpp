@@ -51,17 +51,20 @@ struct Picture {
 
 class Program : public testkit::GameFixture {
 protected:
+    // Sound goes to SDL's dummy device, so no machine's sound setup changes what the game logs.
     std::string scene() const {
-        return std::string(SCREENSHOT_SCENE) + " --fixed-step --resources " + testkit::sourceDir() +
-               "/tests/fixtures --settings " + file("settings.txt");
+        return "SDL_AUDIODRIVER=dummy " + std::string(SCREENSHOT_SCENE) + " --fixed-step --resources " +
+               testkit::sourceDir() + "/tests/fixtures --settings " + file("settings.txt");
     }
-    std::string game() const { return std::string(SORVANE_PROGRAM) + " --settings " + file("settings.txt"); }
+    std::string game() const {
+        return "SDL_AUDIODRIVER=dummy " + std::string(SORVANE_PROGRAM) + " --settings " + file("settings.txt");
+    }
     std::string file(const char* name) const { return _tmpDir + "/" + name; }
 };
 
 TEST_F(Program, ScreenshotsAreTheWindowsPixelsAtTheTimesAsked) {
-    Outcome r = run(scene() + " --seconds 0.5 --window 300x400 --screenshot 0.4:" + file("late.png") + " --screenshot 0.1:" +
-                file("early.png"));
+    Outcome r = run(scene() + " --seconds 0.5 --window 300x400 --screenshot 0.4:" + file("late.png") +
+                    " --screenshot 0.1:" + file("early.png"));
     ASSERT_EQ(r.code, 0) << r.output;
     for (const char* name : {"early.png", "late.png"}) {
         SCOPED_TRACE(name);
@@ -70,8 +73,8 @@ TEST_F(Program, ScreenshotsAreTheWindowsPixelsAtTheTimesAsked) {
         ASSERT_EQ(shot.h, 400);
         // The design space (768 x 1024) stretched over 300 x 400, read from the top left.
         EXPECT_TRUE(near(shot.at(4, 4), {20, 30, 90}));
-        EXPECT_TRUE(near(shot.at(75, 100), {0, 255, 0}));    // the wide box at (192, 768)
-        EXPECT_TRUE(near(shot.at(225, 100), {0, 255, 0}));   // the turned one at (576, 768)
+        EXPECT_TRUE(near(shot.at(75, 100), {0, 255, 0}));     // the wide box at (192, 768)
+        EXPECT_TRUE(near(shot.at(225, 100), {0, 255, 0}));    // the turned one at (576, 768)
         EXPECT_TRUE(near(shot.at(150, 244), {255, 220, 0}));  // the tinted dot at (384, 400)
         EXPECT_TRUE(near(shot.at(59, 341), {255, 0, 0}));     // the red sprite at (150, 150)
         EXPECT_TRUE(near(shot.at(296, 396), {20, 30, 90}));
@@ -125,7 +128,8 @@ TEST_F(Program, ScreenshotsThatCannotBeTakenFailTheRunWithAMessage) {
 }
 
 TEST_F(Program, WithoutADisplayTheWindowSaysHowToPlayAndHeadlessStillRuns) {
-    Outcome windowed = run("env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=" + _tmpDir + " " + game() + " --seconds 0.2");
+    Outcome windowed =
+        run("env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=" + _tmpDir + " " + game() + " --seconds 0.2");
     EXPECT_EQ(windowed.code, 1) << windowed.output;
     EXPECT_NE(windowed.output.find("sorvane: no display"), std::string::npos) << windowed.output;
     EXPECT_NE(windowed.output.find("--headless"), std::string::npos) << windowed.output;

@@ -100,12 +100,9 @@ TEST_F(GlRender, OpacityAndTintMixOverWhatIsBelow) {
         Rgb below, want;
     };
     const Case cases[] = {
-        {false, {255, 255, 255}, 255, kBlue, kWhiteRgb},
-        {false, {255, 0, 0}, 128, kBlue, {128, 0, 127}},
-        {false, {0, 255, 0}, 64, kBlack, {0, 64, 0}},
-        {false, {255, 128, 0}, 255, kBlue, {255, 128, 0}},
-        {true, {255, 255, 255}, 64, kBlack, {64, 64, 64}},
-        {true, {0, 0, 255}, 191, {255, 0, 0}, {64, 0, 191}},
+        {false, {255, 255, 255}, 255, kBlue, kWhiteRgb},   {false, {255, 0, 0}, 128, kBlue, {128, 0, 127}},
+        {false, {0, 255, 0}, 64, kBlack, {0, 64, 0}},      {false, {255, 128, 0}, 255, kBlue, {255, 128, 0}},
+        {true, {255, 255, 255}, 64, kBlack, {64, 64, 64}}, {true, {0, 0, 255}, 191, {255, 0, 0}, {64, 0, 191}},
     };
     solid("white.png", 16, 16, kWhite);
     for (const Case& c : cases) {
@@ -216,7 +213,8 @@ TEST_F(GlRender, RenderTextureKeepsStampsUntilClearedAndShowsAsANode) {
     // Clearing to transparent wipes it; clearing to a colour fills it.
     rt->clear(0, 0, 0, 0);
     frame();
-    for (Point p : {Point{20, 100}, Point{100, 20}, Point{64, 64}, Point{20, 20}}) EXPECT_TRUE(near(at(p.x, p.y), kGreen));
+    for (Point p : {Point{20, 100}, Point{100, 20}, Point{64, 64}, Point{20, 20}})
+        EXPECT_TRUE(near(at(p.x, p.y), kGreen));
     rt->clear(0, 0, 1, 1);
     frame();
     EXPECT_TRUE(near(at(20, 20), kBlue));
@@ -239,9 +237,11 @@ TEST_F(GlRender, RenderTextureThatCannotBeMadeDrawsNothingAndSaysSoOnce) {
     render(scene);
     frame();
     EXPECT_TRUE(near(at(64, 64), kGreen));
-    EXPECT_EQ(countLogged("gl: cannot make a 1048576x4 render texture (framebuffer status 0x8cd6)") +
-                  countLogged("gl: cannot make a 1048576x4 render texture (framebuffer status 0x8cd7)"),
-              1u);
+    size_t told = 0;
+    for (const std::string& line : logLines())
+        if (line.rfind("gl: cannot make a 1048576x4 render texture", 0) == 0) ++told;
+    EXPECT_EQ(told, 1u);
+    EXPECT_EQ(logLines().size(), 1u);
 }
 
 // --- particles ---
@@ -308,7 +308,14 @@ TEST_F(GlRender, ScrollViewClipsItsContentToItsViewWhereverItScrolls) {
         std::vector<Point> inside, outside;  // screen pixels
     };
     const Case cases[] = {
-        {"plain", {128, 128}, 128, {40, 40}, 48, {0, 0}, {{44, 44}, {64, 64}, {84, 84}}, {{36, 64}, {92, 64}, {64, 36}, {64, 92}}},
+        {"plain",
+         {128, 128},
+         128,
+         {40, 40},
+         48,
+         {0, 0},
+         {{44, 44}, {64, 64}, {84, 84}},
+         {{36, 64}, {92, 64}, {64, 36}, {64, 92}}},
         {"scrolled", {128, 128}, 128, {40, 40}, 48, {0, -30}, {{44, 44}, {84, 84}}, {{36, 64}, {64, 92}, {64, 36}}},
         {"stretched screen", {64, 64}, 128, {16, 16}, 24, {0, 0}, {{36, 36}, {76, 76}}, {{28, 28}, {84, 84}, {28, 60}}},
     };
@@ -449,27 +456,47 @@ TEST_F(GlRender, ARunLongerThanOneBufferIsDrawnInPieces) {
 
 // --- bad input ---
 
-TEST_F(GlRender, PictureThatDoesNotDecodeDrawsNothingAndIsLoggedOnce) {
-    // A whole PNG header (so its size is known) in front of nothing.
+TEST_F(GlRender, PictureThatCannotBeDrawnDrawsNothingAndIsLoggedOnce) {
+    using GetIntegerv = void (*)(unsigned, int*);
+    int maxSize = 0;
+    reinterpret_cast<GetIntegerv>(platform::glProc("glGetIntegerv"))(0x0D33, &maxSize);  // GL_MAX_TEXTURE_SIZE
+    ASSERT_GT(maxSize, 0);
     picture("good.png", 16, 16, [](int, int) { return kRed; });
+    // A whole PNG header (so its size is known) in front of nothing.
     {
         std::ifstream in(_tmpDir + "/good.png", std::ios::binary);
         std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::ofstream(_tmpDir + "/broken.png", std::ios::binary).write(bytes.data(), 33);
     }
-    Scene* scene = Scene::create();
-    scene->addChild(background(kBlue));
-    Sprite* broken = Sprite::create("broken.png");
-    ASSERT_EQ(broken->getContentSize(), Size(16, 16));
-    broken->setPosition(40, 64);
-    scene->addChild(broken);
-    scene->addChild(spriteAt("good.png", 90, 64));
-    render(scene);
-    frame();
-    frame();
-    EXPECT_TRUE(near(at(40, 64), kBlue));
-    EXPECT_TRUE(near(at(90, 64), kRedRgb));
-    EXPECT_EQ(countLogged("engine: cannot decode picture \"broken.png\""), 1u);
+    // One pixel wider than this GPU takes.
+    solid("wide.png", maxSize + 1, 1, kRed);
+    struct Case {
+        const char* name;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"broken.png", "engine: cannot decode picture \"broken.png\""},
+        {"wide.png", "engine: picture \"wide.png\" is " + std::to_string(maxSize + 1) + "x1, more than this GPU's " +
+                         std::to_string(maxSize)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearCaptured();
+        Scene* scene = Scene::create();
+        scene->addChild(background(kBlue));
+        Sprite* bad = Sprite::create(c.name);
+        ASSERT_GT(bad->getContentSize().width, 0);
+        bad->setPosition(40, 64);
+        bad->setScale(16.0f / bad->getContentSize().width, 16.0f / bad->getContentSize().height);
+        scene->addChild(bad);
+        scene->addChild(spriteAt("good.png", 90, 64));
+        render(scene);
+        frame();
+        frame();
+        EXPECT_TRUE(near(at(40, 64), kBlue));
+        EXPECT_TRUE(near(at(90, 64), kRedRgb));
+        EXPECT_EQ(logLines(), std::vector<std::string>{c.says});
+    }
 }
 
 TEST_F(GlRender, GlErrorIsLoggedOnceWithWhereItShowedUp) {

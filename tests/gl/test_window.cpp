@@ -11,7 +11,8 @@ TEST(DefaultWindow, KeepsThePortraitShapeAndFitsTheScreen) {
     struct Case {
         int usableW, usableH;
     };
-    for (Case c : {Case{1920, 1080}, Case{1280, 1024}, Case{1366, 768}, Case{600, 2000}, Case{3840, 2160}, Case{320, 240}}) {
+    for (Case c :
+         {Case{1920, 1080}, Case{1280, 1024}, Case{1366, 768}, Case{600, 2000}, Case{3840, 2160}, Case{320, 240}}) {
         SCOPED_TRACE(std::to_string(c.usableW) + "x" + std::to_string(c.usableH));
         platform::WindowSize s = platform::defaultWindowSize(c.usableW, c.usableH);
         EXPECT_LE(s.width, c.usableW);
