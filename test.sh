@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 scripts/deps.sh test
 jobs=$(nproc)
 
-cmake --preset release >/dev/null
+# run.sh shares build/release and turns the tests off there: turn them back on.
+cmake --preset release -DSORVANE_TESTS=ON -DSORVANE_BENCH=ON >/dev/null
 cmake --build --preset release -j "$jobs"
 (cd build/release && ctest -j "$jobs" --output-on-failure --timeout 900 -L release --no-tests=ignore)
 
