@@ -1,10 +1,9 @@
 #pragma once
-// PLACEHOLDER until the back spa lands: an empty screen, so level selection has a scene to hand over
-// to. Replace this file (and BackSpa.cpp) with the real level.
-#include "engine.h"
+// PLACEHOLDER until the back spa lands: its room and chrome only (see PlaceholderLevel.h).
+#include "PlaceholderLevel.h"
 
-class BackSpa : public engine::Layer {
+class BackSpa : public PlaceholderLevel<Level::BackSpa> {
 public:
-    static engine::Scene* scene();
+    static engine::Scene* scene() { return sceneWith(create()); }
     static BackSpa* create() { return engine::makeAutoreleased<BackSpa>(); }
 };

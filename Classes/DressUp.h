@@ -1,10 +1,9 @@
 #pragma once
-// PLACEHOLDER until the dress-up level lands: an empty screen, so level selection has a scene to hand over
-// to. Replace this file (and DressUp.cpp) with the real level.
-#include "engine.h"
+// PLACEHOLDER until the dress-up level lands: its room and chrome only (see PlaceholderLevel.h).
+#include "PlaceholderLevel.h"
 
-class DressUp : public engine::Layer {
+class DressUp : public PlaceholderLevel<Level::DressUp> {
 public:
-    static engine::Scene* scene();
+    static engine::Scene* scene() { return sceneWith(create()); }
     static DressUp* create() { return engine::makeAutoreleased<DressUp>(); }
 };

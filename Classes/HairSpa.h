@@ -1,10 +1,9 @@
 #pragma once
-// PLACEHOLDER until the hair spa lands: an empty screen, so level selection has a scene to hand over
-// to. Replace this file (and HairSpa.cpp) with the real level.
-#include "engine.h"
+// PLACEHOLDER until the hair spa lands: its room and chrome only (see PlaceholderLevel.h).
+#include "PlaceholderLevel.h"
 
-class HairSpa : public engine::Layer {
+class HairSpa : public PlaceholderLevel<Level::HairSpa> {
 public:
-    static engine::Scene* scene();
+    static engine::Scene* scene() { return sceneWith(create()); }
     static HairSpa* create() { return engine::makeAutoreleased<HairSpa>(); }
 };

@@ -1,10 +1,9 @@
 #pragma once
-// PLACEHOLDER until the make-up level lands: an empty screen, so level selection has a scene to hand over
-// to. Replace this file (and MakeUp.cpp) with the real level.
-#include "engine.h"
+// PLACEHOLDER until the make-up level lands: its room and chrome only (see PlaceholderLevel.h).
+#include "PlaceholderLevel.h"
 
-class MakeUp : public engine::Layer {
+class MakeUp : public PlaceholderLevel<Level::MakeUp> {
 public:
-    static engine::Scene* scene();
+    static engine::Scene* scene() { return sceneWith(create()); }
     static MakeUp* create() { return engine::makeAutoreleased<MakeUp>(); }
 };
