@@ -29,30 +29,26 @@ void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* d, Ref* owner, 
     if (!d || (isRegistered(d) && !_dispatching)) return;
     auto* h = new Handler;
     h->targeted = d;
-    h->owner = owner;
-    h->priority = priority;
     h->swallows = swallows;
-    if (owner) owner->retain();
-    if (_dispatching) {
-        std::erase(_toRemove, static_cast<const void*>(d));
-        _toAdd.push_back(h);
-    } else {
-        insert(_targeted, h);
-    }
+    add(h, owner, priority);
 }
 
 void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* d, Ref* owner, int priority) {
     if (!d || (isRegistered(d) && !_dispatching)) return;
     auto* h = new Handler;
     h->standard = d;
+    add(h, owner, priority);
+}
+
+void TouchDispatcher::add(Handler* h, Ref* owner, int priority) {
     h->owner = owner;
     h->priority = priority;
     if (owner) owner->retain();
     if (_dispatching) {
-        std::erase(_toRemove, static_cast<const void*>(d));
+        std::erase(_toRemove, h->key());
         _toAdd.push_back(h);
     } else {
-        insert(_standard, h);
+        insert(h->targeted ? _targeted : _standard, h);
     }
 }
 

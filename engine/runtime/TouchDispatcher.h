@@ -57,6 +57,7 @@ private:
             return targeted ? static_cast<const void*>(targeted) : static_cast<const void*>(standard);
         }
     };
+    void add(Handler* h, Ref* owner, int priority);
     void insert(std::vector<Handler*>& list, Handler* h);
     void applyPending();
     void destroy(Handler* h);

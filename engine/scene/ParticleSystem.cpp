@@ -18,6 +18,10 @@ constexpr float kStartSizeEqualsEnd = -1;
 float rnd() { return Random::instance().nextSigned(); }
 float finite(float v) { return std::isfinite(v) ? v : 0.0f; }
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+Color4F varied(const Color4F& c, const Color4F& var) {
+    return {clamp01(c.r + var.r * rnd()), clamp01(c.g + var.g * rnd()), clamp01(c.b + var.b * rnd()),
+            clamp01(c.a + var.a * rnd())};
+}
 Color4F readColor(const PlistDict& d, const std::string& prefix) {
     return {finite(d.number(prefix + "Red")), finite(d.number(prefix + "Green")), finite(d.number(prefix + "Blue")),
             finite(d.number(prefix + "Alpha"))};
@@ -155,10 +159,7 @@ void ParticleSystem::addParticle() {
     if (p.timeToLive <= 0) return;
     p.pos = Vec2(_posVar.x * rnd(), _posVar.y * rnd());
     p.startPos = _positionType == PositionType::Free ? emitterWorldPosition() : Vec2();
-    Color4F s{clamp01(_startColor.r + _startColorVar.r * rnd()), clamp01(_startColor.g + _startColorVar.g * rnd()),
-              clamp01(_startColor.b + _startColorVar.b * rnd()), clamp01(_startColor.a + _startColorVar.a * rnd())};
-    Color4F e{clamp01(_endColor.r + _endColorVar.r * rnd()), clamp01(_endColor.g + _endColorVar.g * rnd()),
-              clamp01(_endColor.b + _endColorVar.b * rnd()), clamp01(_endColor.a + _endColorVar.a * rnd())};
+    Color4F s = varied(_startColor, _startColorVar), e = varied(_endColor, _endColorVar);
     float ttl = p.timeToLive;
     p.color = s;
     p.deltaColor = {(e.r - s.r) / ttl, (e.g - s.g) / ttl, (e.b - s.b) / ttl, (e.a - s.a) / ttl};
