@@ -127,6 +127,8 @@ const PickUp kPickUps[] = {
 }  // namespace
 
 void FaceSpa::pickUp(Pick which) {
+    static_assert(std::size(kPickUps) == static_cast<size_t>(Pick::Sponge) + 1,
+                  "one row of the pick-up table for every handler, in the order of Pick");
     const PickUp& p = kPickUps[static_cast<int>(which)];
     if (Which_Page != p.page) return;
     log(" Which Page %d", p.page);

@@ -235,22 +235,16 @@ void CallFunc::update(float) {
 
 Animate::Animate(std::vector<std::string> frames, float delay)
     : ActionInterval(delay * static_cast<float>(frames.size())), _frames(std::move(frames)) {}
+void Animate::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    _shown = -1;  // a repeat shows its first frame again
+}
 void Animate::update(float t) {
     if (_frames.empty() || !_target) return;
     int i = std::min(static_cast<int>(t * static_cast<float>(_frames.size())), static_cast<int>(_frames.size()) - 1);
     if (i == _shown) return;
     _shown = i;
     if (auto* s = dynamic_cast<Sprite*>(_target)) s->setTexture(_frames[i]);
-}
-
-void Hide::update(float) {
-    if (_target) _target->setVisible(false);
-}
-void Show::update(float) {
-    if (_target) _target->setVisible(true);
-}
-void Place::update(float) {
-    if (_target) _target->setPosition(_p);
 }
 
 }  // namespace engine

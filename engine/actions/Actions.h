@@ -113,12 +113,6 @@ public:
     void startWithTarget(Node* target) override;
 };
 
-class FadeOut : public FadeTo {
-public:
-    static FadeOut* create(float duration) { return makeAutoreleased<FadeOut>(duration); }
-    explicit FadeOut(float duration) : FadeTo(duration, 0) {}
-};
-
 class DelayTime : public ActionInterval {
 public:
     static DelayTime* create(float duration) { return makeAutoreleased<DelayTime>(duration); }
@@ -209,33 +203,12 @@ public:
         return makeAutoreleased<Animate>(std::move(frames), delay);
     }
     Animate(std::vector<std::string> frames, float delay);
+    void startWithTarget(Node* target) override;
     void update(float t) override;
 
 private:
     std::vector<std::string> _frames;
     int _shown = -1;
-};
-
-class Hide : public ActionInstant {
-public:
-    static Hide* create() { return makeAutoreleased<Hide>(); }
-    void update(float) override;
-};
-
-class Show : public ActionInstant {
-public:
-    static Show* create() { return makeAutoreleased<Show>(); }
-    void update(float) override;
-};
-
-class Place : public ActionInstant {
-public:
-    static Place* create(Vec2 p) { return makeAutoreleased<Place>(p); }
-    explicit Place(Vec2 p) : _p(p) {}
-    void update(float) override;
-
-private:
-    Vec2 _p;
 };
 
 }  // namespace engine

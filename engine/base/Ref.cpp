@@ -1,6 +1,5 @@
 #include "base/Ref.h"
 
-#include <algorithm>
 #include <cassert>
 
 namespace engine {
@@ -27,10 +26,6 @@ void AutoreleasePool::drain() {
         batch.swap(_objects);
         for (Ref* r : batch) r->release();
     }
-}
-
-bool AutoreleasePool::contains(const Ref* ref) const {
-    return std::find(_objects.begin(), _objects.end(), ref) != _objects.end();
 }
 
 }  // namespace engine

@@ -28,7 +28,6 @@ public:
     void add(Ref* ref) { _objects.push_back(ref); }
     // Drops the pool's reference to everything added since the last drain.
     void drain();
-    bool contains(const Ref* ref) const;
     size_t size() const { return _objects.size(); }
 
 private:

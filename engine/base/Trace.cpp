@@ -19,8 +19,6 @@ void Trace::open(std::FILE* out) {
     installLogSink();
 }
 
-bool Trace::isOpen() { return traceOut != nullptr || observerFn != nullptr; }
-
 void Trace::write(const char* channel, const std::string& text) {
     if (!traceOut && !observerFn) return;
     double t = clockFn ? clockFn() : 0.0;

@@ -11,7 +11,6 @@ class Trace {
 public:
     // Writes to `out` (not owned; stderr or an opened file). nullptr closes.
     static void open(std::FILE* out);
-    static bool isOpen();
     static void write(const char* channel, const std::string& text);
     // Game time source, set by the director.
     static void setClock(std::function<double()> clock);

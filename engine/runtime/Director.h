@@ -33,7 +33,6 @@ public:
     Size getFrameSize() const { return _frameSize; }
     void setDesignResolution(Size design);
     Size getWinSize() const { return _designSize; }
-    Size getVisibleSize() const { return _designSize; }
     // View coordinates (origin top-left, pixels) to window coordinates (origin bottom-left).
     Vec2 convertToGL(Vec2 view) const;
     Vec2 convertToView(Vec2 gl) const;

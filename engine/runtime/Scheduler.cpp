@@ -64,10 +64,6 @@ void Scheduler::resumeTarget(const void* target) {
         if (t->target == target) t->paused = false;
 }
 
-size_t Scheduler::timerCount() const {
-    return std::count_if(_timers.begin(), _timers.end(), [](auto& t) { return !t->dead; });
-}
-
 void Scheduler::sweep() {
     if (_updating) return;
     std::erase_if(_timers, [](auto& t) { return t->dead; });

@@ -28,7 +28,6 @@ public:
     // The action manager's tick runs first, then per-frame updates, then timers.
     void setSystemUpdate(Callback fn) { _system = std::move(fn); }
     void update(float dt);
-    size_t timerCount() const;
 
 private:
     struct Timer {

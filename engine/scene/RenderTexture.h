@@ -23,7 +23,6 @@ public:
     void end();
     // Clears to the colour outside any begin/end.
     void clear(float r, float g, float b, float a);
-    bool isDrawing() const { return _drawing; }
     // How many times the picture was drawn into or cleared: a cheap "was anything painted" check.
     unsigned getDrawCount() const { return _drawCount; }
     Texture* getTexture() const { return _texture; }

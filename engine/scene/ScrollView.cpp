@@ -100,11 +100,7 @@ void ScrollView::onTouchMoved(Touch* touch) {
     Vec2 o = _container->getPosition() + d;
     Vec2 c = clamp(o);
     // Past an end the content follows at half the finger's pace, then springs back.
-    if (_bounceable)
-        o = c + (o - c) * 0.5f;
-    else
-        o = c;
-    _container->setPosition(o);
+    _container->setPosition(c + (o - c) * 0.5f);
     _velocity = d;
 }
 

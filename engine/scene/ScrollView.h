@@ -7,7 +7,7 @@ namespace engine {
 
 class ScrollView : public Layer {
 public:
-    enum class Direction { Vertical, Horizontal, Both };
+    enum class Direction { Vertical, Horizontal };
     static ScrollView* create(Size viewSize, Node* container = nullptr) {
         return makeAutoreleased<ScrollView>(viewSize, container);
     }
@@ -27,7 +27,6 @@ public:
     Vec2 minContainerOffset() const;
     Vec2 maxContainerOffset() const;
     bool isDragging() const { return _dragging; }
-    void setBounceable(bool b) { _bounceable = b; }
 
     bool onTouchBegan(Touch* touch) override;
     void onTouchMoved(Touch* touch) override;
@@ -47,7 +46,6 @@ protected:
     Size _viewSize;
     Direction _direction = Direction::Vertical;
     bool _dragging = false;
-    bool _bounceable = true;
     bool _gliding = false;
     Vec2 _lastPoint;
     Vec2 _velocity;

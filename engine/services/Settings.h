@@ -27,10 +27,8 @@ public:
     void setFloatForKey(const std::string& key, float v);
     void setBoolForKey(const std::string& key, bool v);
     void setStringForKey(const std::string& key, const std::string& v);
-    bool hasKey(const std::string& key) const { return _values.count(key) != 0; }
     // Returns false (and logs) when the file could not be written; memory keeps the values.
     bool flush();
-    void clearInMemory() { _values.clear(); }
 
     // For tests: called at each step of a flush; throwing from it simulates a crash there.
     enum class FlushStep { TempOpened, TempWritten, TempSynced, Renamed };
