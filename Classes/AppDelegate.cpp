@@ -5,11 +5,11 @@
 #include <cctype>
 #include <string>
 
-#include "GameState.h"
-#include "GoogleAnalytics.h"
-#include "SplashScreen.h"
-#include "VelSound.h"
-#include "demoClass.h"
+#include "shared/GameState.h"
+#include "host/GoogleAnalytics.h"
+#include "front/SplashScreen.h"
+#include "shared/VelSound.h"
+#include "host/demoClass.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "FaceSpa.h"
-#include "GameState.h"
+#include "levels/spa/FaceSpa.h"
+#include "shared/GameState.h"
 #include "HeadlessStage.h"
-#include "Host.h"
+#include "host/Host.h"
 
 namespace {
 

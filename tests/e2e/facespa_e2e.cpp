@@ -4,10 +4,10 @@
 
 #include "AppDelegate.h"
 #include "ChildPlay.h"
-#include "FaceSpa.h"
-#include "GameState.h"
-#include "HelloWorld.h"
-#include "Host.h"
+#include "levels/spa/FaceSpa.h"
+#include "shared/GameState.h"
+#include "front/HelloWorld.h"
+#include "host/Host.h"
 
 using namespace engine;
 

@@ -7,7 +7,7 @@
 
 #include "AppDelegate.h"
 #include "ChildPlay.h"
-#include "GameState.h"
+#include "shared/GameState.h"
 
 using namespace engine;
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "GameState.h"
-#include "Host.h"
-#include "LevelChrome.h"
-#include "LevelSelection.h"
-#include "VelSound.h"
+#include "shared/GameState.h"
+#include "host/Host.h"
+#include "levels/LevelChrome.h"
+#include "front/LevelSelection.h"
+#include "shared/VelSound.h"
 
 class TestLevel : public LevelChrome {
 public:

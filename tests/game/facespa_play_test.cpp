@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ChildPlay.h"
-#include "FaceSpa.h"
-#include "GameState.h"
-#include "Host.h"
-#include "ScrollLayer.h"
+#include "levels/spa/FaceSpa.h"
+#include "shared/GameState.h"
+#include "host/Host.h"
+#include "widgets/ScrollLayer.h"
 
 using namespace engine;
 

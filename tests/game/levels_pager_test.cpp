@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "GameState.h"
-#include "Host.h"
-#include "Layer.h"
-#include "VelScrollingMenuNew.h"
+#include "shared/GameState.h"
+#include "host/Host.h"
+#include "widgets/Layer.h"
+#include "widgets/VelScrollingMenuNew.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 #include <typeinfo>
 #include <vector>
 
-#include "BackSpa.h"
-#include "DressUp.h"
-#include "FaceSpa.h"
+#include "levels/spa/BackSpa.h"
+#include "levels/makeover/DressUp.h"
+#include "levels/spa/FaceSpa.h"
 #include "GameFixture.h"
-#include "GameState.h"
-#include "HairSpa.h"
-#include "HelloWorld.h"
-#include "Host.h"
-#include "Layer.h"
-#include "LevelSelection.h"
-#include "MakeUp.h"
+#include "shared/GameState.h"
+#include "levels/spa/HairSpa.h"
+#include "front/HelloWorld.h"
+#include "host/Host.h"
+#include "widgets/Layer.h"
+#include "front/LevelSelection.h"
+#include "levels/makeover/MakeUp.h"
 
 namespace {
 

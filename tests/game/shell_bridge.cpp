@@ -3,10 +3,10 @@
 #include <functional>
 #include <thread>
 
-#include "GoogleAnalytics.h"
-#include "HostNames.h"
-#include "NativeBridge.h"
-#include "demoClass.h"
+#include "host/GoogleAnalytics.h"
+#include "host/HostNames.h"
+#include "host/NativeBridge.h"
+#include "host/demoClass.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "GameState.h"
-#include "Host.h"
+#include "shared/GameState.h"
+#include "host/Host.h"
 
 class ShellTest : public testkit::GameFixture {
 protected:

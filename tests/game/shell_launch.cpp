@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "AppDelegate.h"
-#include "GoogleAnalytics.h"
+#include "host/GoogleAnalytics.h"
 #include "shell_fixture.h"
 
 namespace {

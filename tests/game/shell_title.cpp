@@ -2,9 +2,9 @@
 // flip with its jingle, the sound switch and the back key.
 #include <algorithm>
 
-#include "HelloWorld.h"
-#include "SplashScreen.h"
-#include "VelSound.h"
+#include "front/HelloWorld.h"
+#include "front/SplashScreen.h"
+#include "shared/VelSound.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "GameState.h"
-#include "Host.h"
-#include "LongPressGestureRecognizer.h"
+#include "shared/GameState.h"
+#include "host/Host.h"
+#include "widgets/LongPressGestureRecognizer.h"
 
 using namespace engine;
 

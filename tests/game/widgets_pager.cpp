@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "GameState.h"
-#include "Host.h"
-#include "LongPressGestureRecognizer.h"
-#include "ScrollLayer.h"
+#include "shared/GameState.h"
+#include "host/Host.h"
+#include "widgets/LongPressGestureRecognizer.h"
+#include "widgets/ScrollLayer.h"
 
 using namespace engine;
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "GameState.h"
-#include "Host.h"
-#include "MenuTouchDown.h"
+#include "shared/GameState.h"
+#include "host/Host.h"
+#include "widgets/MenuTouchDown.h"
 
 using namespace engine;
 

@@ -7,10 +7,10 @@
 
 #include "../game/shell_fixture.h"
 #include "AppDelegate.h"
-#include "GoogleAnalytics.h"
-#include "HostNames.h"
-#include "JniHost.h"
-#include "demoClass.h"
+#include "host/GoogleAnalytics.h"
+#include "host/HostNames.h"
+#include "host/JniHost.h"
+#include "host/demoClass.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "GameState.h"
+#include "shared/GameState.h"
 #include "Session.h"
 
 #ifndef SORVANE_SOURCE_DIR

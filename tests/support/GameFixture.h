@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Host.h"
+#include "host/Host.h"
 #include "engine.h"
 
 namespace testkit {

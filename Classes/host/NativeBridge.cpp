@@ -1,7 +1,7 @@
-#include "NativeBridge.h"
+#include "host/NativeBridge.h"
 
-#include "GameState.h"
-#include "demoClass.h"
+#include "shared/GameState.h"
+#include "host/demoClass.h"
 #include "engine.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "JniHost.h"
+#include "host/JniHost.h"
 
 #include <algorithm>
 
-#include "HostNames.h"
-#include "NativeBridge.h"
+#include "host/HostNames.h"
+#include "host/NativeBridge.h"
 #include "engine.h"
 
 namespace {

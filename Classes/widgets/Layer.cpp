@@ -1,6 +1,6 @@
-#include "Layer.h"
+#include "widgets/Layer.h"
 
-#include "VelScrollingMenuNew.h"
+#include "widgets/VelScrollingMenuNew.h"
 
 namespace {
 constexpr int kPageMoveTag = 150;

@@ -1,6 +1,6 @@
-#include "VelSound.h"
+#include "shared/VelSound.h"
 
-#include "GameState.h"
+#include "shared/GameState.h"
 #include "engine.h"
 
 namespace {

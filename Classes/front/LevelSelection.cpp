@@ -1,19 +1,19 @@
-#include "LevelSelection.h"
+#include "front/LevelSelection.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "BackSpa.h"
-#include "DressUp.h"
-#include "FaceSpa.h"
-#include "GameState.h"
-#include "GoogleAnalytics.h"
-#include "HairSpa.h"
-#include "HelloWorld.h"
-#include "Layer.h"
-#include "MakeUp.h"
-#include "VelSound.h"
-#include "demoClass.h"
+#include "levels/spa/BackSpa.h"
+#include "levels/makeover/DressUp.h"
+#include "levels/spa/FaceSpa.h"
+#include "shared/GameState.h"
+#include "host/GoogleAnalytics.h"
+#include "levels/spa/HairSpa.h"
+#include "front/HelloWorld.h"
+#include "widgets/Layer.h"
+#include "levels/makeover/MakeUp.h"
+#include "shared/VelSound.h"
+#include "host/demoClass.h"
 
 namespace {
 

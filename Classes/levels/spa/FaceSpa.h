@@ -5,7 +5,7 @@
 // and gelled. Nine treatments finish the level.
 #include <array>
 
-#include "LevelChrome.h"
+#include "levels/LevelChrome.h"
 
 class ScrollLayer;
 class LongPress;

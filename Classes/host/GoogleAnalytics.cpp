@@ -1,6 +1,6 @@
-#include "GoogleAnalytics.h"
+#include "host/GoogleAnalytics.h"
 
-#include "Host.h"
+#include "host/Host.h"
 #include "engine.h"
 
 #ifndef SORVANE_ANALYTICS_TRACKING_ID

@@ -1,10 +1,10 @@
-#include "demoClass.h"
+#include "host/demoClass.h"
 
 #include <string>
 
-#include "GameState.h"
-#include "Host.h"
-#include "HostNames.h"
+#include "shared/GameState.h"
+#include "host/Host.h"
+#include "host/HostNames.h"
 #include "engine.h"
 
 void demoClass::VelPromotion_ShowMoreButton() {

@@ -1,12 +1,12 @@
-#include "HelloWorld.h"
+#include "front/HelloWorld.h"
 
-#include "GameState.h"
-#include "GoogleAnalytics.h"
-#include "Host.h"
-#include "HostNames.h"
-#include "LevelSelection.h"
-#include "VelSound.h"
-#include "demoClass.h"
+#include "shared/GameState.h"
+#include "host/GoogleAnalytics.h"
+#include "host/Host.h"
+#include "host/HostNames.h"
+#include "front/LevelSelection.h"
+#include "shared/VelSound.h"
+#include "host/demoClass.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "GameState.h"
+#include "shared/GameState.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "SplashScreen.h"
+#include "front/SplashScreen.h"
 
-#include "HelloWorld.h"
-#include "demoClass.h"
+#include "front/HelloWorld.h"
+#include "host/demoClass.h"
 
 engine::Scene* SplashScreen::scene() {
     engine::Scene* scene = engine::Scene::create();

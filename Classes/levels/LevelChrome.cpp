@@ -1,12 +1,12 @@
-#include "LevelChrome.h"
+#include "levels/LevelChrome.h"
 
 #include <array>
 
-#include "GameState.h"
-#include "GoogleAnalytics.h"
-#include "LevelSelection.h"
-#include "VelSound.h"
-#include "demoClass.h"
+#include "shared/GameState.h"
+#include "host/GoogleAnalytics.h"
+#include "front/LevelSelection.h"
+#include "shared/VelSound.h"
+#include "host/demoClass.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #pragma once
 // PLACEHOLDER until the make-up level lands: its room and chrome only (see PlaceholderLevel.h).
-#include "PlaceholderLevel.h"
+#include "levels/PlaceholderLevel.h"
 
 class MakeUp : public PlaceholderLevel<Level::MakeUp> {
 public:

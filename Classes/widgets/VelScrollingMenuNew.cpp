@@ -1,4 +1,4 @@
-#include "VelScrollingMenuNew.h"
+#include "widgets/VelScrollingMenuNew.h"
 
 VelScrollingMenuNew* VelScrollingMenuNew::createWithArray(const std::vector<engine::MenuItem*>& items) {
     return engine::makeAutoreleased<VelScrollingMenuNew>(items);

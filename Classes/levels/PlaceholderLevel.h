@@ -3,7 +3,7 @@
 // room with its chrome — the opening voice, the menu button and the back key to level selection —
 // so a child who opens one is never stranded on an empty screen. Each level's own issue replaces
 // its class with the real one.
-#include "LevelChrome.h"
+#include "levels/LevelChrome.h"
 
 template <Level L>
 class PlaceholderLevel : public LevelChrome {

@@ -1,8 +1,8 @@
-#include "ScrollLayer.h"
+#include "widgets/ScrollLayer.h"
 
 #include <cmath>
 
-#include "GameState.h"
+#include "shared/GameState.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "GestureRecognizer.h"
+#include "widgets/GestureRecognizer.h"
 
 using namespace engine;
 

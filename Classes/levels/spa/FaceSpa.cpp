@@ -1,11 +1,11 @@
-#include "FaceSpa.h"
+#include "levels/spa/FaceSpa.h"
 
 #include <cmath>
 
-#include "GameState.h"
-#include "LongPressGestureRecognizer.h"
-#include "ScrollLayer.h"
-#include "VelSound.h"
+#include "shared/GameState.h"
+#include "widgets/LongPressGestureRecognizer.h"
+#include "widgets/ScrollLayer.h"
+#include "shared/VelSound.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 // minimum duration is kept for the scenes that set it, but recognition does not wait for it).
 // A press is recognised once; it ends with the touch's first move or its end. A cancelled touch
 // leaves the recogniser set, and the next touch-down only clears it.
-#include "GestureRecognizer.h"
+#include "widgets/GestureRecognizer.h"
 
 // What the tool handlers receive: where the press happened, in window coordinates.
 class LongPress : public engine::Ref {

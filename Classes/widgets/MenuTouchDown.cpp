@@ -1,4 +1,4 @@
-#include "MenuTouchDown.h"
+#include "widgets/MenuTouchDown.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "LongPressGestureRecognizer.h"
+#include "widgets/LongPressGestureRecognizer.h"
 
 using namespace engine;
 

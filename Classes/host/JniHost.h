@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "Host.h"
+#include "host/Host.h"
 
 class JniHost : public Host {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // PLACEHOLDER until the hair spa lands: its room and chrome only (see PlaceholderLevel.h).
-#include "PlaceholderLevel.h"
+#include "levels/PlaceholderLevel.h"
 
 class HairSpa : public PlaceholderLevel<Level::HairSpa> {
 public:
