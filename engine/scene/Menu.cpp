@@ -2,6 +2,7 @@
 
 #include "runtime/Director.h"
 #include "runtime/Touch.h"
+#include "scene/ScrollView.h"
 #include "scene/Sprite.h"
 
 namespace engine {
@@ -129,6 +130,8 @@ MenuItem* Menu::itemForTouch(Touch* touch) const {
 
 bool Menu::onTouchBegan(Touch* touch) {
     if (_state != State::Waiting || !canTrack()) return false;
+    // Inside a scrolling column only what shows through the column's window can be pressed.
+    if (ScrollView::clipsAway(this, touch->getLocation())) return false;
     _selectedItem = itemForTouch(touch);
     if (!_selectedItem) return false;
     _selectedItem->selected();

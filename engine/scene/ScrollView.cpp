@@ -77,14 +77,35 @@ Rect ScrollView::viewRectInWorld() const {
     return nodeToWorldTransform().applyToRect(Rect(0, 0, _viewSize.width, _viewSize.height));
 }
 
-bool ScrollView::onTouchBegan(Touch* touch) {
-    if (!_visible || _dragging) return false;
+bool ScrollView::clipsAway(const Node* node, Vec2 world) {
+    for (const Node* p = node->getParent(); p; p = p->getParent())
+        if (auto* view = dynamic_cast<const ScrollView*>(p); view && !view->viewRectInWorld().containsPoint(world))
+            return true;
+    return false;
+}
+
+bool ScrollView::mayKeepDragging() const {
+    if (!_visible || !_touchEnabled || !_running) return false;
     for (const Node* p = _parent; p; p = p->getParent())
         if (!p->isVisible()) return false;
+    return true;
+}
+
+void ScrollView::dropDrag() {
+    _dragging = false;
+    _velocity = {};
+    settle();
+}
+
+bool ScrollView::onTouchBegan(Touch* touch) {
+    // A new touch of the dragging finger means its end never reached us.
+    if (_dragging && (!mayKeepDragging() || touch->getId() == _dragId)) dropDrag();
+    if (_dragging || !mayKeepDragging()) return false;
     if (!viewRectInWorld().containsPoint(touch->getLocation())) return false;
     _container->stopActionByTag(kSettleTag);
     _gliding = false;
     _dragging = true;
+    _dragId = touch->getId();
     _lastPoint = touch->getLocation();
     _velocity = {};
     return true;
@@ -92,6 +113,10 @@ bool ScrollView::onTouchBegan(Touch* touch) {
 
 void ScrollView::onTouchMoved(Touch* touch) {
     if (!_dragging) return;
+    if (!mayKeepDragging()) {
+        dropDrag();
+        return;
+    }
     Vec2 p = touch->getLocation();
     Vec2 d = p - _lastPoint;
     _lastPoint = p;
@@ -118,7 +143,13 @@ void ScrollView::settle() {
     if (!(c == o)) setContentOffset(c, true);
 }
 
+void ScrollView::onExit() {
+    if (_dragging) dropDrag();
+    Layer::onExit();
+}
+
 void ScrollView::update(float) {
+    if (_dragging && !mayKeepDragging()) dropDrag();
     if (!_gliding) return;
     Vec2 o = _container->getPosition() + _velocity;
     Vec2 c = clamp(o);

@@ -27,25 +27,35 @@ public:
     Vec2 minContainerOffset() const;
     Vec2 maxContainerOffset() const;
     bool isDragging() const { return _dragging; }
+    // The view rectangle as it stands on the screen.
+    Rect viewRectInWorld() const;
+    // Whether `world` lies outside the view of some scroll view that `node` sits in: what is
+    // clipped away there is not on the screen, so it takes no touch.
+    static bool clipsAway(const Node* node, Vec2 world);
 
     bool onTouchBegan(Touch* touch) override;
     void onTouchMoved(Touch* touch) override;
     void onTouchEnded(Touch* touch) override;
     void onTouchCancelled(Touch* touch) override;
     void update(float dt) override;
+    void onExit() override;
 
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
 protected:
     void registerWithTouchDispatcher() override;
-    Rect viewRectInWorld() const;
     Vec2 clamp(Vec2 offset) const;
     void settle();
+    // Hidden, untouchable or off stage in the middle of a drag: the touch's end may never come,
+    // so the drag is over now (otherwise the view would refuse every later touch).
+    bool mayKeepDragging() const;
+    void dropDrag();
 
     Node* _container = nullptr;
     Size _viewSize;
     Direction _direction = Direction::Vertical;
     bool _dragging = false;
+    int _dragId = -1;
     bool _gliding = false;
     Vec2 _lastPoint;
     Vec2 _velocity;

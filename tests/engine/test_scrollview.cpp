@@ -61,4 +61,67 @@ TEST_F(ScrollViewTest, ItClipsWhatItDrawsToTheView) {
     EXPECT_EQ(renderer().clips, clips + 1);
 }
 
+// A view hidden, made untouchable or taken off the stage while a finger drags it never hears
+// that finger lift; it must still scroll for the next one.
+struct LostDrag {
+    const char* name;
+    void (*interrupt)(ScrollView*);
+    void (*restore)(ScrollView*);
+};
+
+class ScrollViewLostDragTest : public ScrollViewTest, public ::testing::WithParamInterface<LostDrag> {};
+
+TEST_P(ScrollViewLostDragTest, TheNextDragScrollsAgain) {
+    const LostDrag& c = GetParam();
+    RefPtr<ScrollView> keep(view);
+    touchDown(160, 700);
+    touchMove(160, 650);
+    c.interrupt(view);
+    step();
+    touchMove(160, 600);
+    touchUp(160, 600);
+    c.restore(view);
+    step();
+    advance(1);
+    EXPECT_FALSE(view->isDragging());
+    float before = offset();
+    drag({{160, 700}, {160, 600}, {160, 500}});
+    EXPECT_LT(offset(), before - 150);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Interruptions, ScrollViewLostDragTest,
+    ::testing::Values(
+        LostDrag{"Hidden", [](ScrollView* v) { v->setVisible(false); }, [](ScrollView* v) { v->setVisible(true); }},
+        LostDrag{"Untouchable",
+                 [](ScrollView* v) {
+                     v->setVisible(false);
+                     v->setTouchEnabled(false);
+                 },
+                 [](ScrollView* v) {
+                     v->setVisible(true);
+                     v->setTouchEnabled(true);
+                 }},
+        LostDrag{"Removed", [](ScrollView* v) { v->removeFromParent(); },
+                 [](ScrollView* v) {
+                     Director::getInstance().getRunningScene()->addChild(v);
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScrollViewTest, AMenuInsideTakesOnlyTouchesThatShowThroughTheView) {
+    int fired = 0;
+    auto* item = makeAutoreleased<MenuItem>([&](Ref*) { ++fired; });
+    item->setContentSize(Size(100, 100));
+    Menu* menu = Menu::create(item);
+    menu->setPosition(60, 750);  // the item shows at y 850..950, above the view's top (820)
+    view->getContainer()->addChild(menu);
+    step();
+    tap(160, 900);  // over the item, outside the clip
+    EXPECT_EQ(fired, 0);
+    view->setContentOffset(Vec2(0, -300));  // the item now shows at y 550..650
+    step();
+    tap(160, 600);
+    EXPECT_EQ(fired, 1);
+}
+
 }  // namespace
