@@ -504,9 +504,12 @@ def eye_frame(closed):
     return draw
 
 
+FS_BANG = 0.72                      # where the face spa's fringe ends (the dirt stays below it)
+
+
 @at(367, 775)
 def face_spa_hair(c):
-    FS.hair(c, length=1.15, width=1.28, top=1.72, bang=0.72, band=PINK)
+    FS.hair(c, length=1.15, width=1.28, top=1.72, bang=FS_BANG, band=PINK)
 
 
 @at(389, 165)
