@@ -422,6 +422,13 @@ bool GlRenderer::prepareTexture(Texture* texture) {
     if (texture->backendId) return true;
     if (texture->decodeFailed) return false;
     if (texture->getSource() == Texture::Source::RenderTarget) return prepareTarget(texture);
+    // The header's size is known: a picture the GPU cannot take is refused before it is decoded.
+    if (texture->getWidth() > _maxTextureSize || texture->getHeight() > _maxTextureSize) {
+        texture->decodeFailed = true;
+        log("engine: picture \"%s\" is %dx%d, more than this GPU's %d", texture->getName().c_str(),
+            texture->getWidth(), texture->getHeight(), _maxTextureSize);
+        return false;
+    }
     int w = 0, h = 0, comp = 0;
     unsigned char* px = nullptr;
     if (texture->getSource() == Texture::Source::File) {
@@ -430,16 +437,11 @@ bool GlRenderer::prepareTexture(Texture* texture) {
         const auto& bytes = texture->getEncoded();
         px = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &comp, 4);
     }
-    if (!px) {
+    // A file changed since its header was read would not fit the sprites sized by it either.
+    if (!px || w != texture->getWidth() || h != texture->getHeight()) {
+        if (px) stbi_image_free(px);
         texture->decodeFailed = true;
         log("engine: cannot decode picture \"%s\"", texture->getName().c_str());
-        return false;
-    }
-    if (w > _maxTextureSize || h > _maxTextureSize) {
-        stbi_image_free(px);
-        texture->decodeFailed = true;
-        log("engine: picture \"%s\" is %dx%d, more than this GPU's %d", texture->getName().c_str(), w, h,
-            _maxTextureSize);
         return false;
     }
     premultiply(px, static_cast<size_t>(w) * static_cast<size_t>(h));
