@@ -7,6 +7,7 @@
 #include "render/Renderer.h"
 #include "runtime/Touch.h"
 #include "scene/Scene.h"
+#include "services/PictureLoader.h"
 
 namespace engine {
 
@@ -77,6 +78,8 @@ void Director::replaceScene(Scene* scene) {
     scene->retain();
     if (_next) _next->release();
     _next = scene;
+    // Its pictures decode while the current scene finishes its frame.
+    if (_renderer && _renderer->needsPixels()) PictureLoader::instance().request(scene);
 }
 
 void Director::startNextScene() {
