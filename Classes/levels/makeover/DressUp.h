@@ -1,9 +1,54 @@
 #pragma once
-// PLACEHOLDER until the dress-up level lands: its room and chrome only (see PlaceholderLevel.h).
-#include "levels/PlaceholderLevel.h"
+// Level 5, the dress-up wardrobe: the princess at full height, wearing the make-up chosen at the
+// make-up table, with six category buttons down the left edge (hair, necklace, dress, bracelet,
+// skirt, shoes). Each opens a column of thumbnails at the right edge; a tap on a thumbnail puts
+// that item on her, a second tap takes it off. One tap in every category finishes the level; the
+// previous button goes back to the make-up table at any time, keeping the look.
+#include <array>
 
-class DressUp : public PlaceholderLevel<Level::DressUp> {
+#include "levels/makeover/MakeoverLevel.h"
+
+class DressUp : public MakeoverLevel {
 public:
+    static constexpr int kCategories = 6;
+
     static engine::Scene* scene() { return sceneWith(create()); }
     static DressUp* create() { return engine::makeAutoreleased<DressUp>(); }
+    DressUp();
+
+    // --- the columns and the thumbnails ---
+    void Create_All_Scrollview();
+    // A category button: opens its column (closing any other) or closes it.
+    void Thumb_Panel_Touch(engine::Ref* item);
+    // The thumbnail handlers, one per category (thin entries into Apply_Item).
+    void Hair_Thumb_Panel_Touch(engine::Ref* item);
+    void NeckLess_Thumb_Panel_Touch(engine::Ref* item);
+    void Dress_Thumb_Panel_Touch(engine::Ref* item);
+    void Bracelet_Thumb_Panel_Touch(engine::Ref* item);
+    void Skirt_Thumb_Panel_Touch(engine::Ref* item);
+    void Shoes_Thumb_Panel_Touch(engine::Ref* item);
+
+    // --- the chrome ---
+    void Settings(engine::Ref* item) override;
+    void Setting_actions() override;
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+
+    engine::MenuItemImage*& Previous_Button{Extra_Button};
+    engine::Sprite* Hand = nullptr;
+    engine::Sprite* Side_Panel = nullptr;
+    std::array<engine::MenuItemImage*, kCategories + 1> Category_Button{};  // [1..6]
+
+protected:
+    void Reset_Level_Values() override;
+    bool Build_Level() override;
+    void Thumb_Tapped(int k, engine::Ref* thumbnail) override;
+
+private:
+    void buildCharacter();
+    void dressMakeUp();
+    void dressClothes();
+    void buildCategoryButtons();
+    void pulse(int k);
+    void moveMenu(bool open, bool byButton);
+    void goBackToMakeUp();
 };
