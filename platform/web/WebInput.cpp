@@ -92,7 +92,8 @@ void WebInput::setCanvasBox(double left, double top, double width, double height
 }
 
 Vec2 WebInput::view(double clientX, double clientY) const {
-    return {static_cast<float>(clientX - _left), static_cast<float>(clientY - _top)};
+    // The browser gives whole CSS pixels: the finger is somewhere in that pixel, best taken at its centre.
+    return {static_cast<float>(clientX + 0.5 - _left), static_cast<float>(clientY + 0.5 - _top)};
 }
 
 void WebInput::setResourcesReady() {

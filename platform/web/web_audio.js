@@ -77,7 +77,7 @@ mergeInto(LibraryManager.library, {
       A.effectsGain.connect(A.ctx.destination);
       // Browsers start a page's sound only from a touch, click or key.
       const kinds = ['touchend', 'mousedown', 'keydown', 'pointerup', 'click'];
-      const unlock = function () { if (A.ctx.state !== 'running') A.ctx.resume(); };
+      const unlock = function () { if (A.ctx.state !== 'running') A.ctx.resume().catch(function () {}); };
       kinds.forEach(function (k) { document.addEventListener(k, unlock, true); });
       A.ctx.onstatechange = function () {
         if (A.ctx.state === 'running') kinds.forEach(function (k) { document.removeEventListener(k, unlock, true); });
