@@ -41,6 +41,8 @@ struct Rect {
     constexpr bool containsPoint(Vec2 p) const {
         return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
     }
+    // Where a finger can land: a box with no area (a button scaled flat) contains no touch.
+    constexpr bool containsTouch(Vec2 p) const { return size.width > 0 && size.height > 0 && containsPoint(p); }
     constexpr bool intersectsRect(const Rect& r) const {
         return !(maxX() < r.minX() || r.maxX() < minX() || maxY() < r.minY() || r.maxY() < minY());
     }

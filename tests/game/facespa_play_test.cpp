@@ -162,6 +162,17 @@ protected:
     }
 };
 
+TEST_F(FaceSpaPaint, AFarAwayTouchPaintsOneWindowsWorthAndDoesNotHang) {
+    toPage(2);
+    Vec2 start = pressPointOf(spa->Green_Applier);
+    press(start);
+    moveTo({start.x, 400});
+    unsigned before = spa->Green_Paint->getDrawCount();
+    touchMove(1e8f, 400);
+    EXPECT_LE(spa->Green_Paint->getDrawCount() - before, 2048u);
+    letGo();
+}
+
 TEST_F(FaceSpaPaint, LiftingTheShowerWithin2Point5SecondsCancelsTheWashReward) {
     paintGreen();
     showerOnFace(1.0);

@@ -107,7 +107,8 @@ bool SpaLevel::Paint_Stroke(RenderTexture* layer, Sprite* stamp, Vec2 offset, co
     bool drew = false;
     layer->begin();
     if (d > 1) {
-        int steps = static_cast<int>(std::floor(d));
+        // A finger cannot travel farther than across the window; a far-away touch draws one window's worth.
+        int steps = static_cast<int>(std::floor(std::min(d, 2048.0f)));
         for (int i = 0; i < steps; ++i) {
             stamp->setPosition(l + (l0 - l) * (static_cast<float>(i) / d) + offset);
             stamp->setRotation(static_cast<float>(Random::instance().next() % 360));
