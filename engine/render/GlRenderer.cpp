@@ -194,7 +194,7 @@ GlRenderer::~GlRenderer() {
     if (!_ready) return;
     for (Page& p : _pages)
         if (p.texture) _gl->DeleteTextures(1, &p.texture);
-    _gl->DeleteBuffers(1, &_vbo);
+    _gl->DeleteBuffers(kVertexBuffers, _vbos);
     _gl->DeleteBuffers(1, &_ibo);
     _gl->DeleteTextures(1, &_white);
     _gl->DeleteProgram(_program);
@@ -273,18 +273,18 @@ bool GlRenderer::init(ProcLoader loader, std::string& error) {
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
     gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
                   GL_STATIC_DRAW);
-    // One vertex buffer for the renderer's life, written batch after batch and renewed when full.
-    gl.GenBuffers(1, &_vbo);
-    gl.BindBuffer(GL_ARRAY_BUFFER, _vbo);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+    // Vertex buffers made once, taken in turn batch after batch: by the time one comes round
+    // again the GPU has long finished with it, so writing it never waits.
+    gl.GenBuffers(kVertexBuffers, _vbos);
+    for (GLuint vbo : _vbos) {
+        gl.BindBuffer(GL_ARRAY_BUFFER, vbo);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(Vertex)), nullptr,
+                      GL_STREAM_DRAW);
+    }
     _batch->vertices.reserve(kMaxQuads * 4);
     gl.EnableVertexAttribArray(0);
     gl.EnableVertexAttribArray(1);
     gl.EnableVertexAttribArray(2);
-    gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
-    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-    gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                           reinterpret_cast<void*>(offsetof(Vertex, color)));
 
     // Solid colour quads sample one white texel, so every quad goes through the same shader.
     const unsigned char white[4] = {255, 255, 255, 255};
@@ -406,18 +406,15 @@ void GlRenderer::flush() {
     GlFunctions& gl = *_gl;
     gl.BindTexture(GL_TEXTURE_2D, b.texture);
     gl.BlendFunc(b.src, b.dst);
-    // Batches go one after another into the buffer; a full buffer is renewed rather than written
-    // over while the GPU may still read it.
-    if (_bufferQuads + b.quads() > kMaxQuads) {
-        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(Vertex)), nullptr,
-                      GL_STREAM_DRAW);
-        _bufferQuads = 0;
-    }
-    gl.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(_bufferQuads * 4 * sizeof(Vertex)),
-                     static_cast<GLsizeiptr>(b.vertices.size() * sizeof(Vertex)), b.vertices.data());
-    gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quads() * 6), GL_UNSIGNED_SHORT,
-                    reinterpret_cast<void*>(_bufferQuads * 6 * sizeof(GLushort)));
-    _bufferQuads += b.quads();
+    gl.BindBuffer(GL_ARRAY_BUFFER, _vbos[_nextVbo]);
+    _nextVbo = (_nextVbo + 1) % kVertexBuffers;
+    gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                           reinterpret_cast<void*>(offsetof(Vertex, color)));
+    gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(b.vertices.size() * sizeof(Vertex)),
+                     b.vertices.data());
+    gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quads() * 6), GL_UNSIGNED_SHORT, nullptr);
     ++_current.drawCalls;
     _current.quads += static_cast<unsigned>(b.quads());
     b.vertices.clear();

@@ -79,8 +79,10 @@ private:
     std::unique_ptr<Batch> _batch;
     std::vector<Page> _pages;    // an empty slot (texture 0) is reused by the next page
     size_t _firstScenePage = 0;  // where the current scene's pictures go: this page and later ones
-    size_t _bufferQuads = 0;     // how much of the vertex buffer this frame's batches used
-    uint32_t _program = 0, _vbo = 0, _ibo = 0, _white = 0;
+    static constexpr int kVertexBuffers = 8;
+    uint32_t _vbos[kVertexBuffers] = {};
+    int _nextVbo = 0;
+    uint32_t _program = 0, _ibo = 0, _white = 0;
     int _locPos = -1, _locUv = -1, _locColor = -1, _locXform = -1, _locTex = -1;
     int _viewportW = 1, _viewportH = 1;
     int _maxTextureSize = 2048;
