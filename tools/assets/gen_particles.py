@@ -235,15 +235,17 @@ SYSTEMS = {
         sourcePositionVariancex=40.0, sourcePositionVariancey=40.0,
         startColor=(1.0, 0.9, 0.45, 1.0), startColorVariance=(0.0, 0.1, 0.4, 0.0),
         finishColor=(1.0, 1.0, 1.0, 0.0), textureFileName="particle_star.png")),
+    # Drawn over the blend (not added): added light turns white on the pale skin and walls, while the
+    # texture's own soft halo gives the glow.
     "PressView_Finish1Par.plist": ("reward pop: bright stars, hearts and glitter bursting out and fading", dict(
-        ADD, maxParticles=260, duration=0.2, angle=90.0, angleVariance=180.0, speed=420.0, speedVariance=160.0,
-        radialAcceleration=-380.0, gravityy=-120.0, particleLifespan=0.8, particleLifespanVariance=0.25,
-        startParticleSize=54.0, startParticleSizeVariance=18.0, finishParticleSize=16.0,
+        maxParticles=400, duration=0.12, angle=90.0, angleVariance=180.0, speed=520.0, speedVariance=200.0,
+        radialAcceleration=-480.0, gravityy=-160.0, particleLifespan=0.85, particleLifespanVariance=0.25,
+        startParticleSize=46.0, startParticleSizeVariance=14.0, finishParticleSize=18.0,
         finishParticleSizeVariance=6.0, rotationStart=0.0, rotationStartVariance=180.0,
         rotationEnd=240.0, rotationEndVariance=120.0,
-        sourcePositionVariancex=30.0, sourcePositionVariancey=30.0,
-        startColor=(0.85, 0.75, 0.8, 1.0), startColorVariance=(0.15, 0.25, 0.2, 0.0),
-        finishColor=(1.0, 0.9, 0.55, 0.0), finishColorVariance=(0.0, 0.1, 0.45, 0.0),
+        sourcePositionVariancex=16.0, sourcePositionVariancey=16.0,
+        startColor=(1.0, 0.6, 0.55, 1.0), startColorVariance=(0.0, 0.35, 0.4, 0.0),
+        finishColor=(1.0, 0.75, 0.5, 0.0), finishColorVariance=(0.0, 0.25, 0.5, 0.0),
         textureFileName="particle_reward.png")),
     "hairparticle.plist": ("make-up sparkle: golden-white twinkles around the item", dict(
         ADD, maxParticles=120, duration=0.4, angle=90.0, angleVariance=180.0, speed=90.0,
