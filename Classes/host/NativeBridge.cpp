@@ -1,7 +1,9 @@
 #include "host/NativeBridge.h"
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "shared/GameState.h"
 #include "host/demoClass.h"
@@ -23,12 +25,9 @@ bool parsePercent(const std::string& text, int& out) {
     return true;
 }
 
-void storeVideoAvailable(bool available) {
+void showVideoNews(bool available) {
     const char* message = available ? "AdColony ad Available" : "AdColony Video Compelte";
     engine::showMessageBox(message, message);
-    engine::Settings& store = engine::Settings::instance();
-    store.setBoolForKey(keys::isAdColonyAdAvailable, available);
-    store.flush();
 }
 
 void applyScale(const std::string& text) {
@@ -45,11 +44,19 @@ void applyScale(const std::string& text) {
 }
 
 // What the host asked for since the last frame. A flood of calls (thousands a frame, from several
-// threads) comes down to the latest of each kind, done once: one scale, one message, one flush.
+// threads) comes down to one scale (the latest), the video news with repeats folded (an "available"
+// followed by a "shown" still shows both messages, each once, in order), the latest video flag and one
+// flush.
 struct Pending {
     std::mutex mutex;
     std::optional<std::string> scale;
-    std::optional<bool> videoAvailable;
+    std::vector<bool> videoNews;
+    void addVideoNews(bool available) {
+        if (std::find(videoNews.begin(), videoNews.end(), available) == videoNews.end())
+            videoNews.push_back(available);
+        latestVideo = available;
+    }
+    bool latestVideo = false;
 };
 Pending& pending() {
     static Pending* p = new Pending;
@@ -59,13 +66,20 @@ Pending& pending() {
 // On the game thread: the first run of a frame does what is pending, the others find nothing.
 void runPending() {
     std::optional<std::string> scale;
-    std::optional<bool> video;
+    std::vector<bool> video;
+    bool latestVideo = false;
     {
         std::lock_guard<std::mutex> lock(pending().mutex);
         scale.swap(pending().scale);
-        video.swap(pending().videoAvailable);
+        video.swap(pending().videoNews);
+        latestVideo = pending().latestVideo;
     }
-    if (video) storeVideoAvailable(*video);
+    for (bool available : video) showVideoNews(available);
+    if (!video.empty()) {
+        engine::Settings& store = engine::Settings::instance();
+        store.setBoolForKey(keys::isAdColonyAdAvailable, latestVideo);
+        store.flush();
+    }
     if (scale) applyScale(*scale);
 }
 
@@ -85,9 +99,9 @@ void NativeBridge::ScaleMyView(const std::string& text) {
 }
 
 void NativeBridge::isAdColonyAdAvailable() {
-    post([](Pending& p) { p.videoAvailable = true; });
+    post([](Pending& p) { p.addVideoNews(true); });
 }
 
 void NativeBridge::AdColonyVideoShown() {
-    post([](Pending& p) { p.videoAvailable = false; });
+    post([](Pending& p) { p.addVideoNews(false); });
 }
