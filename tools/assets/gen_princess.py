@@ -552,7 +552,9 @@ def hair_spa_hair_3(c):
 
 @at(358, 736, 1.1, 1.2)
 def hair_spa_hair_4(c):
-    HS.hair(c, length=1.55, width=1.42, top=1.95, bang=0.74, style="curly")
+    # Narrow and short enough that the outer ringlets end inside the picture (its right edge is
+    # 267 units right of the head's middle, its bottom at y 400), not cut off straight.
+    HS.hair(c, length=1.45, width=1.24, top=1.95, bang=0.74, style="curly")
 
 
 # ---------------------------------------------------------------- make-up and dress-up base layers
