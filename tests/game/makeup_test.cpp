@@ -268,6 +268,19 @@ TEST_F(MakeUpTest, TheNextButtonLeadsToTheDressUpLevel) {
     EXPECT_TRUE(played("Other button.mp3"));
 }
 
+TEST_F(MakeUpTest, TheSoundItemSwitchesTheMusicBackOnAtSixTenths) {
+    MakeUp* m = start();
+    audio().calls.clear();
+    m->Settings(m->Sound_Button);
+    EXPECT_EQ(music, 0);
+    m->Settings(m->Sound_Button);
+    EXPECT_EQ(music, 1);
+    EXPECT_EQ(audio().calls,
+              (std::vector<std::string>{"playEffect Other button.mp3", "setMusicVolume 0", "playEffect Other button.mp3",
+                                        "playEffect Other button.mp3", "setMusicVolume 0.6", "setEffectsVolume 1",
+                                        "playEffect Other button.mp3"}));
+}
+
 TEST_F(MakeUpTest, HandlesToTheCharacterAreClearedWhenTheSceneEnds) {
     MakeUp* m = start();
     ASSERT_NE(pCharacter_Hair, nullptr);
