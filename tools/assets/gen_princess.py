@@ -66,8 +66,9 @@ def tr(c, x, y):
 class Head:
     """Her head in design coordinates: M = middle of the eye centres, D = their distance."""
 
-    def __init__(self, mx, my, d, lw=3.0):
+    def __init__(self, mx, my, d, lw=3.0, mouth_w=0.19):
         self.mx, self.my, self.d, self.lw = mx, my, d, lw
+        self.mouth_w = mouth_w  # half width of the mouth line, in units of D
 
     def p(self, u, v):
         return (self.mx + u * self.d, self.my + v * self.d)
@@ -128,9 +129,10 @@ class Head:
 
     def mouth(self, c, open_smile=False):
         x, y = self.p(0.0, -0.88)
-        w = 0.19 * self.d
-        c.move_to(x - w, y + 0.04 * self.d)
-        c.curve_to(x - w * 0.5, y - 0.14 * self.d, x + w * 0.5, y - 0.14 * self.d, x + w, y + 0.04 * self.d)
+        w = self.mouth_w * self.d
+        k = self.mouth_w / 0.19  # a narrower mouth curves less, keeping the same gentle smile
+        c.move_to(x - w, y + 0.04 * k * self.d)
+        c.curve_to(x - w * 0.5, y - 0.14 * k * self.d, x + w * 0.5, y - 0.14 * k * self.d, x + w, y + 0.04 * k * self.d)
         if open_smile:
             c.curve_to(x + w * 0.5, y - 0.02 * self.d, x - w * 0.5, y - 0.02 * self.d, x - w, y + 0.04 * self.d)
             c.close_path()
@@ -406,7 +408,9 @@ class Head:
 
 FS = Head(378, 663, 176, 3.0)       # face spa: eye sprite at (378, 663)
 HS = Head(377, 691, 176, 3.0)       # hair spa: eye sprite at (377, 691)
-MU = Head(376.5, 677.5, 193, 3.0)   # make-up: eye whites at (280, 678) and (473, 677)
+# make-up: eye whites at (280, 678) and (473, 677); her own mouth narrower than the smallest
+# lipstick (the heart), so no lipstick leaves a piece of it showing
+MU = Head(376.5, 677.5, 193, 3.0, mouth_w=0.075)
 DU = Head(377, 898.5, 48, 1.4)      # dress-up: eye balls at face (31, 66) and (79, 67), face at (377, 902)
 
 
