@@ -46,6 +46,7 @@ struct WebRun {
     Options options;
     Session session;
     engine::GlRenderer renderer;
+    engine::NullRenderer noDrawing;  // benchmarks: the game's own work without the drawing
     std::unique_ptr<WebInput> input;
     WebSettings settings{kSettingsFile};
     double last = 0;
@@ -123,6 +124,9 @@ int runWeb(int argc, char** argv, engine::Application* application) {
     r.options = *options;
     r.settings = WebSettings(r.options.settingsPath);
     r.settings.restore();
+    // The game logs every finger move; the browser's console costs a frame's worth for a few lines,
+    // so the log goes there only with the trace (?args=--trace).
+    if (!r.options.trace) engine::setLogToStderr(false);
     if (auto code = r.session.prepare(r.options, argv[0])) return *code;
     r.settings.keepAsideUnreadable();
 
@@ -180,4 +184,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE int sorvane_setting_int(const char* key) {
 // The page's script says the rest of the Resources are in place: held input goes on.
 extern "C" EMSCRIPTEN_KEEPALIVE void sorvane_resources_ready() {
     if (platform::g_run && platform::g_run->input) platform::g_run->input->setResourcesReady();
+}
+
+// Benchmarks: frames drawn with WebGL (1) or not drawn (0), to tell the game's work from the drawing.
+extern "C" EMSCRIPTEN_KEEPALIVE void sorvane_draw(int on) {
+    if (!platform::g_run) return;
+    engine::Director::getInstance().setRenderer(on ? static_cast<engine::Renderer*>(&platform::g_run->renderer)
+                                                   : &platform::g_run->noDrawing);
+}
+
+// Benchmarks: waits until the GPU has drawn everything asked so far.
+extern "C" EMSCRIPTEN_KEEPALIVE void sorvane_finish() {
+    if (platform::g_run) platform::g_run->renderer.finish();
 }
