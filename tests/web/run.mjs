@@ -176,9 +176,10 @@ test('stored settings: a garbled value is kept aside, a write cut short leaves t
 });
 
 test('the title needs only the first pack; a touch before the rest arrives waits for it', async ({ context, url }) => {
+  const held = [];
   const game = await GamePage.open(context, url, TEST_ARGS, async (page) => {
     await page.setRequestInterception(true);
-    page.on('request', (r) => (r.url().includes('rest.pack') ? r.abort() : r.continue()));
+    page.on('request', (r) => (r.url().includes('rest.pack') ? held.push(r) : r.continue()));
   });
   await game.event('launched');
   await game.advance(3);
@@ -187,9 +188,15 @@ test('the title needs only the first pack; a touch before the rest arrives waits
   check(missing.length === 0, 'the title misses files: ' + missing.join(' | '));
   await game.tap(PLAY.x, PLAY.y);
   await game.advance(5);
-  check(game.trace('scene').join(' ') === 'SplashScreen HelloWorld', 'level selection opened without its files');
-  const shown = await game.page.evaluate(() => getComputedStyle(document.getElementById('waiting')).display);
-  check(shown === 'flex', 'no progress bar while the touch waits');
+  check(game.trace('scene').join(' ') === 'SplashScreen HelloWorld', 'the touch went on before the files were in');
+  const bar = () => game.page.evaluate(() => getComputedStyle(document.getElementById('waiting')).display);
+  check(await bar() === 'flex', 'no progress bar while the touch waits');
+  check(held.length === 1, `${held.length} requests of the rest pack`);
+  await held[0].continue();
+  await game.event('resources-ready');
+  await game.advance(6);
+  check(game.trace('scene').join(' ') === 'SplashScreen HelloWorld LevelSelection', 'the held touch: ' + game.trace('scene').join(' '));
+  check(await bar() === 'none', 'the progress bar stays');
 });
 
 test('the page works offline after its first load', async ({ context }) => {
@@ -206,6 +213,8 @@ test('the page works offline after its first load', async ({ context }) => {
     await game.event('first-frame');
     await game.event('resources-ready');
     check(!game.lines.some((l) => /could not be loaded|cannot find|cannot decode/.test(l)), 'offline: ' + game.lines.join(' | '));
+    const reached = await game.page.evaluate(() => fetch('not-kept.txt').then(() => true, () => false));
+    check(!reached, 'the server still answers: this proves nothing about offline play');
   } finally {
     own.server.close();
   }
