@@ -3,7 +3,6 @@
 // Every browser step has a time limit, so a fault fails with a message instead of hanging.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -18,7 +17,7 @@ const option = (name, fallback) => {
 };
 const site = path.resolve(option('site', path.join(here, '../../build/web/site')));
 const desktop = option('desktop', path.join(here, '../../build/release/platform/sorvane'));
-const out = path.resolve(option('out', fs.mkdtempSync(path.join(os.tmpdir(), 'sorvane-web-'))));
+const out = path.resolve(option('out', path.join(site, '..', 'test-screens')));
 const only = option('only', '');
 fs.mkdirSync(out, { recursive: true });
 const replay = readReplay(path.join(here, '../program/facespa.replay'));
