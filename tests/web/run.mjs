@@ -63,6 +63,23 @@ test('the canvas keeps 3:4 in a landscape window and is sharp on a dense screen'
   check(pixels[0] === 900 && pixels[1] === 1200, `drawing buffer ${pixels.join('x')}, not 900x1200`);
 });
 
+test('in real time the title comes after the splash and its play button opens level selection', async ({ context, url }) => {
+  const game = await GamePage.open(context, url, ['--trace']);
+  await game.event('resources-ready');
+  // The play button takes presses once it has come in (the recorded child pressed it at 4.2 s).
+  await within(10000, 'the title', game.page.waitForFunction(() => Module._sorvane_time() > 4.5, { polling: 100 }));
+  await game.tap(PLAY.x, PLAY.y);
+  await within(10000, 'level selection', (async () => {
+    while (!game.trace('scene').includes('LevelSelection')) await new Promise((r) => setTimeout(r, 100));
+  })());
+});
+
+test('a bad option in the address is told on the page', async ({ context, url }) => {
+  const game = await GamePage.open(context, url, ['--seconds', 'soon']);
+  await within(10000, 'the message', game.page.waitForFunction(
+    () => document.getElementById('message').textContent.includes('--seconds wants a number'), { polling: 100 }));
+});
+
 test('the face spa played with touches finishes the level, and the progress survives a reload', async ({ context, url }) => {
   const game = await GamePage.open(context, url, TEST_ARGS);
   await game.event('launched');

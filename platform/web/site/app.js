@@ -100,13 +100,13 @@
         Module.removeRunDependency('title-files');
       }, (e) => fail(e.message));
     }],
-    onGameEvent: function (what, time) {
+    onGameEvent: function (what, time, why) {
       events.push({ what: what, time: time, at: performance.now() });
       if (what === 'first-frame') {
         loading.style.display = 'none';
         loadRest().then(keepForOffline, (e) => console.log('sorvane: the rest of the game could not be loaded: ' + e.message));
-      } else if (what === 'no-webgl') {
-        fail('this browser draws no WebGL');
+      } else if (what === 'failed') {
+        fail(why);
       }
     },
     showWaiting: function (on) { waiting.style.display = on ? 'flex' : 'none'; },
