@@ -179,6 +179,7 @@ int runWeb(int argc, char** argv, engine::Application* application) {
     r.fitCanvas();
     director.setRenderer(&r.renderer);
     r.session.launch(app.release());
+    r.settings.saveIfChanged();  // the launch writes settings before any frame
     r.input->setApp(r.session.app());
     web_mark("launched", 0);
     r.last = emscripten_get_now() / 1000.0;

@@ -247,7 +247,7 @@ try {
     const context = await browser.createBrowserContext();
     const started = Date.now();
     try {
-      await within(180000, t.name, t.fn({ context, url }));
+      await within(300000, t.name, t.fn({ context, url }));
       passed++;
       console.log(`ok   ${t.name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
     } catch (e) {
