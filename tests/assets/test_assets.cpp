@@ -119,14 +119,17 @@ TEST(Assets, PicturesHaveTheSizesOfTheGeometryTable) {
 }
 
 // Round buttons are round on screen: a level widens its layer 1.1 across, so its buttons are drawn
-// narrower by as much; the title shows its own unstretched.
+// narrower by as much; the title shows its own unstretched; the previous button, also level
+// selection's home button (squashed to 0.85 of the height there), is drawn between the two.
 TEST(Assets, RoundButtonsLookRoundOnScreen) {
     struct Case {
         const char* picture;
-        double across;  // the scene's stretch of the picture on screen
+        double across;  // the scene's stretch of the picture on screen, relative to its height
+        double tolerance;
     };
-    for (Case k : {Case{"menu.png", 1.1}, Case{"setting.png", 1.1}, Case{"sound-on.png", 1.0},
-                   Case{"main_sound-on.png", 1.0}}) {
+    for (Case k : {Case{"menu.png", 1.1, 0.02}, Case{"setting.png", 1.1, 0.02}, Case{"sound-on.png", 1.0, 0.02},
+                   Case{"main_sound-on.png", 1.0, 0.02}, Case{"previous.png", 1.1, 0.05},
+                   Case{"previous.png", 1 / 0.85, 0.05}}) {
         int w = 0, h = 0, c = 0;
         std::string path = (resources() / k.picture).string();
         unsigned char* px = stbi_load(path.c_str(), &w, &h, &c, 4);
@@ -140,7 +143,7 @@ TEST(Assets, RoundButtonsLookRoundOnScreen) {
         stbi_image_free(px);
         ASSERT_GE(x1, x0) << k.picture;
         double onScreen = (x1 - x0 + 1) * k.across / (y1 - y0 + 1);
-        EXPECT_NEAR(onScreen, 1.0, 0.02) << k.picture;
+        EXPECT_NEAR(onScreen, 1.0, k.tolerance) << k.picture << " shown " << k.across << " across";
     }
 }
 
