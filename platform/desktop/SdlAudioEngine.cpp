@@ -15,18 +15,21 @@ namespace {
 constexpr int kChannels = 32;
 int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+}  // namespace
+
 // A peak limiter on the float mix (stereo frames): the gain drops at once to keep every sample
 // under the ceiling and recovers over about 80 ms. Runs on SDL's audio thread.
-struct Limiter {
+struct SdlAudioEngine::Limiter {
     static constexpr float kCeiling = 0.97f;
+    explicit Limiter(int rate) : release(1.0f - std::exp(-1.0f / (0.08f * static_cast<float>(rate)))) {}
     float gain = 1.0f;
-    float release = 0.0f;  // per-frame recovery factor, set from the device rate
+    const float release;  // per-frame recovery factor
     std::atomic<float> mixedPeak{0.0f}, heardPeak{0.0f};
 };
-Limiter gLimiter;
 
+namespace {
 void limit(void* data, Uint8* stream, int bytes) {
-    auto& l = *static_cast<Limiter*>(data);
+    auto& l = *static_cast<SdlAudioEngine::Limiter*>(data);
     auto* s = reinterpret_cast<float*>(stream);
     int frames = bytes / static_cast<int>(2 * sizeof(float));
     float mixed = l.mixedPeak.load(), heard = l.heardPeak.load();
@@ -36,7 +39,7 @@ void limit(void* data, Uint8* stream, int bytes) {
         float peak = std::max(std::fabs(a), std::fabs(b));
         mixed = std::max(mixed, peak);
         l.gain += (1.0f - l.gain) * l.release;
-        if (peak * l.gain > Limiter::kCeiling) l.gain = Limiter::kCeiling / peak;
+        if (peak * l.gain > SdlAudioEngine::Limiter::kCeiling) l.gain = SdlAudioEngine::Limiter::kCeiling / peak;
         a *= l.gain;
         b *= l.gain;
         heard = std::max(heard, peak * l.gain);
@@ -63,9 +66,8 @@ SdlAudioEngine::SdlAudioEngine() {
     int rate = 0, channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_F32SYS && channels == 2) {
-        gLimiter.gain = 1.0f;
-        gLimiter.release = 1.0f - std::exp(-1.0f / (0.08f * static_cast<float>(rate)));
-        Mix_SetPostMix(limit, &gLimiter);
+        _limiter = std::make_unique<Limiter>(rate);
+        Mix_SetPostMix(limit, _limiter.get());
     } else {
         engine::log("audio: the device mixes in another format; loud moments may clip");
     }
@@ -75,7 +77,7 @@ SdlAudioEngine::SdlAudioEngine() {
 
 SdlAudioEngine::~SdlAudioEngine() {
     if (!_open) return;
-    Mix_SetPostMix(nullptr, nullptr);
+    Mix_SetPostMix(nullptr, nullptr);  // before the limiter it reads goes
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [file, c] : _chunks) Mix_FreeChunk(c);
@@ -122,8 +124,8 @@ int SdlAudioEngine::channelOf(unsigned id) const {
 }
 
 SdlAudioEngine::Peaks SdlAudioEngine::takePeaks() {
-    if (!_open) return {};
-    return {gLimiter.mixedPeak.exchange(0.0f), gLimiter.heardPeak.exchange(0.0f)};
+    if (!_limiter) return {};
+    return {_limiter->mixedPeak.exchange(0.0f), _limiter->heardPeak.exchange(0.0f)};
 }
 
 bool SdlAudioEngine::isEffectPaused(unsigned id) const {
