@@ -19,6 +19,7 @@ protected:
         for (Sprite* tool : {spa->GreenCream_Applier, spa->PinkCream_Applier, spa->Shower})
             EXPECT_EQ(tool->getPosition(), spa->Rest_Of(tool));
         for (Sprite* stone : spa->Panel_Stone) EXPECT_EQ(stone->getPosition(), spa->Rest_Of(stone));
+        for (Sprite* brush : {spa->Green_Brush, spa->Pink_Brush}) EXPECT_EQ(brush->getPosition(), Vec2(100000, 100000));
         EXPECT_EQ(spa->Shower->getOpacity(), 0);
         EXPECT_EQ(spa->Shower_Icon->getOpacity(), 255);
         EXPECT_TRUE(spa->Setting_Menu->isVisible());
