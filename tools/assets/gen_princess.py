@@ -32,7 +32,7 @@ PICTURES = [
     ("HairSpa_Hair-3.png", 600, 720, "restyled hair at (380, 660) after the hair spa"),
     ("HairSpa_Hair-4.png", 520, 560, "curly hair at (358, 736) x (1.1, 1.2): 572 x 672 on screen"),
     # back spa
-    ("BackSpa_Body.png", 460, 900, "princess lying face down at (385, 487); back between y 260 and 640"),
+    ("BackSpa_Body.png", 460, 900, "princess lying face down at (385, 487); back between y 250 and 648"),
     ("Back-Spa-Body-Cut.png", 772, 1028, "cut-out at (385, 510) over the back paint: everything but the back skin"),
     # make-up (eye whites at (280, 678) and (473, 677))
     ("char1_face.png", 452, 596, "make-up face at (372, 696), eye holes at face (133, 280) and (326, 279)"),
@@ -801,7 +801,8 @@ def spa_view(c, w, h):
     face_spa_cloth.place[4](c)
 
 
-BACK_TOP, BACK_BOTTOM = 648, 285
+# The towel starts low enough that the two lowest stone places (y 280) lie on skin, not on the towel.
+BACK_TOP, BACK_BOTTOM = 648, 250
 
 
 def back_path(c, inset=0.0):

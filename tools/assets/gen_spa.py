@@ -877,7 +877,7 @@ DRAW = {
     "HairSpa_Panel.png": shelf, "FaceSpa_Mask_1.png": face_zone, "FaceSpa_DirtyMask.png": dirty_mask,
     "FaceSpa_Pimple.png": pimple, "FaceSpa_Dots.png": dots, "hint.png": ring_hint(YELLOW),
     "hint-indication.png": ring_hint(WHITE, dashed=True), "green-dot.png": soft_dot(CLAY, 0.6),
-    "Pink_Brush.png": soft_dot(PINK, 0.5), "Pink_B.png": soft_dot(PINK, 0.5), "red_dot.png": red_dot,
+    "Pink_Brush.png": soft_dot(PINK, 0.5), "Pink_B.png": soft_dot(lighter(PINK, 0.3), 0.0), "red_dot.png": red_dot,
     "Left-Eye-Brow-Cream.png": brow_gel(False), "Right-Eye-Brow-Cream.png": brow_gel(True),
     "FaceSpa_Panel_Orange-Bowl.png": orange_bowl, "FaceSpa_Orange.png": orange_slice,
     "FaceSpa_Panel_Cream.png": jar(CLAY, CLAY, icon_leaf), "FaceSpa_Panel_Applier.png": spatula(SKY, CLAY),
