@@ -5,6 +5,7 @@
 #include <cxxabi.h>
 #include <filesystem>
 #include <typeinfo>
+#include <vector>
 
 #include "engine.h"
 
@@ -54,13 +55,14 @@ std::string Session::settingsPath(const Options& options) {
 }
 
 // The log goes to a file beside the settings (the console stays quiet unless --verbose).
-void Session::openLogFile(const std::string& settingsFile) {
+void Session::openLogFile(const std::string& settingsFile, const std::vector<std::string>& earlier) {
     if (settingsFile.empty()) return;
     std::string folder = folderOf(settingsFile);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     _logFile = std::fopen((folder + "/sorvane.log").c_str(), "w");
     if (!_logFile) return;
+    for (const std::string& line : earlier) std::fprintf(_logFile, "%s\n", line.c_str());
     _logSink = engine::addLogSink([file = _logFile](const std::string& line) {
         if (std::ftell(file) > kMaxLogFileSize) return;
         std::fprintf(file, "%s\n", line.c_str());
@@ -95,12 +97,18 @@ std::optional<int> Session::prepare(const Options& options, const std::string& a
     }
     engine::FileUtils::setResourceRoot(findResources(options.resources, argv0));
     std::string settings = settingsPath(options);
-    openLogFile(settings);
-    if (!engine::Settings::instance().open(settings)) {
+    // What opening the settings says goes into the log file too, which is opened only beside a
+    // settings file that is really there to be used.
+    std::vector<std::string> opening;
+    int early = engine::addLogSink([&opening](const std::string& line) { opening.push_back(line); });
+    bool usable = engine::Settings::instance().open(settings);
+    engine::removeLogSink(early);
+    if (!usable) {
         std::fprintf(stderr, "sorvane: the settings path \"%s\" is not a regular file of yours; it is left untouched\n",
                      settings.c_str());
         return 2;
     }
+    openLogFile(settings, opening);
     engine::Application::setDeviceLanguageCode(options.lang.empty() ? languageFromEnvironment() : options.lang);
     if (options.seed) engine::Random::instance().seed(*options.seed);
     engine::Director::getInstance().setSceneObserver(

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Options.h"
 #include "Replay.h"
@@ -36,7 +37,7 @@ public:
 
 private:
     std::string settingsPath(const Options& options);
-    void openLogFile(const std::string& settingsFile);
+    void openLogFile(const std::string& settingsFile, const std::vector<std::string>& earlier);
 
     Options _options;
     std::unique_ptr<engine::Application> _app;

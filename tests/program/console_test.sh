@@ -35,6 +35,7 @@ for path in "$tmp/folder" /dev/null; do
     echo "$out" | grep -q "is not a regular file" || fail "no clear message for $path: $out"
 done
 [ -f "$tmp/folder/keep.txt" ] && [ ! -e "$tmp/folder.bad" ] || fail "the folder was moved or changed"
+[ ! -e "$tmp/sorvane.log" ] || fail "a log file was made beside a refused settings path"
 [ -c /dev/null ] || fail "/dev/null was replaced"
 
 # A read-only folder: the run goes on and says so once.
