@@ -92,7 +92,7 @@ int runDesktop(const Options& options, const std::string& argv0, engine::Applica
             SDL_Quit();
             return 1;
         }
-        engine::AudioEngine::setInstance(std::make_unique<SdlAudioEngine>());
+        engine::AudioEngine::setInstance(std::make_unique<SdlAudioEngine>(!options.verbose));
         engine::Director& director = engine::Director::getInstance();
         DesktopInput input(director);
         WindowSize ws = window.windowSize(), ds = window.drawableSize();

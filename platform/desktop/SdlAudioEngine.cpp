@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 
 #include "base/Log.h"
 #include "services/FileUtils.h"
@@ -15,6 +19,35 @@ namespace {
 constexpr int kChannels = 32;
 int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+
+// The sound libraries print their probing of every device straight to stderr (ALSA: ten lines on
+// a machine without a card). Unless asked to be verbose, that goes nowhere; the outcome is logged.
+class QuietStderr {
+public:
+    explicit QuietStderr(bool on) {
+        if (!on) return;
+        std::fflush(stderr);
+        _saved = ::dup(STDERR_FILENO);
+        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (_saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        if (_saved < 0) return;
+        ::dup2(_saved, STDERR_FILENO);
+        ::close(_saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int _saved = -1;
+};
+
+bool openDevice(bool quiet) {
+    QuietStderr hush(quiet);
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) == 0;
+}
 }  // namespace
 
 // A peak limiter on the float mix (stereo frames): the gain drops at once to keep every sample
@@ -49,9 +82,9 @@ void limit(void* data, Uint8* stream, int bytes) {
 }
 }  // namespace
 
-SdlAudioEngine::SdlAudioEngine() {
+SdlAudioEngine::SdlAudioEngine(bool quietProbing) {
     // Float samples: the mixer's sum is not clamped, so the limiter can bring it down unclipped.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
+    if (!openDevice(quietProbing)) {
         engine::log("audio: no sound device (%s); the game plays silently", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

@@ -18,7 +18,8 @@ namespace platform {
 
 class SdlAudioEngine : public engine::AudioEngine {
 public:
-    SdlAudioEngine();
+    // quietProbing: the sound libraries' own device probing prints nothing.
+    explicit SdlAudioEngine(bool quietProbing = true);
     ~SdlAudioEngine() override;
     bool hasDevice() const { return _open; }
     // Whether effect `id` is still sounding (or paused), and whether it is paused.
