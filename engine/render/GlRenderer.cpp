@@ -115,7 +115,7 @@ GLenum premultipliedSource(uint32_t src) { return src == blend::SrcAlpha ? GL_ON
 // Pictures share pages this size (or the GPU's limit, if smaller), so a scene draws from a few
 // textures whatever the order of its sprites. Each picture gets a border of its own edge pixels,
 // so linear filtering at its edges never reaches a neighbour.
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 4096;
 constexpr int kBorder = 1;
 // A white corner of every page serves solid colour quads, so they join the batch around them.
 constexpr int kWhiteSize = 4;
@@ -507,7 +507,15 @@ bool GlRenderer::prepareTexture(Texture* texture) {
     PictureLoader& loader = PictureLoader::instance();
     std::vector<RefPtr<Texture>> group = loader.takeGroup(texture);
     if (group.empty()) return upload(texture, loader.take(texture));
-    if (!_pages.empty()) _firstScenePage = _pages.size() - 1;
+    // A scene's pictures go together: on the newest page if they fit in what is left of it, else
+    // on fresh pages, so the scene does not hop between its pages and older ones.
+    double area = 0;
+    for (auto& t : group) area += double(t->getWidth() + 2 * kBorder) * double(t->getHeight() + 2 * kBorder);
+    _firstScenePage = _pages.size();
+    if (!_pages.empty() && _pages.back().texture) {
+        const Page& last = _pages.back();
+        if (area <= double(last.size - last.top) * double(last.size)) _firstScenePage = _pages.size() - 1;
+    }
     for (auto& t : group)
         if (!t->backendId && !t->decodeFailed) upload(t.get(), loader.take(t.get()));
     return texture->backendId != 0;
