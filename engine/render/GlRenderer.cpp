@@ -511,11 +511,15 @@ bool GlRenderer::prepareTexture(Texture* texture) {
     // on fresh pages, so the scene does not hop between its pages and older ones.
     double area = 0;
     for (auto& t : group) area += double(t->getWidth() + 2 * kBorder) * double(t->getHeight() + 2 * kBorder);
-    _firstScenePage = _pages.size();
-    if (!_pages.empty() && _pages.back().texture) {
-        const Page& last = _pages.back();
-        if (area <= double(last.size - last.top) * double(last.size)) _firstScenePage = _pages.size() - 1;
+    bool fits = false;
+    if (!_scenePages.empty()) {
+        const Page& last = _pages[_scenePages.back()];
+        fits = area <= double(last.size - last.top) * double(last.size);
     }
+    if (fits)
+        _scenePages.erase(_scenePages.begin(), _scenePages.end() - 1);
+    else
+        _scenePages.clear();
     for (auto& t : group)
         if (!t->backendId && !t->decodeFailed) upload(t.get(), loader.take(t.get()));
     return texture->backendId != 0;
@@ -565,11 +569,15 @@ bool GlRenderer::placeOnPage(Texture* texture, const DecodedPicture& picture) {
     int w = picture.width + 2 * kBorder, h = picture.height + 2 * kBorder;
     if (w > size || h > size) return false;
     int x = 0, y = 0;
-    size_t index = _firstScenePage;
-    for (; index < _pages.size(); ++index)
-        if (_pages[index].texture && _pages[index].place(w, h, x, y)) break;
+    size_t index = _pages.size();
+    for (size_t p : _scenePages)
+        if (_pages[p].place(w, h, x, y)) {
+            index = p;
+            break;
+        }
     if (index == _pages.size()) {
         index = openPage(size);
+        _scenePages.push_back(index);
         if (!_pages[index].place(w, h, x, y)) return false;
     }
     Page& page = _pages[index];
@@ -668,7 +676,7 @@ void GlRenderer::releaseTexture(Texture* texture) {
             _gl->DeleteTextures(1, &p.texture);
             p = Page{};
             if (_batch->page == page) _batch->page = -1;
-            _firstScenePage = std::min(_firstScenePage, static_cast<size_t>(page));
+            std::erase(_scenePages, static_cast<size_t>(page));
         }
     } else if (tex) {
         _gl->DeleteTextures(1, &tex);
