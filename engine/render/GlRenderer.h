@@ -78,7 +78,7 @@ private:
     std::vector<Surface> _surfaces;  // the screen, then the render targets being drawn into
     std::unique_ptr<Batch> _batch;
     std::vector<Page> _pages;    // an empty slot (texture 0) is reused by the next page
-    size_t _firstScenePage = 0;  // where the current scene's pictures go: this page and later ones
+    std::vector<size_t> _scenePages;  // where the current scene's pictures go, newest last
     static constexpr int kVertexBuffers = 8;
     uint32_t _vbos[kVertexBuffers] = {};
     int _nextVbo = 0;
