@@ -1,0 +1,112 @@
+// A child with the three spa levels done plays the dress-up wardrobe from launch with touches
+// alone on the real pictures: level selection, the wardrobe wearing what was chosen at the
+// make-up table, every category, the finished look, back to the make-up table and on again, and
+// back to level selection.
+#include <gtest/gtest.h>
+
+#include "AppDelegate.h"
+#include "WardrobePlay.h"
+#include "front/HelloWorld.h"
+#include "front/LevelSelection.h"
+#include "widgets/Layer.h"
+#include "levels/makeover/MakeUp.h"
+#include "shared/GameState.h"
+
+using namespace engine;
+
+namespace {
+
+std::string pictureName(const Sprite* s) { return s->getTexture() ? s->getTexture()->getName() : ""; }
+
+class DressUpEndToEnd : public testkit::WardrobePlay {
+protected:
+    template <class T>
+    T* layer() {
+        return running() ? dynamic_cast<T*>(running()->getChildren().front()) : nullptr;
+    }
+    void launchToLevelSelection() {
+        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        advance(2.2);
+        HelloWorld* title = layer<HelloWorld>();
+        ASSERT_NE(title, nullptr);
+        advance(2.0);
+        tapNode(title->Play_Button);
+        step();
+        advance(2.0);
+        ASSERT_NE(layer<LevelSelection>(), nullptr);
+    }
+    // Swipes the level strip page by page to `level`, taps it, waits for it to start.
+    void startLevel(int level) {
+        LevelSelection* screen = layer<LevelSelection>();
+        ASSERT_NE(screen, nullptr);
+        while (screen->Level_Strip->getCurrentPage() < level) {
+            drag({{600, 512}, {450, 512}, {300, 512}});
+            advance(0.4);
+        }
+        tap(384, 512);
+        advance(1.2);
+    }
+    AppDelegate app;
+};
+
+TEST_F(DressUpEndToEnd, FromLaunchThroughEveryCategoryToTheFinishedLook) {
+    settings().setIntegerForKey("levelcompleted", 3);
+    settings().flush();
+    launchToLevelSelection();
+    // What a make-up play left: lenses 4, lashes 3, lipstick 5, eyeliner 2, the last head ornament.
+    EyeLense_var = 4;
+    EyeLash_var = 3;
+    LipStick_var = 5;
+    EyeLiner_var = 2;
+    HeadOver_var = 10;
+    startLevel(5);
+    DressUp* d = wardrobe();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(pictureName(d->Eye_Ball_Left), "DressUp_Eyes_4.png");
+    EXPECT_EQ(pictureName(pCharacter_HeadOver), "DressUp_HeadOver_1.png");
+    EXPECT_EQ(pictureName(pCharacter_LipStick), "DressUp_Lips_5.png");
+    advance(1.0);
+
+    // Every category, the last thumbnails of the tall columns reached by scrolling.
+    const int chosen[DressUp::kCategories + 1] = {0, 10, 4, 10, 6, 9, 10};
+    for (int k = 1; k <= DressUp::kCategories; ++k) dressIn(d, k, chosen[k]);
+    EXPECT_EQ(pictureName(pCharacter_Hair), "DressUp_Hair_10.png");
+    EXPECT_EQ(pictureName(pCharacter_Nackless), "DressUp_Neckless_4.png");
+    EXPECT_EQ(pictureName(pCharacter_Dress), "DressUp_Dress_10.png");
+    EXPECT_EQ(pictureName(pCharacter_Bracelet), "DressUp_Bracelet_6.png");
+    EXPECT_EQ(pictureName(pCharacter_Skirt), "DressUp_Skirt_9.png");
+    EXPECT_EQ(pictureName(pCharacter_Shoes), "DressUp_Shoes_10.png");
+    for (int k = 1; k <= DressUp::kCategories; ++k) EXPECT_EQ(d->Category_Done[static_cast<size_t>(k)], 1) << k;
+    EXPECT_TRUE(logged("levelcheck 4"));
+    EXPECT_EQ(levelcompleted, 4);
+
+    // The bracelet off again with a second tap; the menu and previous buttons slide right.
+    dressIn(d, 4, 6);
+    EXPECT_FALSE(pCharacter_Bracelet->isVisible());
+    advance(3.5);
+    EXPECT_EQ(d->Setting_State, 2);
+
+    // Back to the make-up table and on again: the look stays.
+    tapNode(d->Previous_Button);
+    step();
+    ASSERT_NE(layer<MakeUp>(), nullptr);
+    back();
+    step();
+    advance(2.5);
+    startLevel(5);
+    d = wardrobe();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(pictureName(pCharacter_Dress), "DressUp_Dress_10.png");
+    EXPECT_FALSE(pCharacter_Bracelet->isVisible());
+
+    // The menu button leads back to level selection, where every level is open.
+    tapNode(d->Menu_Button);
+    step();
+    ASSERT_NE(layer<LevelSelection>(), nullptr);
+    EXPECT_TRUE(levle1_work && levle2_work && levle3_work && levle4_work);
+    EXPECT_EQ(settings().getIntegerForKey("levelcompleted"), 3);
+    EXPECT_EQ(trace("scene"), (std::vector<std::string>{"SplashScreen", "HelloWorld", "LevelSelection", "DressUp",
+                                                         "MakeUp", "LevelSelection", "DressUp", "LevelSelection"}));
+}
+
+}  // namespace
