@@ -109,4 +109,30 @@ TEST_F(DressUpEndToEnd, FromLaunchThroughEveryCategoryToTheFinishedLook) {
                                                          "MakeUp", "LevelSelection", "DressUp", "LevelSelection"}));
 }
 
+// Three whole looks in a row, each category's column open in turn: the recorded replay the
+// program plays (tests/program/dressup.replay) and the screenshots are taken from.
+TEST_F(DressUpEndToEnd, ThreeFinishedLooksByTouchAlone) {
+    settings().setIntegerForKey("levelcompleted", 3);
+    settings().flush();
+    launchToLevelSelection();
+    startLevel(5);
+    DressUp* d = wardrobe();
+    ASSERT_NE(d, nullptr);
+    advance(1.0);
+    const int looks[3][DressUp::kCategories + 1] = {
+        {0, 5, 3, 2, 2, 4, 3}, {0, 8, 6, 7, 5, 7, 6}, {0, 10, 10, 10, 10, 9, 10}};
+    for (const auto& look : looks) {
+        for (int k = 1; k <= DressUp::kCategories; ++k) dressIn(d, k, look[k]);
+        for (int k = 1; k <= DressUp::kCategories; ++k)
+            EXPECT_EQ(*d->Category(k).variable, look[k]) << "category " << k;
+        tapNode(d->Category_Button[DressUp::kCategories]);  // the column away: the whole look shows
+        advance(3.5);
+    }
+    EXPECT_TRUE(logged("levelcheck 4"));
+    tapNode(d->Menu_Button);
+    step();
+    ASSERT_NE(layer<LevelSelection>(), nullptr);
+    EXPECT_EQ(settings().getIntegerForKey("levelcompleted"), 3);
+}
+
 }  // namespace
