@@ -1,8 +1,16 @@
 #!/bin/bash
 # Installs what is missing, builds the game and plays it in a window. Arguments go to the game,
 # for example: ./run.sh --window 576x768, or without a window: ./run.sh --headless --seconds 30 --trace
+# ./run.sh --web [PORT] builds the browser version and serves it on this machine.
 set -euo pipefail
 cd "$(dirname "$0")"
+if [ "${1:-}" = --web ]; then
+  scripts/deps.sh web
+  export NODE_PATH=/usr/share/nodejs
+  cmake --preset web >/dev/null
+  cmake --build --preset web
+  exec node platform/web/serve.mjs build/web/site "${2:-8080}"
+fi
 scripts/deps.sh build
 cmake --preset release -DSORVANE_TESTS=OFF -DSORVANE_BENCH=OFF >/dev/null
 cmake --build --preset release --target sorvane

@@ -1,11 +1,24 @@
 #!/bin/bash
 # Installs what building and testing need on a Debian machine, once: apt-get when root,
 # otherwise prints the one command to run.
-# Usage: scripts/deps.sh build|test
+# Usage: scripts/deps.sh build|test|web|web-test
 set -euo pipefail
 need=(cmake ninja-build g++ pkg-config libstb-dev)
-# The window, GL drawing and sound; Mesa's drivers draw where the machine has no GPU of its own.
-need+=(libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libgl1-mesa-dri)
+case "${1:-build}" in
+  web|web-test)
+    # The browser build: Debian's emscripten compiles offline with node-acorn (NODE_PATH=/usr/share/nodejs).
+    need=(cmake ninja-build libstb-dev emscripten node-acorn)
+    command -v node >/dev/null || need+=(nodejs)
+    command -v npm >/dev/null || need+=(npm)
+    # Its tests: the system's Chromium (nothing downloads a browser), and the desktop program's
+    # picture of the title on a virtual display to compare with.
+    [ "$1" = web-test ] && need+=(chromium xvfb xauth)
+    ;;
+  *)
+    # The window, GL drawing and sound; Mesa's drivers draw where the machine has no GPU of its own.
+    need+=(libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libgl1-mesa-dri)
+    ;;
+esac
 if [ "${1:-build}" = test ]; then
   need+=(libgtest-dev libgmock-dev libbenchmark-dev)
   # The host bridge's test runs a real JVM against the game's JNI host.

@@ -114,20 +114,22 @@ void HelloWorld::Schedule_Repeat_Effect(float) {
 void HelloWorld::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
     if (touches.empty()) return;
     Touch_Point = convertTouchToNodeSpace(touches.front());
-    if (Play_Button->boundingBox().containsPoint(Touch_Point)) {
+    if (Play_Button->boundingBox().containsTouch(Touch_Point)) {
+        // A second finger on the button in the frame it was pressed: the title is already leaving.
+        if (engine::Director::getInstance().hasPendingScene()) return;
         engine::log("Play Button");
         VelSound::playEffect("Other button.mp3");
         Play_Button->runAction(pressBounce());
         engine::log("Play Button");
         engine::Director::getInstance().replaceScene(LevelSelection::scene());
-    } else if (Logo->boundingBox().containsPoint(Touch_Point)) {
+    } else if (Logo->boundingBox().containsTouch(Touch_Point)) {
         // Not while it is still arriving or already flipping.
         if (Logo->numberOfRunningActions() != 0) return;
         Logo->runAction(engine::Sequence::create(engine::ScaleTo::create(0.5f, 0.9f, 0),
                                                  engine::ScaleTo::create(0.5f, 0, -1),
                                                  engine::ScaleTo::create(0.5f, 0.9f, 0.9f)));
         if (!Title_Sound_Playing) titleSound2(0);
-    } else if (Sound_Button->boundingBox().containsPoint(Touch_Point)) {
+    } else if (Sound_Button->boundingBox().containsTouch(Touch_Point)) {
         Sound_Button->runAction(pressBounce());
         VelSound::playEffect("Other button.mp3");
         Sound_Button->setTexture(VelSound::toggleSoundSwitch(0.6f));

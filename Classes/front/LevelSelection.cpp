@@ -139,15 +139,15 @@ void LevelSelection::gotoNextLevel(float) {
 
 void LevelSelection::Navigation(float) {
     demoClass::VelPromotion_HideMoreButton();
-    engine::Director::getInstance().replaceScene(kLevelScene[Starting_Level - 1]());
+    engine::Director::getInstance().replaceSceneOnce(kLevelScene[Starting_Level - 1]);
 }
 
 void LevelSelection::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
     if (touches.empty()) return;
     Touch_Point = convertTouchToNodeSpace(touches.front());
-    if (Home_Button->boundingBox().containsPoint(Touch_Point)) {
+    if (Home_Button->boundingBox().containsTouch(Touch_Point)) {
         VelSound::playEffect("Other button.mp3");
-        engine::Director::getInstance().replaceScene(HelloWorld::scene());
+        engine::Director::getInstance().replaceSceneOnce(&HelloWorld::scene);
     }
 }
 
@@ -163,7 +163,8 @@ void LevelSelection::onTouchesEnded(const std::vector<engine::Touch*>& touches) 
 }
 
 void LevelSelection::keyBackClicked() {
+    if (engine::Director::getInstance().hasPendingScene()) return;  // already leaving this frame
     VelSound::stopAllEffects();
     setKeypadEnabled(false);
-    engine::Director::getInstance().replaceScene(HelloWorld::scene());
+    engine::Director::getInstance().replaceSceneOnce(&HelloWorld::scene);
 }

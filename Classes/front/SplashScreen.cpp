@@ -23,4 +23,4 @@ bool SplashScreen::init() {
     return true;
 }
 
-void SplashScreen::RunMyScene(float) { engine::Director::getInstance().replaceScene(HelloWorld::scene()); }
+void SplashScreen::RunMyScene(float) { engine::Director::getInstance().replaceSceneOnce(&HelloWorld::scene); }

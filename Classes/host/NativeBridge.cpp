@@ -1,5 +1,8 @@
 #include "host/NativeBridge.h"
 
+#include <mutex>
+#include <optional>
+
 #include "shared/GameState.h"
 #include "host/demoClass.h"
 #include "engine.h"
@@ -20,34 +23,71 @@ bool parsePercent(const std::string& text, int& out) {
     return true;
 }
 
-void storeVideoAvailable(bool available, const char* message) {
+void storeVideoAvailable(bool available) {
+    const char* message = available ? "AdColony ad Available" : "AdColony Video Compelte";
     engine::showMessageBox(message, message);
     engine::Settings& store = engine::Settings::instance();
     store.setBoolForKey(keys::isAdColonyAdAvailable, available);
     store.flush();
 }
 
+void applyScale(const std::string& text) {
+    int percent = 0;
+    if (!parsePercent(text, percent)) {
+        // A host gone wrong could send anything: show only the start of it.
+        std::string shown = text.size() > 32 ? text.substr(0, 32) + "..." : text;
+        engine::log("ScaleMyView refused \"%s\": not a whole number from 1 to 100", shown.c_str());
+        return;
+    }
+    ScalePixels = static_cast<float>(percent);
+    demoClass::ScaleMyView_Global();
+    engine::log("%d View Scale", percent);
+}
+
+// What the host asked for since the last frame. A flood of calls (thousands a frame, from several
+// threads) comes down to the latest of each kind, done once: one scale, one message, one flush.
+struct Pending {
+    std::mutex mutex;
+    std::optional<std::string> scale;
+    std::optional<bool> videoAvailable;
+};
+Pending& pending() {
+    static Pending* p = new Pending;
+    return *p;
+}
+
+// On the game thread: the first run of a frame does what is pending, the others find nothing.
+void runPending() {
+    std::optional<std::string> scale;
+    std::optional<bool> video;
+    {
+        std::lock_guard<std::mutex> lock(pending().mutex);
+        scale.swap(pending().scale);
+        video.swap(pending().videoAvailable);
+    }
+    if (video) storeVideoAvailable(*video);
+    if (scale) applyScale(*scale);
+}
+
+template <class Change>
+void post(Change change) {
+    {
+        std::lock_guard<std::mutex> lock(pending().mutex);
+        change(pending());
+    }
+    engine::Director::getInstance().runOnGameThread(runPending);
+}
+
 }  // namespace
 
 void NativeBridge::ScaleMyView(const std::string& text) {
-    engine::Director::getInstance().runOnGameThread([text] {
-        int percent = 0;
-        if (!parsePercent(text, percent)) {
-            // A host gone wrong could send anything: show only the start of it.
-            std::string shown = text.size() > 32 ? text.substr(0, 32) + "..." : text;
-            engine::log("ScaleMyView refused \"%s\": not a whole number from 1 to 100", shown.c_str());
-            return;
-        }
-        ScalePixels = static_cast<float>(percent);
-        demoClass::ScaleMyView_Global();
-        engine::log("%d View Scale", percent);
-    });
+    post([&text](Pending& p) { p.scale = text; });
 }
 
 void NativeBridge::isAdColonyAdAvailable() {
-    engine::Director::getInstance().runOnGameThread([] { storeVideoAvailable(true, "AdColony ad Available"); });
+    post([](Pending& p) { p.videoAvailable = true; });
 }
 
 void NativeBridge::AdColonyVideoShown() {
-    engine::Director::getInstance().runOnGameThread([] { storeVideoAvailable(false, "AdColony Video Compelte"); });
+    post([](Pending& p) { p.videoAvailable = false; });
 }

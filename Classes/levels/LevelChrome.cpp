@@ -204,7 +204,7 @@ void LevelChrome::Switch_Music(float onVolume) {
     }
 }
 
-void LevelChrome::Go_To_Level_Selection() { Director::getInstance().replaceScene(LevelSelection::scene()); }
+void LevelChrome::Go_To_Level_Selection() { Director::getInstance().replaceSceneOnce(&LevelSelection::scene); }
 
 void LevelChrome::enable_setting() { Setting_Button->setEnabled(true); }
 
@@ -216,6 +216,7 @@ void LevelChrome::enable_btns_settings() {
 void LevelChrome::StartingSound() { VelSound::playEffect(_values.openingVoice); }
 
 void LevelChrome::keyBackClicked() {
+    if (Director::getInstance().hasPendingScene()) return;  // already leaving this frame
     VelSound::stopAllEffects();
     Go_To_Level_Selection();
     setKeypadEnabled(false);

@@ -36,6 +36,7 @@ void ActionManager::drop(Entry& e, size_t i) {
     Action* a = e.actions[i];
     if (!a) return;
     e.actions[i] = nullptr;
+    _holes = true;
     a->stop();
     a->release();
 }
@@ -102,6 +103,10 @@ void ActionManager::update(float dt) {
     size_t count = _entries.size();
     for (size_t k = 0; k < count; ++k) {
         Entry* e = _entries[k];
+        // Entries, their lists and their actions lie all over the heap: ask for the next ones early.
+        if (k + 4 < count) __builtin_prefetch(_entries[k + 4]);
+        if (k + 2 < count && !_entries[k + 2]->actions.empty()) __builtin_prefetch(_entries[k + 2]->actions.data());
+        if (k + 1 < count && !_entries[k + 1]->actions.empty()) __builtin_prefetch(_entries[k + 1]->actions[0]);
         if (e->paused) continue;
         for (size_t i = 0; i < e->actions.size(); ++i) {
             Action* a = e->actions[i];
@@ -118,7 +123,9 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::sweep() {
-    if (_updating) return;
+    // Most frames remove nothing: then there is nothing to walk.
+    if (_updating || !_holes) return;
+    _holes = false;
     std::vector<Node*> toRelease;
     for (Entry* e : _entries) {
         std::erase(e->actions, nullptr);

@@ -38,6 +38,7 @@ private:
     std::vector<Entry*> _entries;
     std::unordered_map<const Node*, Entry*> _byTarget;
     bool _updating = false;
+    bool _holes = false;  // some slot was emptied since the last sweep
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@ namespace engine {
 
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logLine(const std::string& line);
+// Whether any line would go anywhere: callers that build a line at some cost can skip it.
+bool logWanted();
 
 using LogSink = std::function<void(const std::string&)>;
 // Returns an id for removeLogSink.

@@ -41,6 +41,8 @@ struct Rect {
     constexpr bool containsPoint(Vec2 p) const {
         return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
     }
+    // Where a finger can land: a box with no area (a button scaled flat) contains no touch.
+    constexpr bool containsTouch(Vec2 p) const { return size.width > 0 && size.height > 0 && containsPoint(p); }
     constexpr bool intersectsRect(const Rect& r) const {
         return !(maxX() < r.minX() || r.maxX() < minX() || maxY() < r.minY() || r.maxY() < minY());
     }
@@ -58,6 +60,7 @@ struct AffineTransform {
         return {a * o.a + b * o.c, a * o.b + b * o.d, c * o.a + d * o.c, c * o.b + d * o.d,
                 tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty};
     }
+    constexpr bool operator==(const AffineTransform&) const = default;
     constexpr float determinant() const { return a * d - b * c; }
     constexpr bool invertible() const { return determinant() != 0.0f; }
     // Only meaningful when invertible(); callers check first.

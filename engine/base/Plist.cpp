@@ -1,5 +1,7 @@
 #include "base/Plist.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -35,6 +37,7 @@ struct Reader {
         size_t e = s.find('>', i);
         if (e == std::string::npos) return fail("unclosed tag");
         out = s.substr(i + 1, e - i - 1);
+        if (out.empty() || out == "/") return fail("empty tag");
         i = e + 1;
         // Attributes are of no interest.
         size_t sp = out.find_first_of(" \t\r\n");
@@ -178,11 +181,13 @@ std::optional<std::string> decodeBase64(const std::string& text) {
     return out;
 }
 
-std::optional<std::string> inflateData(const std::string& data) {
+std::optional<std::string> inflateData(const std::string& data, size_t maxSize) {
     const auto* p = reinterpret_cast<const unsigned char*>(data.data());
     size_t n = data.size();
-    int outLen = 0;
-    char* out = nullptr;
+    if (n > static_cast<size_t>(INT32_MAX)) return std::nullopt;
+    const char* body = data.data();
+    int bodySize = static_cast<int>(n);
+    bool zlibHeader = true;
     if (n >= 18 && p[0] == 0x1f && p[1] == 0x8b && p[2] == 8) {
         // gzip: skip the header's optional fields, then raw deflate.
         unsigned flags = p[3];
@@ -197,14 +202,24 @@ std::optional<std::string> inflateData(const std::string& data) {
             while (i < n && p[i++]) {}
         if (flags & 2) i += 2;
         if (i >= n) return std::nullopt;
-        out = stbi_zlib_decode_noheader_malloc(data.data() + i, static_cast<int>(n - i), &outLen);
-    } else {
-        out = stbi_zlib_decode_malloc(data.data(), static_cast<int>(n), &outLen);
+        body += i;
+        bodySize -= static_cast<int>(i);
+        zlibHeader = false;
     }
-    if (!out) return std::nullopt;
-    std::string result(out, static_cast<size_t>(outLen));
-    std::free(out);
-    return result;
+    // Into a buffer of fixed size, grown fourfold up to the cap: a small file that inflates to
+    // gigabytes stops at the cap instead of taking the memory.
+    maxSize = std::min(maxSize, static_cast<size_t>(INT32_MAX));
+    std::string out;
+    for (size_t room = std::min<size_t>(1 << 20, maxSize);; room = std::min(room * 4, maxSize)) {
+        out.resize(room);
+        int len = zlibHeader ? stbi_zlib_decode_buffer(out.data(), static_cast<int>(room), body, bodySize)
+                             : stbi_zlib_decode_noheader_buffer(out.data(), static_cast<int>(room), body, bodySize);
+        if (len >= 0) {
+            out.resize(static_cast<size_t>(len));
+            return out;
+        }
+        if (room >= maxSize) return std::nullopt;
+    }
 }
 
 }  // namespace engine

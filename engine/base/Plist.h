@@ -1,6 +1,7 @@
 #pragma once
 // Reads the XML property lists that particle files come in: one top-level <dict> of numbers,
 // strings and booleans (nested containers are skipped).
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,7 +20,9 @@ std::optional<PlistDict> parsePlist(const std::string& text, std::string* error 
 
 // Standard base64 (whitespace ignored); nullopt on a bad character.
 std::optional<std::string> decodeBase64(const std::string& text);
-// gzip or zlib data; nullopt when it does not inflate.
-std::optional<std::string> inflateData(const std::string& data);
+// Far above any picture the game ships, far below what a crafted file could ask for.
+inline constexpr size_t kMaxInflatedSize = 64u << 20;
+// gzip or zlib data; nullopt when it does not inflate or would inflate past `maxSize` bytes.
+std::optional<std::string> inflateData(const std::string& data, size_t maxSize = kMaxInflatedSize);
 
 }  // namespace engine

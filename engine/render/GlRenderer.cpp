@@ -10,9 +10,8 @@
 #include <GLES2/gl2.h>
 
 #include "base/Log.h"
-#include "services/FileUtils.h"
 #include "services/Texture.h"
-#include "stb_image.h"
+#include "services/PictureLoader.h"
 
 namespace engine {
 
@@ -26,6 +25,7 @@ namespace engine {
     X(PFNGLBINDTEXTUREPROC, BindTexture)                         \
     X(PFNGLBLENDFUNCPROC, BlendFunc)                             \
     X(PFNGLBUFFERDATAPROC, BufferData)                           \
+    X(PFNGLBUFFERSUBDATAPROC, BufferSubData)                     \
     X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)   \
     X(PFNGLCLEARPROC, Clear)                                     \
     X(PFNGLCLEARCOLORPROC, ClearColor)                           \
@@ -60,6 +60,7 @@ namespace engine {
     X(PFNGLSHADERSOURCEPROC, ShaderSource)                       \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D)                           \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri)                     \
+    X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                     \
     X(PFNGLUNIFORM1IPROC, Uniform1i)                             \
     X(PFNGLUNIFORM4FPROC, Uniform4f)                             \
     X(PFNGLUSEPROGRAMPROC, UseProgram)                           \
@@ -111,12 +112,27 @@ void main() {
 // for premultiplied pictures, which ours are.
 GLenum premultipliedSource(uint32_t src) { return src == blend::SrcAlpha ? GL_ONE : static_cast<GLenum>(src); }
 
-void premultiply(unsigned char* px, size_t pixels) {
-    for (size_t i = 0; i < pixels; ++i, px += 4) {
-        unsigned a = px[3];
-        if (a == 255) continue;
-        for (int c = 0; c < 3; ++c) px[c] = static_cast<unsigned char>((px[c] * a + 127) / 255);
+// Pictures share pages this size (or the GPU's limit, if smaller), so a scene draws from a few
+// textures whatever the order of its sprites. Each picture gets a border of its own edge pixels,
+// so linear filtering at its edges never reaches a neighbour.
+constexpr int kPageSize = 2048;
+constexpr int kBorder = 1;
+// A white corner of every page serves solid colour quads, so they join the batch around them.
+constexpr int kWhiteSize = 4;
+
+// The picture with its edge pixels repeated `kBorder` times all round.
+std::vector<uint8_t> withBorder(const DecodedPicture& p) {
+    int w = p.width + 2 * kBorder, h = p.height + 2 * kBorder;
+    std::vector<uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        int sy = std::clamp(y - kBorder, 0, p.height - 1);
+        for (int x = 0; x < w; ++x) {
+            int sx = std::clamp(x - kBorder, 0, p.width - 1);
+            std::memcpy(&out[(static_cast<size_t>(y) * w + x) * 4],
+                        &p.pixels[(static_cast<size_t>(sy) * p.width + sx) * 4], 4);
+        }
     }
+    return out;
 }
 
 }  // namespace
@@ -136,16 +152,49 @@ struct GlRenderer::Surface {
 
 struct GlRenderer::Batch {
     GLuint texture = 0;
+    int page = -1;  // which page `texture` is, if it is one
     GLenum src = GL_ONE, dst = GL_ONE_MINUS_SRC_ALPHA;
-    std::vector<Vertex> vertices;
+    std::vector<Vertex> vertices;  // capacity for kMaxQuads, kept from frame to frame
     size_t quads() const { return vertices.size() / 4; }
+};
+
+// A texture many pictures share, filled shelf by shelf.
+struct GlRenderer::Page {
+    GLuint texture = 0;
+    int size = 0;
+    struct Shelf {
+        int y, height, x;
+    };
+    std::vector<Shelf> shelves;
+    int top = 0;            // the first row no shelf holds
+    unsigned pictures = 0;  // living pictures on it: at 0 the page goes
+    float whiteU = 0, whiteV = 0;
+
+    // A w x h place, on the shelf that wastes least height, or on a new shelf.
+    bool place(int w, int h, int& x, int& y) {
+        Shelf* best = nullptr;
+        for (Shelf& sh : shelves)
+            if (h <= sh.height && sh.x + w <= size && (!best || sh.height < best->height)) best = &sh;
+        if (!best) {
+            if (top + h > size || w > size) return false;
+            shelves.push_back({top, h, 0});
+            top += h;
+            best = &shelves.back();
+        }
+        x = best->x;
+        y = best->y;
+        best->x += w;
+        return true;
+    }
 };
 
 GlRenderer::GlRenderer() : _gl(std::make_unique<GlFunctions>()), _batch(std::make_unique<Batch>()) {}
 
 GlRenderer::~GlRenderer() {
     if (!_ready) return;
-    _gl->DeleteBuffers(1, &_vbo);
+    for (Page& p : _pages)
+        if (p.texture) _gl->DeleteTextures(1, &p.texture);
+    _gl->DeleteBuffers(kVertexBuffers, _vbos);
     _gl->DeleteBuffers(1, &_ibo);
     _gl->DeleteTextures(1, &_white);
     _gl->DeleteProgram(_program);
@@ -224,15 +273,18 @@ bool GlRenderer::init(ProcLoader loader, std::string& error) {
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
     gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
                   GL_STATIC_DRAW);
-    gl.GenBuffers(1, &_vbo);
-    gl.BindBuffer(GL_ARRAY_BUFFER, _vbo);
+    // Vertex buffers made once, taken in turn batch after batch: by the time one comes round
+    // again the GPU has long finished with it, so writing it never waits.
+    gl.GenBuffers(kVertexBuffers, _vbos);
+    for (GLuint vbo : _vbos) {
+        gl.BindBuffer(GL_ARRAY_BUFFER, vbo);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(Vertex)), nullptr,
+                      GL_STREAM_DRAW);
+    }
+    _batch->vertices.reserve(kMaxQuads * 4);
     gl.EnableVertexAttribArray(0);
     gl.EnableVertexAttribArray(1);
     gl.EnableVertexAttribArray(2);
-    gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
-    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-    gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                           reinterpret_cast<void*>(offsetof(Vertex, color)));
 
     // Solid colour quads sample one white texel, so every quad goes through the same shader.
     const unsigned char white[4] = {255, 255, 255, 255};
@@ -299,20 +351,41 @@ void GlRenderer::endFrame() {
 
 void GlRenderer::drawQuads(Texture* texture, const Quad* quads, size_t count, BlendFunc blend) {
     if (!_ready || count == 0 || _surfaces.back().dead) return;
+    Batch& b = *_batch;
+    GLenum src = premultipliedSource(blend.src), dst = static_cast<GLenum>(blend.dst);
+    bool sameBlend = b.src == src && b.dst == dst;
     GLuint tex = _white;
-    bool flipV = false;
+    int page = -1;
+    // The picture's place in its texture: u' = u0 + u du, v' = v0 + v dv.
+    float u0 = 0, du = 1, v0 = 0, dv = 1;
     if (texture) {
         for (const Surface& s : _surfaces)
             if (s.target == texture) return;  // a picture cannot be drawn into itself
         if (!prepareTexture(texture)) return;
         tex = texture->backendId;
+        page = texture->backendPage;
+        u0 = texture->backendU0;
+        du = texture->backendU1 - texture->backendU0;
+        v0 = texture->backendV0;
+        dv = texture->backendV1 - texture->backendV0;
         // Render targets keep GL's bottom-up rows; file pictures were uploaded top row first.
-        flipV = texture->getSource() == Texture::Source::RenderTarget;
+        if (texture->getSource() == Texture::Source::RenderTarget) {
+            v0 = 1;
+            dv = -1;
+        }
+    } else {
+        // Solid colour: the white corner of the page being drawn from, or of the newest page.
+        page = b.quads() && b.page >= 0 ? b.page : _pages.empty() || !_pages.back().texture ? -1 : int(_pages.size() - 1);
+        if (page >= 0) {
+            tex = _pages[static_cast<size_t>(page)].texture;
+            u0 = _pages[static_cast<size_t>(page)].whiteU;
+            v0 = _pages[static_cast<size_t>(page)].whiteV;
+            du = dv = 0;
+        }
     }
-    GLenum src = premultipliedSource(blend.src), dst = static_cast<GLenum>(blend.dst);
-    Batch& b = *_batch;
-    if (b.quads() && (b.texture != tex || b.src != src || b.dst != dst)) flush();
+    if (b.quads() && (b.texture != tex || !sameBlend)) flush();
     b.texture = tex;
+    b.page = page;
     b.src = src;
     b.dst = dst;
     for (size_t i = 0; i < count; ++i) {
@@ -320,7 +393,9 @@ void GlRenderer::drawQuads(Texture* texture, const Quad* quads, size_t count, Bl
         const Quad& q = quads[i];
         for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) {
             b.vertices.push_back(*v);
-            if (flipV) b.vertices.back().v = 1.0f - v->v;
+            Vertex& out = b.vertices.back();
+            out.u = u0 + v->u * du;
+            out.v = v0 + v->v * dv;
         }
     }
 }
@@ -331,8 +406,14 @@ void GlRenderer::flush() {
     GlFunctions& gl = *_gl;
     gl.BindTexture(GL_TEXTURE_2D, b.texture);
     gl.BlendFunc(b.src, b.dst);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.vertices.size() * sizeof(Vertex)), b.vertices.data(),
-                  GL_STREAM_DRAW);
+    gl.BindBuffer(GL_ARRAY_BUFFER, _vbos[_nextVbo]);
+    _nextVbo = (_nextVbo + 1) % kVertexBuffers;
+    gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                           reinterpret_cast<void*>(offsetof(Vertex, color)));
+    gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(b.vertices.size() * sizeof(Vertex)),
+                     b.vertices.data());
     gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quads() * 6), GL_UNSIGNED_SHORT, nullptr);
     ++_current.drawCalls;
     _current.quads += static_cast<unsigned>(b.quads());
@@ -422,27 +503,50 @@ bool GlRenderer::prepareTexture(Texture* texture) {
     if (texture->backendId) return true;
     if (texture->decodeFailed) return false;
     if (texture->getSource() == Texture::Source::RenderTarget) return prepareTarget(texture);
-    int w = 0, h = 0, comp = 0;
-    unsigned char* px = nullptr;
-    if (texture->getSource() == Texture::Source::File) {
-        px = stbi_load(FileUtils::fullPath(texture->getName()).c_str(), &w, &h, &comp, 4);
-    } else {
-        const auto& bytes = texture->getEncoded();
-        px = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &comp, 4);
-    }
-    if (!px) {
+    // The header's size is known: a picture the GPU cannot take is refused before it is decoded.
+    if (tooBig(texture, texture->getWidth(), texture->getHeight())) return false;
+    // The first of a scene's pictures to be drawn brings the others onto the pages with it.
+    PictureLoader& loader = PictureLoader::instance();
+    std::vector<RefPtr<Texture>> group = loader.takeGroup(texture);
+    if (group.empty()) return upload(texture, loader.take(texture));
+    if (!_pages.empty()) _firstScenePage = _pages.size() - 1;
+    for (auto& t : group)
+        if (!t->backendId && !t->decodeFailed) upload(t.get(), loader.take(t.get()));
+    return texture->backendId != 0;
+}
+
+bool GlRenderer::tooBig(Texture* texture, int w, int h) {
+    if (w <= _maxTextureSize && h <= _maxTextureSize) return false;
+    texture->decodeFailed = true;
+    log("engine: picture \"%s\" is %dx%d, more than this GPU's %d", texture->getName().c_str(), w, h,
+        _maxTextureSize);
+    return true;
+}
+
+bool GlRenderer::upload(Texture* texture, const DecodedPicture& picture) {
+    int w = picture.width, h = picture.height;
+    // A file changed since its header was read would not fit the sprites sized by it either.
+    if (!picture.ok() || w != texture->getWidth() || h != texture->getHeight()) {
         texture->decodeFailed = true;
         log("engine: cannot decode picture \"%s\"", texture->getName().c_str());
         return false;
     }
-    if (w > _maxTextureSize || h > _maxTextureSize) {
-        stbi_image_free(px);
-        texture->decodeFailed = true;
-        log("engine: picture \"%s\" is %dx%d, more than this GPU's %d", texture->getName().c_str(), w, h,
-            _maxTextureSize);
-        return false;
-    }
-    premultiply(px, static_cast<size_t>(w) * static_cast<size_t>(h));
+    if (tooBig(texture, w, h)) return false;
+    if (placeOnPage(texture, picture)) return true;
+    // Too big for a page: a texture of its own.
+    GlFunctions& gl = *_gl;
+    GLuint id = newTexture();
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    texture->backendId = id;
+    texture->backendPage = -1;
+    texture->backendU0 = texture->backendV0 = 0;
+    texture->backendU1 = texture->backendV1 = 1;
+    checkErrors("uploading a picture");
+    return true;
+}
+
+// Binds it: the pending batch is not disturbed, as its draw binds its own texture.
+GLuint GlRenderer::newTexture() {
     GlFunctions& gl = *_gl;
     GLuint id = 0;
     gl.GenTextures(1, &id);
@@ -451,11 +555,54 @@ bool GlRenderer::prepareTexture(Texture* texture) {
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-    stbi_image_free(px);
-    texture->backendId = id;
+    return id;
+}
+
+bool GlRenderer::placeOnPage(Texture* texture, const DecodedPicture& picture) {
+    int size = std::min(kPageSize, _maxTextureSize);
+    int w = picture.width + 2 * kBorder, h = picture.height + 2 * kBorder;
+    if (w > size || h > size) return false;
+    int x = 0, y = 0;
+    size_t index = _firstScenePage;
+    for (; index < _pages.size(); ++index)
+        if (_pages[index].texture && _pages[index].place(w, h, x, y)) break;
+    if (index == _pages.size()) {
+        index = openPage(size);
+        if (!_pages[index].place(w, h, x, y)) return false;
+    }
+    Page& page = _pages[index];
+    // The pending batch may draw from this page: its places are untouched, so it need not go first.
+    std::vector<uint8_t> framed = withBorder(picture);
+    _gl->BindTexture(GL_TEXTURE_2D, page.texture);
+    _gl->TexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, framed.data());
+    ++page.pictures;
+    float s = static_cast<float>(page.size);
+    texture->backendId = page.texture;
+    texture->backendPage = static_cast<int>(index);
+    texture->backendU0 = static_cast<float>(x + kBorder) / s;
+    texture->backendV0 = static_cast<float>(y + kBorder) / s;
+    texture->backendU1 = static_cast<float>(x + kBorder + picture.width) / s;
+    texture->backendV1 = static_cast<float>(y + kBorder + picture.height) / s;
     checkErrors("uploading a picture");
     return true;
+}
+
+size_t GlRenderer::openPage(int size) {
+    size_t index = 0;
+    while (index < _pages.size() && _pages[index].texture) ++index;
+    if (index == _pages.size()) _pages.emplace_back();
+    Page& page = _pages[index];
+    page = Page{};
+    page.size = size;
+    page.texture = newTexture();
+    _gl->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    int x = 0, y = 0;
+    page.place(kWhiteSize, kWhiteSize, x, y);
+    std::vector<uint8_t> white(kWhiteSize * kWhiteSize * 4, 255);
+    _gl->TexSubImage2D(GL_TEXTURE_2D, 0, x, y, kWhiteSize, kWhiteSize, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+    page.whiteU = (static_cast<float>(x) + kWhiteSize / 2.0f) / static_cast<float>(size);
+    page.whiteV = (static_cast<float>(y) + kWhiteSize / 2.0f) / static_cast<float>(size);
+    return index;
 }
 
 bool GlRenderer::prepareTarget(Texture* target) {
@@ -511,8 +658,21 @@ void GlRenderer::releaseTexture(Texture* texture) {
             s.target = nullptr;
         }
     if (fbo) _gl->DeleteFramebuffers(1, &fbo);
-    if (tex) _gl->DeleteTextures(1, &tex);
+    int page = texture->backendPage;
+    if (page >= 0 && static_cast<size_t>(page) < _pages.size()) {
+        // A page goes with its last picture; until then the place stays taken.
+        Page& p = _pages[static_cast<size_t>(page)];
+        if (p.pictures > 0 && --p.pictures == 0) {
+            _gl->DeleteTextures(1, &p.texture);
+            p = Page{};
+            if (_batch->page == page) _batch->page = -1;
+            _firstScenePage = std::min(_firstScenePage, static_cast<size_t>(page));
+        }
+    } else if (tex) {
+        _gl->DeleteTextures(1, &tex);
+    }
     texture->backendId = texture->backendAux = 0;
+    texture->backendPage = -1;
     if (fbo) applySurface();
 }
 

@@ -14,6 +14,7 @@
 namespace engine {
 
 struct GlFunctions;
+struct DecodedPicture;
 
 class GlRenderer : public Renderer {
 public:
@@ -38,6 +39,7 @@ public:
     void pushClip(const Rect& windowRect) override;
     void popClip() override;
     void releaseTexture(Texture* texture) override;
+    bool needsPixels() const override { return true; }
 
     // The screen's pixels, RGBA, top row first (read after endFrame, before the buffers swap).
     std::vector<uint8_t> readScreen(int& width, int& height);
@@ -58,8 +60,15 @@ public:
 private:
     struct Surface;
     struct Batch;
+    struct Page;
 
     bool prepareTexture(Texture* texture);
+    // Refuses (once, with a log line) a picture larger than this GPU takes.
+    bool tooBig(Texture* texture, int w, int h);
+    bool upload(Texture* texture, const DecodedPicture& picture);
+    bool placeOnPage(Texture* texture, const DecodedPicture& picture);
+    size_t openPage(int size);
+    uint32_t newTexture();
     bool prepareTarget(Texture* target);
     void flush();
     void applySurface();
@@ -68,7 +77,12 @@ private:
     std::unique_ptr<GlFunctions> _gl;
     std::vector<Surface> _surfaces;  // the screen, then the render targets being drawn into
     std::unique_ptr<Batch> _batch;
-    uint32_t _program = 0, _vbo = 0, _ibo = 0, _white = 0;
+    std::vector<Page> _pages;    // an empty slot (texture 0) is reused by the next page
+    size_t _firstScenePage = 0;  // where the current scene's pictures go: this page and later ones
+    static constexpr int kVertexBuffers = 8;
+    uint32_t _vbos[kVertexBuffers] = {};
+    int _nextVbo = 0;
+    uint32_t _program = 0, _ibo = 0, _white = 0;
     int _locPos = -1, _locUv = -1, _locColor = -1, _locXform = -1, _locTex = -1;
     int _viewportW = 1, _viewportH = 1;
     int _maxTextureSize = 2048;

@@ -36,6 +36,8 @@ public:
     virtual void popClip() = 0;
     // A texture's pixels are going away (its node is gone): free what the backend holds.
     virtual void releaseTexture(Texture* /*texture*/) {}
+    // Whether this backend draws pixels, so pictures are worth decoding ahead of their first frame.
+    virtual bool needsPixels() const { return false; }
 };
 
 // Draws nothing; counts what it was asked, which tests and benchmarks read.

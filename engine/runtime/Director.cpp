@@ -7,6 +7,7 @@
 #include "render/Renderer.h"
 #include "runtime/Touch.h"
 #include "scene/Scene.h"
+#include "services/PictureLoader.h"
 
 namespace engine {
 
@@ -22,10 +23,7 @@ Director::Director() {
 }
 
 void Director::reset() {
-    if (_next) {
-        _next->release();
-        _next = nullptr;
-    }
+    dropNextScene();
     if (_running) {
         Scene* old = _running;
         _running = nullptr;
@@ -37,7 +35,10 @@ void Director::reset() {
         std::lock_guard<std::mutex> lock(_queueMutex);
         _queue.clear();
     }
-    _input.clear();
+    {
+        std::lock_guard<std::mutex> lock(_inputMutex);
+        _input.clear();
+    }
     for (auto& [id, t] : _touchesById) t->release();
     _touchesById.clear();
     _touches.removeAllDelegates();
@@ -73,10 +74,21 @@ Vec2 Director::convertToView(Vec2 gl) const {
 void Director::runWithScene(Scene* scene) { replaceScene(scene); }
 
 void Director::replaceScene(Scene* scene) {
-    if (!scene) return;
+    if (!scene || scene == _next) return;
     scene->retain();
-    if (_next) _next->release();
+    dropNextScene();
     _next = scene;
+    // Its pictures decode while the current scene finishes its frame.
+    if (_renderer && _renderer->needsPixels()) PictureLoader::instance().request(scene);
+}
+
+void Director::dropNextScene() {
+    if (!_next) return;
+    // It never started: its timers and actions go with it.
+    Scene* dropped = _next;
+    _next = nullptr;
+    dropped->cleanup();
+    dropped->release();
 }
 
 void Director::startNextScene() {
@@ -100,15 +112,22 @@ void Director::runOnGameThread(std::function<void()> fn) {
 }
 
 void Director::queueTouch(TouchPhase phase, int id, Vec2 viewLocation) {
+    std::lock_guard<std::mutex> lock(_inputMutex);
     _input.push_back({false, phase, id, viewLocation});
 }
 
-void Director::queueBackKey() { _input.push_back({true, TouchPhase::Began, 0, {}}); }
+void Director::queueBackKey() {
+    std::lock_guard<std::mutex> lock(_inputMutex);
+    _input.push_back({true, TouchPhase::Began, 0, {}});
+}
 
 void Director::dispatchInput() {
-    while (!_input.empty()) {
-        InputEvent ev = _input.front();
-        _input.pop_front();
+    std::deque<InputEvent> input;
+    {
+        std::lock_guard<std::mutex> lock(_inputMutex);
+        input.swap(_input);
+    }
+    for (const InputEvent& ev : input) {
         if (ev.back) {
             _keypad.dispatchBack();
             continue;

@@ -39,8 +39,15 @@ public:
 
     // --- scenes ---
     void runWithScene(Scene* scene);
-    // Takes effect at the start of the next frame.
+    // Takes effect at the start of the next frame. A scene already waiting there is cleaned up and
+    // never starts; callers that must not build a second one ask hasPendingScene() first.
     void replaceScene(Scene* scene);
+    bool hasPendingScene() const { return _next != nullptr; }
+    // Builds the next scene only when none is waiting yet: the first request of a frame stands, and
+    // a second finger or a back key in the same frame builds nothing (no second ad, flush, ...).
+    void replaceSceneOnce(Scene* (*build)()) {
+        if (!_next) replaceScene(build());
+    }
     Scene* getRunningScene() const { return _running; }
     // Called with the new scene each time one starts (the trace's scene channel).
     void setSceneObserver(std::function<void(Scene*)> fn) { _sceneObserver = std::move(fn); }
@@ -60,7 +67,7 @@ public:
     // Thread-safe: runs `fn` on the game thread at the start of the next frame.
     void runOnGameThread(std::function<void()> fn);
 
-    // --- input (queued; dispatched in the next frame) ---
+    // --- input (queued from any thread, as a host's UI thread delivers it; dispatched in the next frame) ---
     void queueTouch(TouchPhase phase, int id, Vec2 viewLocation);
     void queueBackKey();
 
@@ -74,6 +81,7 @@ public:
 private:
     Director();
     void startNextScene();
+    void dropNextScene();
     void dispatchInput();
 
     struct InputEvent {
@@ -95,6 +103,7 @@ private:
 
     std::mutex _queueMutex;
     std::vector<std::function<void()>> _queue;
+    std::mutex _inputMutex;
     std::deque<InputEvent> _input;
     std::vector<std::pair<int, Touch*>> _touchesById;
 

@@ -83,19 +83,22 @@ bool Scheduler::step(Timer& t, float dt) {
     // A finished timer is gone before its last call, so the call may schedule the key anew.
     bool last = t.repeat != kRepeatForever && ++t.timesCalled > t.repeat;
     if (last) t.dead = true;
-    t.fn(passed);  // the tick's snapshot keeps the timer alive through the call
+    t.fn(passed);  // the timer stays in the list, dead or not, until the tick's sweep
     return !last;
 }
 
 void Scheduler::update(float dt) {
     ++_updating;
     if (_system) _system(dt);
-    // A snapshot: what is scheduled during this tick first runs on the next one.
-    std::vector<std::shared_ptr<Timer>> snapshot = _timers;
+    // Only what was there when the tick began runs: what is scheduled during it first runs on the
+    // next one. Nothing leaves the list until the sweep, so walking it by index is safe even when
+    // a call adds to it.
+    size_t count = _timers.size();
     for (int pass = 0; pass < 2; ++pass) {
-        for (auto& t : snapshot) {
-            if (t->isUpdate != (pass == 0) || t->dead || t->paused) continue;
-            if (!step(*t, dt)) t->dead = true;
+        for (size_t i = 0; i < count; ++i) {
+            Timer& t = *_timers[i];
+            if (t.isUpdate != (pass == 0) || t.dead || t.paused) continue;
+            if (!step(t, dt)) t.dead = true;
         }
     }
     --_updating;

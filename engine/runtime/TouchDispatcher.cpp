@@ -95,6 +95,9 @@ void TouchDispatcher::removeAllDelegates() {
 }
 
 void TouchDispatcher::setPriority(const void* d, int priority) {
+    // One added during this dispatch is not in the lists yet: it goes in with its new priority.
+    for (Handler* h : _toAdd)
+        if (h->key() == d) h->priority = priority;
     for (auto* list : {&_targeted, &_standard}) {
         auto it = std::find_if(list->begin(), list->end(), [&](Handler* h) { return h->key() == d; });
         if (it != list->end()) {
@@ -119,6 +122,11 @@ void TouchDispatcher::applyPending() {
     adds.swap(_toAdd);
     for (Handler* h : adds) {
         if (isRegistered(h->key())) {
+            // Registered again during the dispatch (a layer's priority change): the receiver keeps
+            // its claimed touches and takes the new settings.
+            for (Handler* o : h->targeted ? _targeted : _standard)
+                if (o->key() == h->key()) o->swallows = h->swallows;
+            setPriority(h->key(), h->priority);
             destroy(h);
             continue;
         }

@@ -123,7 +123,7 @@ MenuItem* Menu::itemForTouch(Touch* touch) const {
         Vec2 local;
         if (!item->worldToNode(world, local)) continue;  // a zero scale never hits
         Size s = item->getContentSize();
-        if (Rect(0, 0, s.width, s.height).containsPoint(local)) return item;
+        if (Rect(0, 0, s.width, s.height).containsTouch(local)) return item;
     }
     return nullptr;
 }

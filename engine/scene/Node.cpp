@@ -96,38 +96,36 @@ Node* Node::getChildByTag(int tag) const {
 
 void Node::setPosition(const Vec2& p) {
     _position = p;
-    _transformDirty = true;
+    markTransformDirty();
 }
 void Node::setAnchorPoint(const Vec2& a) {
     _anchorPoint = a;
-    _transformDirty = true;
+    markTransformDirty();
 }
 void Node::setContentSize(const Size& s) {
     _contentSize = s;
-    _transformDirty = true;
+    markTransformDirty();
 }
 void Node::setScale(float sx, float sy) {
     _scaleX = sx;
     _scaleY = sy;
-    _transformDirty = true;
+    markTransformDirty();
 }
 void Node::setRotation(float degrees) {
     _rotation = degrees;
-    _transformDirty = true;
+    float r = degreesToRadians(degrees);
+    _rotationCos = degrees == 0 ? 1 : std::cos(r);
+    _rotationSin = degrees == 0 ? 0 : std::sin(r);
+    markTransformDirty();
 }
 void Node::ignoreAnchorPointForPosition(bool ignore) {
     _ignoreAnchor = ignore;
-    _transformDirty = true;
+    markTransformDirty();
 }
 
 AffineTransform Node::nodeToParentTransform() const {
     if (!_transformDirty) return _transform;
-    float c = 1, s = 0;
-    if (_rotation != 0) {
-        float r = degreesToRadians(_rotation);
-        c = std::cos(r);
-        s = std::sin(r);
-    }
+    float c = _rotationCos, s = _rotationSin;
     // Clockwise rotation in a y-up space, applied after the scale.
     AffineTransform t{c * _scaleX, -s * _scaleX, s * _scaleY, c * _scaleY, 0, 0};
     Vec2 ap = getAnchorPointInPoints();
@@ -232,13 +230,38 @@ void Node::scheduleUpdate() {
 }
 void Node::unscheduleUpdate() { Director::getInstance().getScheduler().unscheduleUpdate(this); }
 
+const AffineTransform& Node::worldTransform(const AffineTransform& parentToWorld) {
+    _worldChanged = _worldDirty || !(parentToWorld == _parentToWorld);
+    if (_worldChanged) {
+        _world = nodeToParentTransform().then(parentToWorld);
+        _parentToWorld = parentToWorld;
+        _worldDirty = false;
+    }
+    return _world;
+}
+
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!_visible) return;
-    AffineTransform world = nodeToParentTransform().then(parentToWorld);
+    const AffineTransform& world = worldTransform(parentToWorld);
     size_t i = 0;
-    for (; i < _children.size() && _children[i]->_zOrder < 0; ++i) _children[i]->visit(renderer, world);
+    // Children lie all over the heap: ask for the next ones while this one is drawn.
+    auto ahead = [&](size_t k) {
+        if (k + 4 < _children.size()) {
+            const char* p = reinterpret_cast<const char*>(_children[k + 4]);
+            __builtin_prefetch(p);
+            __builtin_prefetch(p + 64);
+            __builtin_prefetch(p + 128);
+        }
+    };
+    for (; i < _children.size() && _children[i]->_zOrder < 0; ++i) {
+        ahead(i);
+        _children[i]->visit(renderer, world);
+    }
     draw(renderer, world);
-    for (; i < _children.size(); ++i) _children[i]->visit(renderer, world);
+    for (; i < _children.size(); ++i) {
+        ahead(i);
+        _children[i]->visit(renderer, world);
+    }
 }
 
 }  // namespace engine

@@ -132,24 +132,36 @@ public:
 
 protected:
     void sortChildren();
+    void markTransformDirty() {
+        _transformDirty = true;
+        _worldDirty = true;
+    }
+    // The node-to-world transform under `parentToWorld`, worked out again only when the node or
+    // what is above it moved since the last visit; `_worldChanged` tells draw() which it was.
+    const AffineTransform& worldTransform(const AffineTransform& parentToWorld);
 
+    // What a visit reads comes first, so a frame touches few cache lines per node.
+    bool _visible = true;
+    bool _worldDirty = true;
+    bool _worldChanged = true;
+    mutable bool _transformDirty = true;
+    int _zOrder = 0;
     std::vector<Node*> _children;  // retained, sorted by z then arrival
+    AffineTransform _parentToWorld, _world;
+    mutable AffineTransform _transform;
     Node* _parent = nullptr;
     Vec2 _position;
     Vec2 _anchorPoint;
     Size _contentSize;
     float _scaleX = 1, _scaleY = 1;
     float _rotation = 0;
-    int _zOrder = 0;
+    float _rotationCos = 1, _rotationSin = 0;  // worked out when the rotation is set
     int _tag = -1;
     unsigned _orderOfArrival = 0;
-    uint8_t _opacity = 255;
-    Color3B _color;
-    bool _visible = true;
     bool _running = false;
     bool _ignoreAnchor = false;
-    mutable bool _transformDirty = true;
-    mutable AffineTransform _transform;
+    uint8_t _opacity = 255;
+    Color3B _color;
 };
 
 }  // namespace engine

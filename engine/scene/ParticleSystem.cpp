@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "base/Log.h"
 #include "base/Plist.h"
@@ -15,16 +16,30 @@ namespace {
 constexpr size_t kMaxParticlesCap = 10000;
 constexpr float kStartSizeEqualsEnd = -1;
 
+// Every number of a file is finite and within this, so no sum or product of them overflows and
+// every cast to a whole number is defined.
+constexpr float kLargestValue = 1e6f;
+
 float rnd() { return Random::instance().nextSigned(); }
-float finite(float v) { return std::isfinite(v) ? v : 0.0f; }
+float finite(float v) { return std::isfinite(v) ? std::clamp(v, -kLargestValue, kLargestValue) : 0.0f; }
+float num(const PlistDict& d, const std::string& key, float def = 0) { return finite(d.number(key, def)); }
+uint32_t blendFactor(const PlistDict& d, const std::string& key, uint32_t def) {
+    float v = num(d, key, static_cast<float>(def));
+    return v >= 0 ? static_cast<uint32_t>(v) : def;
+}
+// Files already refused (and missing pictures already named), so each is read and logged once
+// for all its bursts.
+std::set<std::string>& refusedFiles() {
+    static std::set<std::string> files;
+    return files;
+}
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 Color4F varied(const Color4F& c, const Color4F& var) {
     return {clamp01(c.r + var.r * rnd()), clamp01(c.g + var.g * rnd()), clamp01(c.b + var.b * rnd()),
             clamp01(c.a + var.a * rnd())};
 }
 Color4F readColor(const PlistDict& d, const std::string& prefix) {
-    return {finite(d.number(prefix + "Red")), finite(d.number(prefix + "Green")), finite(d.number(prefix + "Blue")),
-            finite(d.number(prefix + "Alpha"))};
+    return {num(d, prefix + "Red"), num(d, prefix + "Green"), num(d, prefix + "Blue"), num(d, prefix + "Alpha")};
 }
 std::string folderOf(const std::string& file) {
     size_t slash = file.rfind('/');
@@ -57,74 +72,82 @@ bool ParticleSystem::init() {
     return true;
 }
 
+void ParticleSystem::forgetRefusedFiles() { refusedFiles().clear(); }
+
 bool ParticleSystem::loadFile(const std::string& file) {
-    auto text = FileUtils::readText(file);
-    if (!text) {
-        log("engine: cannot load particle file \"%s\"", file.c_str());
+    if (refusedFiles().count(file)) return false;
+    auto refuse = [&](const std::string& line) {
+        refusedFiles().insert(file);
+        logLine(line);
         return false;
-    }
+    };
+    // Far larger than any particle file, embedded picture and all.
+    constexpr size_t kMaxFileSize = 16u << 20;
+    auto bytes = FileUtils::readFile(file, kMaxFileSize + 1);
+    if (!bytes) return refuse("engine: cannot load particle file \"" + file + "\"");
+    if (bytes->size() > kMaxFileSize) return refuse("engine: particle file \"" + file + "\" is too large");
     std::string why;
-    auto parsed = parsePlist(*text, &why);
-    if (!parsed) {
-        log("engine: particle file \"%s\" is unreadable: %s", file.c_str(), why.c_str());
-        return false;
-    }
+    auto parsed = parsePlist(std::string(bytes->begin(), bytes->end()), &why);
+    if (!parsed) return refuse("engine: particle file \"" + file + "\" is unreadable: " + why);
     const PlistDict& d = *parsed;
-    float maxP = finite(d.number("maxParticles"));
+    float maxP = num(d, "maxParticles");
     _maxParticles = static_cast<size_t>(std::clamp(maxP, 0.0f, static_cast<float>(kMaxParticlesCap)));
-    _duration = finite(d.number("duration", kDurationInfinity));
+    _duration = num(d, "duration", kDurationInfinity);
     if (_duration < 0) _duration = kDurationInfinity;
     _mode = d.number("emitterType") == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
-    int pt = static_cast<int>(d.number("positionType"));
+    int pt = static_cast<int>(num(d, "positionType"));
     _positionType = pt == 1 ? PositionType::Relative : pt == 2 ? PositionType::Grouped : PositionType::Free;
-    _angle = finite(d.number("angle"));
-    _angleVar = finite(d.number("angleVariance"));
-    _speed = finite(d.number("speed"));
-    _speedVar = finite(d.number("speedVariance"));
-    _gravity = Vec2(finite(d.number("gravityx")), finite(d.number("gravityy")));
-    _radialAccel = finite(d.number("radialAcceleration"));
-    _radialAccelVar = finite(d.number("radialAccelVariance"));
-    _tangentialAccel = finite(d.number("tangentialAcceleration"));
-    _tangentialAccelVar = finite(d.number("tangentialAccelVariance"));
-    _life = std::max(0.0f, finite(d.number("particleLifespan")));
-    _lifeVar = finite(d.number("particleLifespanVariance"));
-    _startSize = finite(d.number("startParticleSize"));
-    _startSizeVar = finite(d.number("startParticleSizeVariance"));
-    _endSize = finite(d.number("finishParticleSize"));
-    _endSizeVar = finite(d.number("finishParticleSizeVariance"));
-    _startSpin = finite(d.number("rotationStart"));
-    _startSpinVar = finite(d.number("rotationStartVariance"));
-    _endSpin = finite(d.number("rotationEnd"));
-    _endSpinVar = finite(d.number("rotationEndVariance"));
-    _posVar = Vec2(finite(d.number("sourcePositionVariancex")), finite(d.number("sourcePositionVariancey")));
+    _angle = num(d, "angle");
+    _angleVar = num(d, "angleVariance");
+    _speed = num(d, "speed");
+    _speedVar = num(d, "speedVariance");
+    _gravity = Vec2(num(d, "gravityx"), num(d, "gravityy"));
+    _radialAccel = num(d, "radialAcceleration");
+    _radialAccelVar = num(d, "radialAccelVariance");
+    _tangentialAccel = num(d, "tangentialAcceleration");
+    _tangentialAccelVar = num(d, "tangentialAccelVariance");
+    _life = std::max(0.0f, num(d, "particleLifespan"));
+    _lifeVar = num(d, "particleLifespanVariance");
+    _startSize = num(d, "startParticleSize");
+    _startSizeVar = num(d, "startParticleSizeVariance");
+    _endSize = num(d, "finishParticleSize");
+    _endSizeVar = num(d, "finishParticleSizeVariance");
+    _startSpin = num(d, "rotationStart");
+    _startSpinVar = num(d, "rotationStartVariance");
+    _endSpin = num(d, "rotationEnd");
+    _endSpinVar = num(d, "rotationEndVariance");
+    _posVar = Vec2(num(d, "sourcePositionVariancex"), num(d, "sourcePositionVariancey"));
     _startColor = readColor(d, "startColor");
     _startColorVar = readColor(d, "startColorVariance");
     _endColor = readColor(d, "finishColor");
     _endColorVar = readColor(d, "finishColorVariance");
-    _startRadius = finite(d.number("maxRadius"));
-    _startRadiusVar = finite(d.number("maxRadiusVariance"));
-    _endRadius = finite(d.number("minRadius"));
-    _endRadiusVar = finite(d.number("minRadiusVariance"));
-    _rotatePerSecond = finite(d.number("rotatePerSecond"));
-    _rotatePerSecondVar = finite(d.number("rotatePerSecondVariance"));
-    _blend = {static_cast<uint32_t>(d.number("blendFuncSource", blend::SrcAlpha)),
-              static_cast<uint32_t>(d.number("blendFuncDestination", blend::OneMinusSrcAlpha))};
+    _startRadius = num(d, "maxRadius");
+    _startRadiusVar = num(d, "maxRadiusVariance");
+    _endRadius = num(d, "minRadius");
+    _endRadiusVar = num(d, "minRadiusVariance");
+    _rotatePerSecond = num(d, "rotatePerSecond");
+    _rotatePerSecondVar = num(d, "rotatePerSecondVariance");
+    _blend = {blendFactor(d, "blendFuncSource", blend::SrcAlpha),
+              blendFactor(d, "blendFuncDestination", blend::OneMinusSrcAlpha)};
     _emissionRate = _life > 0 ? static_cast<float>(_maxParticles) / _life : static_cast<float>(_maxParticles) * 60;
 
-    // The texture: a picture file beside the plist, else the picture embedded in it.
+    // The texture: a picture file beside the plist, else the picture embedded in it (inflated once:
+    // later bursts find it in the cache).
     std::string texName = d.string("textureFileName");
     std::string texPath = texName.empty() ? "" : folderOf(file) + texName;
+    std::string embeddedKey = file + "#texture";
     if (!texPath.empty() && FileUtils::exists(texPath)) {
         _texture = TextureCache::instance().addImage(texPath);
+    } else if (Texture* cached = TextureCache::instance().find(embeddedKey)) {
+        _texture = cached;
     } else if (!d.string("textureImageData").empty()) {
         auto raw = decodeBase64(d.string("textureImageData"));
         auto png = raw ? inflateData(*raw) : std::nullopt;
         if (png)
-            _texture = TextureCache::instance().addImageFromMemory(file + "#texture",
+            _texture = TextureCache::instance().addImageFromMemory(embeddedKey,
                                                                    std::vector<uint8_t>(png->begin(), png->end()));
-        else
-            log("engine: particle file \"%s\" has unreadable picture data", file.c_str());
-    } else if (!texName.empty()) {
+        if (!_texture) return refuse("engine: particle file \"" + file + "\" has unreadable picture data");
+    } else if (!texName.empty() && refusedFiles().insert(file + "#" + texName).second) {
         log("engine: particle file \"%s\" names a missing picture \"%s\"", file.c_str(), texName.c_str());
     }
     if (_texture) _texture->retain();

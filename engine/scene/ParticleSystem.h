@@ -28,6 +28,8 @@ public:
     bool init() override;
 
     bool isLoaded() const { return _loaded; }
+    // A refused file is read and logged once; tests that rewrite one start afresh with this.
+    static void forgetRefusedFiles();
     void stopSystem();
     void resetSystem();
     bool isActive() const { return _active; }

@@ -164,7 +164,7 @@ void ScrollView::update(float) {
 
 void ScrollView::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!_visible) return;
-    AffineTransform world = nodeToParentTransform().then(parentToWorld);
+    const AffineTransform& world = worldTransform(parentToWorld);
     renderer.pushClip(world.applyToRect(Rect(0, 0, _viewSize.width, _viewSize.height)));
     for (Node* c : _children) c->visit(renderer, world);
     renderer.popClip();

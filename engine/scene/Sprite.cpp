@@ -26,17 +26,20 @@ void Sprite::setTexture(Texture* texture) {
     if (texture) texture->retain();
     if (_texture) _texture->release();
     _texture = texture;
+    _quadDirty = true;
     setContentSize(texture ? texture->getContentSize() : Size());
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!_texture || _opacity == 0) return;
-    Quad q;
-    float u0 = _flipX ? 1.f : 0.f, u1 = _flipX ? 0.f : 1.f;
-    float v0 = _flipY ? 1.f : 0.f, v1 = _flipY ? 0.f : 1.f;
-    makeQuad(q, nodeToWorld, _contentSize.width, _contentSize.height, u0, v0, u1, v1,
-             Color4B{_color.r, _color.g, _color.b, _opacity});
-    renderer.drawQuads(_texture, &q, 1, _blend);
+    Color4B color{_color.r, _color.g, _color.b, _opacity};
+    if (_quadDirty || _worldChanged || !(_quad.bl.color == color)) {
+        float u0 = _flipX ? 1.f : 0.f, u1 = _flipX ? 0.f : 1.f;
+        float v0 = _flipY ? 1.f : 0.f, v1 = _flipY ? 0.f : 1.f;
+        makeQuad(_quad, nodeToWorld, _contentSize.width, _contentSize.height, u0, v0, u1, v1, color);
+        _quadDirty = false;
+    }
+    renderer.drawQuads(_texture, &_quad, 1, _blend);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/Types.h"
+#include "render/Renderer.h"
 #include "scene/Node.h"
 
 namespace engine {
@@ -25,8 +26,14 @@ public:
     Texture* getTexture() const { return _texture; }
     void setBlendFunc(BlendFunc b) { _blend = b; }
     BlendFunc getBlendFunc() const { return _blend; }
-    void setFlipX(bool f) { _flipX = f; }
-    void setFlipY(bool f) { _flipY = f; }
+    void setFlipX(bool f) {
+        _flipX = f;
+        _quadDirty = true;
+    }
+    void setFlipY(bool f) {
+        _flipY = f;
+        _quadDirty = true;
+    }
     bool isFlipX() const { return _flipX; }
     bool isFlipY() const { return _flipY; }
 
@@ -36,6 +43,9 @@ protected:
     Texture* _texture = nullptr;  // retained
     BlendFunc _blend = BlendFunc::alpha();
     bool _flipX = false, _flipY = false;
+    // The corners as last drawn: a sprite that did not move or change colour draws them again.
+    bool _quadDirty = true;
+    Quad _quad{};
 };
 
 }  // namespace engine

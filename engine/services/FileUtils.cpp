@@ -1,7 +1,7 @@
 #include "services/FileUtils.h"
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 
 namespace engine {
@@ -26,11 +26,17 @@ bool FileUtils::exists(const std::string& name) {
     return ::stat(fullPath(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::optional<std::vector<uint8_t>> FileUtils::readFile(const std::string& name) {
+std::optional<std::vector<uint8_t>> FileUtils::readFile(const std::string& name, size_t limit) {
     if (!exists(name)) return std::nullopt;
     std::ifstream in(fullPath(name), std::ios::binary);
     if (!in) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes;
+    char buf[8192];
+    while (bytes.size() < limit && in) {
+        in.read(buf, static_cast<std::streamsize>(std::min(sizeof buf, limit - bytes.size())));
+        bytes.insert(bytes.end(), buf, buf + in.gcount());
+    }
+    return bytes;
 }
 
 std::optional<std::string> FileUtils::readText(const std::string& name) {

@@ -1,9 +1,12 @@
 #include "services/Settings.h"
 
 #include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -74,6 +77,53 @@ std::string parentDir(const std::string& path) {
     return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
 }
 
+// Far larger than any settings file the game writes (a few hundred bytes).
+constexpr off_t kMaxFileSize = 1 << 20;
+
+// The whole file, when it is a regular file no larger than kMaxFileSize.
+bool readSmallFile(const std::string& path, std::string& out) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxFileSize;
+    char buf[4096];
+    while (ok) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        out.append(buf, static_cast<size_t>(n));
+        ok = out.size() <= static_cast<size_t>(kMaxFileSize);  // it grew while being read
+    }
+    ::close(fd);
+    return ok;
+}
+
+std::string baseName(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Temporary files of a flush that never finished (the program was killed mid-write): ours, by name
+// and owner, and of no use to anyone.
+void sweepTemporaryFiles(const std::string& path) {
+    std::string prefix = baseName(path) + ".tmp";
+    DIR* dir = ::opendir(parentDir(path).c_str());
+    if (!dir) return;
+    int dfd = ::dirfd(dir);
+    while (dirent* e = ::readdir(dir)) {
+        std::string name = e->d_name;
+        if (name.rfind(prefix, 0) != 0) continue;
+        struct stat st {};
+        if (::fstatat(dfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid())
+            ::unlinkat(dfd, name.c_str(), 0);
+    }
+    ::closedir(dir);
+}
+
 bool writeAll(int fd, const std::string& data) {
     const char* p = data.data();
     size_t left = data.size();
@@ -110,6 +160,8 @@ std::string Settings::defaultPath() {
 }
 
 bool Settings::parse(const std::string& content) {
+    // A real settings file is a few lines of text: a NUL anywhere means it is not one.
+    if (content.find('\0') != std::string::npos) return false;
     std::map<std::string, Value> values;
     std::istringstream in(content);
     std::string line;
@@ -122,14 +174,16 @@ bool Settings::parse(const std::string& content) {
         if (fields >> extra) return false;
         std::string k, v;
         if (!unescape(key, k) || !unescape(text, v)) return false;
+        if (k.find('\0') != std::string::npos || v.find('\0') != std::string::npos) return false;
         char* end = nullptr;
+        errno = 0;
         if (type == "int") {
-            std::strtol(v.c_str(), &end, 10);
-            if (v.empty() || *end) return false;
+            long long n = std::strtoll(v.c_str(), &end, 10);
+            if (v.empty() || *end || errno == ERANGE || n < INT_MIN || n > INT_MAX) return false;
             values[k] = {'i', v};
         } else if (type == "float") {
-            std::strtof(v.c_str(), &end);
-            if (v.empty() || *end) return false;
+            float f = std::strtof(v.c_str(), &end);
+            if (v.empty() || *end || errno == ERANGE || !std::isfinite(f)) return false;
             values[k] = {'f', v};
         } else if (type == "bool") {
             if (v != "true" && v != "false") return false;
@@ -144,18 +198,25 @@ bool Settings::parse(const std::string& content) {
     return true;
 }
 
-void Settings::open(const std::string& path) {
+bool Settings::open(const std::string& path) {
     _path = path;
     _values.clear();
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return;  // first run
+    _refused = false;
+    _saveFailureLogged = false;
+    if (path.empty()) return true;
+    sweepTemporaryFiles(path);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return true;  // first run
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        // A folder, a device, a link or someone else's file: never ours to read, move or replace.
+        _refused = true;
+        log("settings: \"%s\" is not a regular file of this user; it is left untouched and nothing is saved",
+            path.c_str());
+        return false;
+    }
     std::string content;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) content.append(buf, n);
-    bool readError = std::ferror(f);
-    std::fclose(f);
-    if (!readError && parse(content)) return;
+    bool readable = readSmallFile(path, content);
+    if (readable && parse(content)) return true;
     // Keep the unreadable file for a person to look at; never write over it.
     std::string aside = path + ".bad";
     for (int i = 1; ::access(aside.c_str(), F_OK) == 0; ++i) aside = path + ".bad." + std::to_string(i);
@@ -165,6 +226,7 @@ void Settings::open(const std::string& path) {
     else
         log("settings: \"%s\" is unreadable; starting from defaults", path.c_str());
     _values.clear();
+    return true;
 }
 
 const Settings::Value* Settings::get(const std::string& key) const {
@@ -203,31 +265,31 @@ void Settings::setFloatForKey(const std::string& key, float v) {
     set(key, 'f', buf, shown);
 }
 void Settings::setBoolForKey(const std::string& key, bool v) { set(key, 'b', v ? "true" : "false", v ? "true" : "false"); }
-void Settings::setStringForKey(const std::string& key, const std::string& v) { set(key, 's', v, v); }
+// A stored text ends at its first NUL, as the C strings the game hands over do.
+void Settings::setStringForKey(const std::string& key, const std::string& v) {
+    std::string text = v.substr(0, v.find('\0'));
+    set(key, 's', text, text);
+}
 
 bool Settings::flush() {
     Trace::write("settings", "flush");
     if (_path.empty()) return true;
+    if (_refused) return false;  // said once, at open
     std::string content = "# Sorvane settings: type key value\n";
     for (auto& [k, v] : _values) {
         const char* type = v.type == 'i' ? "int" : v.type == 'f' ? "float" : v.type == 'b' ? "bool" : "string";
         content += std::string(type) + " " + escape(k) + " " + escape(v.text) + "\n";
     }
     std::string dir = parentDir(_path);
-    std::string tmp = _path + ".tmp";
-    if (!mkdirs(dir)) {
-        log("settings: cannot make the folder \"%s\": %s", dir.c_str(), std::strerror(errno));
-        return false;
-    }
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        log("settings: cannot write \"%s\": %s", tmp.c_str(), std::strerror(errno));
-        return false;
-    }
-    bool ok = true;
+    if (!mkdirs(dir)) return saveFailed("cannot make the folder \"" + dir + "\"");
+    // A fresh name each time, made by us alone: nothing planted at a known name is written through.
+    std::string tmp = _path + ".tmp.XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return saveFailed("cannot write \"" + tmp + "\"");
+    bool ok = ::fchmod(fd, 0644) == 0;
     try {
         step(FlushStep::TempOpened);
-        ok = writeAll(fd, content);
+        ok = writeAll(fd, content) && ok;
         step(FlushStep::TempWritten);
         ok = ok && ::fsync(fd) == 0;
         step(FlushStep::TempSynced);
@@ -236,11 +298,16 @@ bool Settings::flush() {
         throw;
     }
     ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), _path.c_str()) != 0) {
-        log("settings: cannot save \"%s\": %s", _path.c_str(), std::strerror(errno));
+    struct stat st {};
+    // Whatever took the file's place since it was opened is left as it is.
+    bool target = ::lstat(_path.c_str(), &st) != 0 || (S_ISREG(st.st_mode) && st.st_uid == ::geteuid());
+    if (!ok || !target || std::rename(tmp.c_str(), _path.c_str()) != 0) {
+        int err = target ? errno : EEXIST;
         ::unlink(tmp.c_str());
-        return false;
+        errno = err;
+        return saveFailed("cannot save \"" + _path + "\"");
     }
+    _saveFailureLogged = false;
     step(FlushStep::Renamed);
     // Make the rename itself durable.
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
@@ -249,6 +316,13 @@ bool Settings::flush() {
         ::close(dfd);
     }
     return true;
+}
+
+// A folder that cannot be written stays so: one line says it, not one at every flush.
+bool Settings::saveFailed(const std::string& what) {
+    if (!_saveFailureLogged) log("settings: %s: %s", what.c_str(), std::strerror(errno));
+    _saveFailureLogged = true;
+    return false;
 }
 
 }  // namespace engine

@@ -12,9 +12,11 @@ class Settings {
 public:
     static Settings& instance();
 
-    // Loads `path` (missing: empty). An unreadable file gives defaults and is kept aside, not
-    // overwritten, under a new name; both are logged.
-    void open(const std::string& path);
+    // Loads `path` (missing: empty). An unreadable file (garbled, out-of-range numbers, NUL bytes,
+    // far too large) gives defaults and is kept aside, not overwritten, under a new name; both are
+    // logged. Temporary files of an unfinished flush are removed. Returns false (and logs) when the
+    // path is not a regular file of this user: it is left untouched and flushes save nothing.
+    bool open(const std::string& path);
     const std::string& path() const { return _path; }
     // The user's data folder: $XDG_DATA_HOME/sorvane, else ~/.local/share/sorvane.
     static std::string defaultPath();
@@ -42,9 +44,12 @@ private:
     void set(const std::string& key, char type, const std::string& text, const std::string& shown);
     const Value* get(const std::string& key) const;
     bool parse(const std::string& content);
+    bool saveFailed(const std::string& what);
 
     std::string _path;
     std::map<std::string, Value> _values;
+    bool _refused = false;
+    bool _saveFailureLogged = false;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include "render/Renderer.h"
 #include "runtime/Director.h"
 #include "services/FileUtils.h"
-#include "stb_image.h"
+#include "services/PictureHeader.h"
 
 namespace engine {
 
@@ -28,27 +28,29 @@ Texture* TextureCache::find(const std::string& name) const {
 Texture* TextureCache::addImage(const std::string& name) {
     if (Texture* t = find(name)) return t;
     if (std::find(_failed.begin(), _failed.end(), name) != _failed.end()) return nullptr;
-    int w = 0, h = 0, comp = 0;
-    std::string path = FileUtils::fullPath(name);
     // Only the header is read here: drawing backends decode the pixels when they need them.
-    if (name.empty() || !FileUtils::exists(name) || !stbi_info(path.c_str(), &w, &h, &comp) || w <= 0 || h <= 0) {
+    auto head = name.empty() ? std::nullopt : FileUtils::readFile(name, kPictureHeaderBytes);
+    PictureHeader header;
+    std::string why;
+    if (!head || !readPictureHeader(head->data(), head->size(), header, why)) {
         _failed.push_back(name);
         log("engine: cannot load picture \"%s\"", name.c_str());
         return nullptr;
     }
-    auto* t = new Texture(Texture::Source::File, name, w, h);
+    auto* t = new Texture(Texture::Source::File, name, header.width, header.height);
     _textures.emplace_back(name, t);
     return t;
 }
 
 Texture* TextureCache::addImageFromMemory(const std::string& key, std::vector<uint8_t> bytes) {
     if (Texture* t = find(key)) return t;
-    int w = 0, h = 0, comp = 0;
-    if (bytes.empty() || !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &comp)) {
-        log("engine: cannot read embedded picture \"%s\"", key.c_str());
+    PictureHeader header;
+    std::string why;
+    if (!readPictureHeader(bytes.data(), bytes.size(), header, why)) {
+        log("engine: cannot read embedded picture \"%s\": %s", key.c_str(), why.c_str());
         return nullptr;
     }
-    auto* t = new Texture(Texture::Source::Memory, key, w, h);
+    auto* t = new Texture(Texture::Source::Memory, key, header.width, header.height);
     t->setEncoded(std::move(bytes));
     _textures.emplace_back(key, t);
     return t;

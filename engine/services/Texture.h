@@ -33,6 +33,9 @@ public:
     uint32_t backendId = 0;
     uint32_t backendAux = 0;
     bool decodeFailed = false;
+    // Where the picture lies in the backend's texture: all of it, or a corner of a shared page.
+    float backendU0 = 0, backendV0 = 0, backendU1 = 1, backendV1 = 1;
+    int backendPage = -1;
 
 private:
     Source _source;

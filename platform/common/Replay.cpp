@@ -1,5 +1,6 @@
 #include "Replay.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -7,6 +8,14 @@
 #include "runtime/Director.h"
 
 namespace platform {
+namespace {
+// Far past anything a person records, short of what would make a run hang: an hour of play, ten
+// windows away, and lines and files no editor would make.
+constexpr double kMaxTime = 3600;
+constexpr double kMaxDistance = 10000;
+constexpr size_t kMaxLineLength = 1000;
+constexpr size_t kMaxFileSize = 64u << 20;
+}  // namespace
 
 std::optional<std::vector<ReplayEvent>> parseReplay(const std::string& text, std::string& error) {
     std::vector<ReplayEvent> events;
@@ -25,14 +34,24 @@ std::optional<std::vector<ReplayEvent>> parseReplay(const std::string& text, std
             error = "replay line " + std::to_string(lineNo) + ": " + why + ": \"" + raw + "\"";
             return std::nullopt;
         };
-        auto number = [](const std::string& s, double& out) {
+        if (raw.size() > kMaxLineLength) {
+            raw = raw.substr(0, 40) + "...";
+            return bad("the line is too long");
+        }
+        if (std::any_of(raw.begin(), raw.end(), [](char c) { return c == '\0'; })) {
+            raw.erase(std::remove(raw.begin(), raw.end(), '\0'), raw.end());
+            return bad("a NUL byte is no text");
+        }
+        // The whole word, in range: strtod alone would read "1e999" as infinity and stop early at a NUL.
+        auto number = [](const std::string& s, double& out, double limit) {
             char* end = nullptr;
             out = std::strtod(s.c_str(), &end);
-            return !s.empty() && *end == '\0' && out == out && out > -1e9 && out < 1e9;
+            return !s.empty() && end == s.c_str() + s.size() && out >= -limit && out <= limit;
         };
         ReplayEvent ev{};
         ev.line = lineNo;
-        if (!number(w[0], ev.time) || ev.time < 0) return bad("a time in seconds comes first");
+        if (!number(w[0], ev.time, kMaxTime) || ev.time < 0)
+            return bad("a time in seconds from 0 to " + std::to_string(static_cast<int>(kMaxTime)) + " comes first");
         if (ev.time < last) return bad("times must not go back");
         last = ev.time;
         if (w.size() < 2) return bad("an event (down, move, up, cancel or back) must follow the time");
@@ -48,8 +67,10 @@ std::optional<std::vector<ReplayEvent>> parseReplay(const std::string& text, std
             else return bad("unknown event \"" + kind + "\"");
             if (w.size() != 4 && w.size() != 5) return bad(kind + " wants X Y and an optional finger number");
             double x, y, finger = 0;
-            if (!number(w[2], x) || !number(w[3], y)) return bad("X and Y must be numbers");
-            if (w.size() == 5 && (!number(w[4], finger) || finger < 0 || finger > 9 || finger != static_cast<int>(finger)))
+            if (!number(w[2], x, kMaxDistance) || !number(w[3], y, kMaxDistance))
+                return bad("X and Y must be numbers from -" + std::to_string(static_cast<int>(kMaxDistance)) + " to " +
+                           std::to_string(static_cast<int>(kMaxDistance)));
+            if (w.size() == 5 && (!number(w[4], finger, 9) || finger < 0 || finger != static_cast<int>(finger)))
                 return bad("the finger is a number from 0 to 9");
             ev.x = static_cast<float>(x);
             ev.y = static_cast<float>(y);
@@ -66,9 +87,14 @@ std::optional<std::vector<ReplayEvent>> loadReplay(const std::string& path, std:
         error = "cannot read the replay file \"" + path + "\"";
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parseReplay(ss.str(), error);
+    std::string text(kMaxFileSize + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxFileSize) {
+        error = "the replay file \"" + path + "\" is larger than " + std::to_string(kMaxFileSize >> 20) + " MB";
+        return std::nullopt;
+    }
+    return parseReplay(text, error);
 }
 
 void ReplayFeeder::feedUntil(double now) {

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "base/Log.h"
@@ -13,10 +14,41 @@ namespace platform {
 namespace {
 constexpr int kChannels = 32;
 int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+// A peak limiter on the float mix (stereo frames): the gain drops at once to keep every sample
+// under the ceiling and recovers over about 80 ms. Runs on SDL's audio thread.
+struct Limiter {
+    static constexpr float kCeiling = 0.97f;
+    float gain = 1.0f;
+    float release = 0.0f;  // per-frame recovery factor, set from the device rate
+    std::atomic<float> mixedPeak{0.0f}, heardPeak{0.0f};
+};
+Limiter gLimiter;
+
+void limit(void* data, Uint8* stream, int bytes) {
+    auto& l = *static_cast<Limiter*>(data);
+    auto* s = reinterpret_cast<float*>(stream);
+    int frames = bytes / static_cast<int>(2 * sizeof(float));
+    float mixed = l.mixedPeak.load(), heard = l.heardPeak.load();
+    for (int f = 0; f < frames; ++f) {
+        float& a = s[2 * f];
+        float& b = s[2 * f + 1];
+        float peak = std::max(std::fabs(a), std::fabs(b));
+        mixed = std::max(mixed, peak);
+        l.gain += (1.0f - l.gain) * l.release;
+        if (peak * l.gain > Limiter::kCeiling) l.gain = Limiter::kCeiling / peak;
+        a *= l.gain;
+        b *= l.gain;
+        heard = std::max(heard, peak * l.gain);
+    }
+    l.mixedPeak.store(mixed);
+    l.heardPeak.store(heard);
+}
 }  // namespace
 
 SdlAudioEngine::SdlAudioEngine() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Float samples: the mixer's sum is not clamped, so the limiter can bring it down unclipped.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
         engine::log("audio: no sound device (%s); the game plays silently", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -26,12 +58,24 @@ SdlAudioEngine::SdlAudioEngine() {
     Mix_AllocateChannels(kChannels);
     _channelOwner.assign(kChannels, 0);
     _channelChunk.assign(kChannels, nullptr);
+    _channelLoops.assign(kChannels, false);
+    _channelStartMs.assign(kChannels, 0);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_F32SYS && channels == 2) {
+        gLimiter.gain = 1.0f;
+        gLimiter.release = 1.0f - std::exp(-1.0f / (0.08f * static_cast<float>(rate)));
+        Mix_SetPostMix(limit, &gLimiter);
+    } else {
+        engine::log("audio: the device mixes in another format; loud moments may clip");
+    }
     Mix_VolumeMusic(mixVolume(_musicVolume));
     Mix_Volume(-1, mixVolume(_effectsVolume));
 }
 
 SdlAudioEngine::~SdlAudioEngine() {
     if (!_open) return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [file, c] : _chunks) Mix_FreeChunk(c);
@@ -75,6 +119,11 @@ int SdlAudioEngine::channelOf(unsigned id) const {
     for (int c = 0; c < kChannels; ++c)
         if (_channelOwner[static_cast<size_t>(c)] == id && Mix_Playing(c)) return c;
     return -1;
+}
+
+SdlAudioEngine::Peaks SdlAudioEngine::takePeaks() {
+    if (!_open) return {};
+    return {gLimiter.mixedPeak.exchange(0.0f), gLimiter.heardPeak.exchange(0.0f)};
 }
 
 bool SdlAudioEngine::isEffectPaused(unsigned id) const {
@@ -122,11 +171,21 @@ unsigned SdlAudioEngine::doPlayEffect(const std::string& file, bool loop) {
     if (!_open) return 0;
     Mix_Chunk* c = chunk(file);
     if (!c) return 0;
+    unsigned long long now = SDL_GetTicks64();
+    for (int ch = 0; ch < kChannels; ++ch) {
+        auto i = static_cast<size_t>(ch);
+        if (_channelChunk[i] == c && _channelLoops[i] == loop && Mix_Playing(ch) &&
+            now - _channelStartMs[i] < kSameMomentMs)
+            return _channelOwner[i];  // already sounding from this very moment: heard once
+    }
     int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return 0;  // every channel busy: this one stays silent
     Mix_Volume(channel, mixVolume(_effectsVolume));
-    _channelOwner[static_cast<size_t>(channel)] = ++_nextId;
-    _channelChunk[static_cast<size_t>(channel)] = c;
+    auto i = static_cast<size_t>(channel);
+    _channelOwner[i] = ++_nextId;
+    _channelChunk[i] = c;
+    _channelLoops[i] = loop;
+    _channelStartMs[i] = now;
     return _nextId;
 }
 

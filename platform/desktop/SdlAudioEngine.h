@@ -1,6 +1,9 @@
 #pragma once
 // The desktop's sound: SDL_mixer plays the one music track and the effects (mp3 decoded). A
 // machine without a sound device plays nothing and says so once in the log.
+// The same effect started again within kSameMomentMs while it plays is heard once (a tool noise
+// started by several touch events in one moment must not stack up), and the mix is summed in float
+// and limited below full scale, so it never clips.
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +23,12 @@ public:
     // Whether effect `id` is still sounding (or paused), and whether it is paused.
     bool isEffectPlaying(unsigned id) const { return channelOf(id) >= 0; }
     bool isEffectPaused(unsigned id) const;
+    // The highest sample of the summed mix before and after the limiter since the last call.
+    struct Peaks {
+        float mixed = 0, heard = 0;
+    };
+    Peaks takePeaks();
+    static constexpr unsigned kSameMomentMs = 30;
 
 protected:
     void doPreloadMusic(const std::string& file) override;
@@ -54,6 +63,8 @@ private:
     std::vector<std::string> _undecodable;
     std::vector<unsigned> _channelOwner;  // effect id per mixer channel
     std::vector<Mix_Chunk*> _channelChunk;
+    std::vector<bool> _channelLoops;
+    std::vector<unsigned long long> _channelStartMs;
     unsigned _nextId = 0;
 };
 

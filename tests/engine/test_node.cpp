@@ -137,7 +137,9 @@ TEST_F(NodeTest, SpriteSizeComesFromThePictureHeader) {
 
 TEST_F(NodeTest, AMissingOrBrokenPictureGivesAnEmptySpriteAndOneLogLine) {
     useResources(testkit::sourceDir() + "/tests/fixtures");
-    for (const char* name : {"no-such-picture.png", "garbled.png"}) {
+    // Besides the plainly broken: a JPEG body, sizes far past any picture, a zero side.
+    for (const char* name : {"no-such-picture.png", "garbled.png", "crafted/broken_jpeg.png", "crafted/huge_header.png",
+                             "crafted/wide_header.png", "crafted/large_area_header.png", "crafted/zero_header.png"}) {
         SCOPED_TRACE(name);
         Sprite* a = Sprite::create(name);
         Sprite* b = Sprite::create(name);

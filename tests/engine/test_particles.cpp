@@ -1,6 +1,8 @@
 // Particle files: loading good, garbled, missing and embedded-picture files; bursts that end.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GameFixture.h"
 
 using namespace engine;
@@ -85,6 +87,41 @@ TEST_F(ParticleTest, AFiniteBurstRemovesItselfOnceItsLastParticleIsGone) {
     stopped->resetSystem();
     step(5);
     EXPECT_GT(stopped->getParticleCount(), 0u);
+}
+
+TEST_F(ParticleTest, ACraftedOrMissingFileIsRefusedWithOneLogLineForAllItsBursts) {
+    const char* files[] = {"crafted/empty_tag.plist", "crafted/empty_tag_closed.plist", "crafted/gzip_bomb.plist",
+                           "crafted/embedded_jpeg.plist", "missing.plist"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        clearCaptured();
+        for (int burst = 0; burst < 3; ++burst) {
+            ParticleSystem* p = ParticleSystem::create(file);
+            EXPECT_FALSE(p->isLoaded());
+            EXPECT_EQ(p->getTexture(), nullptr);
+            scene->addChild(p);
+            step(5);
+            EXPECT_EQ(p->getParticleCount(), 0u);
+        }
+        size_t naming = 0;
+        for (const std::string& l : logLines()) naming += l.find(std::string("\"") + file + "\"") != std::string::npos;
+        EXPECT_EQ(naming, 1u);
+    }
+}
+
+TEST_F(ParticleTest, NumbersThatAreNotFiniteOrFarTooLargeAreTamed) {
+    // NaN, infinities and 1e38 everywhere: the cap holds, nothing turns NaN, every cast is defined
+    // (the clang build checks float-to-int casts as well).
+    ParticleSystem* p = ParticleSystem::create("crafted/not_a_number.plist");
+    ASSERT_TRUE(p->isLoaded());
+    EXPECT_LE(p->getTotalParticles(), 10000u);
+    scene->addChild(p);
+    step(120);
+    EXPECT_LE(p->getParticleCount(), p->getTotalParticles());
+    for (const ParticleSystem::Particle& q : p->particles()) {
+        ASSERT_TRUE(std::isfinite(q.pos.x) && std::isfinite(q.pos.y));
+        ASSERT_TRUE(std::isfinite(q.size) && q.size >= 0);
+    }
 }
 
 TEST_F(ParticleTest, ManyBurstsKeepTheSceneFlat) {

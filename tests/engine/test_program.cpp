@@ -62,14 +62,21 @@ TEST(Replay, LinesAreParsedWithCommentsAndFingers) {
 }
 
 TEST(Replay, ABadLineNamesItsNumber) {
-    const char* bad[] = {"1 down 1\n", "x down 1 2\n", "1 jump 1 2\n", "2 down 1 2\n1 up 1 2\n", "1 back now\n",
-                         "1 down a b\n", "1 down 1 2 12\n", "-1 down 1 2\n"};
-    for (const char* text : bad) {
+    const std::string bad[] = {"1 down 1\n", "x down 1 2\n", "1 jump 1 2\n", "2 down 1 2\n1 up 1 2\n", "1 back now\n",
+                               "1 down a b\n", "1 down 1 2 12\n", "-1 down 1 2\n",
+                               // A NUL-led time, a time that would idle for hours, a move far off the window,
+                               // numbers that are no numbers, a line no editor makes.
+                               std::string("\0" "2.5 down 1 2\n", 14), std::string("1 down 1 2\0\n", 12),
+                               "999999999 back\n", "1 move 1e8 5\n", "1 down 5 -1e8\n", "nan back\n", "1 down inf 2\n",
+                               "1e999 back\n", "1 down 1 2 nan\n", "1 down 1 " + std::string(5000, '2') + "\n"};
+    for (const std::string& text : bad) {
         std::string err;
-        EXPECT_FALSE(parseReplay(std::string("# header\n") + text, err)) << text;
-        EXPECT_NE(err.find("replay line "), std::string::npos) << err;
+        EXPECT_FALSE(parseReplay("# header\n" + text, err)) << text;
+        EXPECT_EQ(err.rfind("replay line ", 0), 0u) << err;
+        EXPECT_LT(err.size(), 200u) << "a long line is shown only in part";
     }
     std::string err;
+    EXPECT_TRUE(parseReplay("3600 down -10000 10000\n", err)) << err;
     parseReplay("1 down 1 2\n2 sideways 1 2\n", err);
     EXPECT_NE(err.find("line 2"), std::string::npos) << err;
 }

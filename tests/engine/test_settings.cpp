@@ -19,6 +19,12 @@ protected:
         ss << in.rdbuf();
         return ss.str();
     }
+    size_t temporaryFiles() const {
+        size_t n = 0;
+        for (auto& e : std::filesystem::directory_iterator(_tmpDir))
+            n += e.path().filename().string().find(".tmp") != std::string::npos;
+        return n;
+    }
 };
 
 TEST_F(SettingsTest, EveryTypeSurvivesAFlushAndAReload) {
@@ -64,7 +70,71 @@ TEST_F(SettingsTest, ACrashAtAnyStepOfAFlushLeavesTheOldOrTheNewFile) {
         EXPECT_TRUE(v == 1 || v == 2) << v;
         EXPECT_EQ(v, at == Settings::FlushStep::Renamed ? 2 : 1);
         EXPECT_TRUE(logLines().empty() || logLines().back().find("unreadable") == std::string::npos);
+        EXPECT_EQ(temporaryFiles(), 0u) << "the killed flush's temporary file is swept at the next start";
     }
+}
+
+TEST_F(SettingsTest, OutOfRangeNumbersNulBytesAndHugeFilesAreKeptAsideNotRead) {
+    const std::string huge(2u << 20, 'x');
+    struct Case {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"an int past 32 bits", "int levelcompleted 4294967297\n"},
+        {"an int past 64 bits", "int levelcompleted 99999999999999999999\n"},
+        {"a float past its range", "float Scale_Ratio 1e999\n"},
+        {"a float that is no number", "float Scale_Ratio nan\n"},
+        {"a NUL in a value", std::string("string name ab\0cd\n", 18)},
+        {"an escaped NUL", "string name ab%00cd\n"},
+        {"a file far larger than any settings file", "string name " + huge + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(settingsPath() + ".bad");
+        { std::ofstream(settingsPath(), std::ios::binary) << c.content; }
+        settings().open(settingsPath());
+        EXPECT_EQ(settings().getIntegerForKey("levelcompleted"), 0);
+        EXPECT_EQ(settings().getStringForKey("name"), "");
+        EXPECT_EQ(read(settingsPath() + ".bad"), c.content);
+        EXPECT_FALSE(std::filesystem::exists(settingsPath()));
+    }
+    // The edges of the range still read.
+    { std::ofstream(settingsPath()) << "int a 2147483647\nint b -2147483648\nfloat c 3.4e38\n"; }
+    settings().open(settingsPath());
+    EXPECT_EQ(settings().getIntegerForKey("a"), 2147483647);
+    EXPECT_EQ(settings().getIntegerForKey("b"), -2147483647 - 1);
+    EXPECT_FLOAT_EQ(settings().getFloatForKey("c"), 3.4e38f);
+    // A text handed over with a NUL ends there, so it is never written into the file.
+    settings().setStringForKey("name", std::string("ab\0cd", 5));
+    ASSERT_TRUE(settings().flush());
+    settings().open(settingsPath());
+    EXPECT_EQ(settings().getStringForKey("name"), "ab");
+}
+
+TEST_F(SettingsTest, OnlyARegularFileOfItsOwnIsEverReadOrReplaced) {
+    namespace fs = std::filesystem;
+    fs::path dir = _tmpDir + "/a-folder";
+    fs::create_directory(dir);
+    { std::ofstream(dir / "keep.txt") << "mine"; }
+    { std::ofstream(_tmpDir + "/target.txt") << "int levelcompleted 4\n"; }
+    fs::create_symlink(_tmpDir + "/target.txt", _tmpDir + "/link.txt");
+    for (const std::string& path : {dir.string(), _tmpDir + "/link.txt", std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        clearCaptured();
+        EXPECT_FALSE(settings().open(path));
+        EXPECT_EQ(settings().getIntegerForKey("levelcompleted"), 0);
+        settings().setIntegerForKey("levelcompleted", 2);
+        EXPECT_FALSE(settings().flush());
+        EXPECT_EQ(countLogged("settings: \"" + path +
+                              "\" is not a regular file of this user; it is left untouched and nothing is saved"),
+                  1u);
+        EXPECT_FALSE(fs::exists(path + ".bad"));
+    }
+    EXPECT_TRUE(fs::is_directory(dir));
+    EXPECT_TRUE(fs::exists(dir / "keep.txt"));
+    EXPECT_TRUE(fs::is_symlink(_tmpDir + "/link.txt"));
+    EXPECT_EQ(read(_tmpDir + "/target.txt"), "int levelcompleted 4\n");
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
 TEST_F(SettingsTest, AGarbledFileGivesDefaultsIsKeptAsideAndLogged) {
@@ -93,8 +163,9 @@ TEST_F(SettingsTest, AFolderThatCannotBeWrittenIsLoggedAndTheValuesStay) {
     s.open("/proc/sorvane-cannot-write-here/settings.txt");
     s.setIntegerForKey("levelcompleted", 2);
     EXPECT_FALSE(s.flush());
+    EXPECT_FALSE(s.flush());
     EXPECT_EQ(s.getIntegerForKey("levelcompleted"), 2);
-    EXPECT_FALSE(logLines().empty());
+    EXPECT_EQ(logLines().size(), 1u) << "once, not at every flush";
 }
 
 }  // namespace

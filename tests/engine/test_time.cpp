@@ -134,4 +134,60 @@ TEST_F(TimeTest, WorkPostedFromAnotherThreadRunsOnTheGameThreadNextFrame) {
     EXPECT_TRUE(onGameThread);
 }
 
+TEST_F(TimeTest, ASceneReplacedBeforeItStartsIsCleanedUpAndFreedAndOnlyOneIsBuiltPerFrame) {
+    Scene* first = Scene::create();
+    first->retain();
+    int firstTimer = 0;
+    Node* child = Node::create();
+    first->addChild(child);
+    child->schedule([&](float) { ++firstTimer; }, "t", 0);
+    Scene* second = Scene::create();
+    Director::getInstance().replaceScene(first);
+    Director::getInstance().replaceScene(second);
+    step(3);
+    EXPECT_EQ(first->referenceCount(), 1u);  // only ours is left
+    EXPECT_EQ(running(), second);
+    EXPECT_EQ(firstTimer, 0);
+    EXPECT_FALSE(first->isRunning());
+    first->release();
+
+    static int built = 0;
+    built = 0;
+    Scene* (*build)() = [] {
+        ++built;
+        return Scene::create();
+    };
+    Director::getInstance().replaceSceneOnce(build);
+    Director::getInstance().replaceSceneOnce(build);
+    step();
+    EXPECT_EQ(built, 1);
+    Director::getInstance().replaceSceneOnce(build);  // a new frame: a new request stands
+    EXPECT_EQ(built, 2);
+}
+
+TEST_F(TimeTest, TouchesAndBackKeysQueuedFromOtherThreadsAllArrive) {
+    int backs = 0;
+    struct Keys : Layer {
+        int* count = nullptr;
+        void keyBackClicked() override { ++*count; }
+    };
+    auto* keys = makeAutoreleased<Keys>();
+    keys->count = &backs;
+    scene->addChild(keys);
+    keys->setKeypadEnabled(true);
+    std::vector<std::thread> hosts;
+    for (int t = 0; t < 4; ++t)
+        hosts.emplace_back([t] {
+            for (int i = 0; i < 500; ++i) {
+                Director::getInstance().queueTouch(TouchPhase::Began, t, Vec2(10, 10));
+                Director::getInstance().queueTouch(TouchPhase::Ended, t, Vec2(10, 10));
+                Director::getInstance().queueBackKey();
+            }
+        });
+    for (int i = 0; i < 50; ++i) step();  // the game thread dispatches while they deliver
+    for (std::thread& h : hosts) h.join();
+    step();
+    EXPECT_EQ(backs, 2000);
+}
+
 }  // namespace

@@ -112,6 +112,21 @@ TEST_F(TouchTest, ReceiversChangedDuringADispatchTakeEffectAfterIt) {
     EXPECT_EQ(calls, (std::vector<std::string>{"added began", "first began"}));
 }
 
+TEST_F(TouchTest, APriorityChangedDuringADispatchStandsAndKeepsTheClaimedTouch) {
+    Probe* mover = Probe::make(calls, "mover", 5, false, true);
+    Probe* other = Probe::make(calls, "other", 0, false, false);
+    scene->addChild(mover);
+    scene->addChild(other);
+    mover->onBegan = [&] { mover->setTouchPriority(-5); };
+    touchDown(10, 10);
+    touchUp(10, 10);
+    EXPECT_EQ(calls, (std::vector<std::string>{"other began", "mover began", "mover ended"}));
+    calls.clear();
+    mover->onBegan = nullptr;
+    touchDown(10, 10);
+    EXPECT_EQ(calls, (std::vector<std::string>{"mover began", "other began"}));
+}
+
 TEST_F(TouchTest, ReplayedPixelsAreConvertedAxisByAxis) {
     Director& d = Director::getInstance();
     d.setFrameSize(Size(384, 256));  // half as wide, a quarter as tall
@@ -168,6 +183,7 @@ TEST_F(MenuTest, RefusesWhenItCannotTakeTheTouch) {
         {"ancestor hidden", [](Menu*, MenuItem*, Node* holder) { holder->setVisible(false); }},
         {"item at scale 0", [](Menu*, MenuItem* i, Node*) { i->setScale(0); }},
         {"item at zero height", [](Menu*, MenuItem* i, Node*) { i->setScale(-1, 0); }},
+        {"item with no height", [](Menu*, MenuItem* i, Node*) { i->setContentSize(Size(i->getContentSize().width, 0)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -39,7 +39,7 @@ TEST_F(FaceSpaTest, ASidewaysSwipeFromAToolTurnsThePageInsteadOfDraggingIt) {
     EXPECT_EQ(spa->Touched_Tool, 0);
     advance(0.35);                          // the pick-up hop is over
     moveTo({start.x - 60, 420}, 20);        // even above the panel the tool stays where it is
-    EXPECT_EQ(spa->Orange_Slice->getPosition(), spa->Rest_Position.Orange_Slice);
+    EXPECT_EQ(spa->Orange_Slice->getPosition(), spa->Rest_Of(spa->Orange_Slice));
     moveTo({start.x - 320, start.y}, 20);
     letGo();
     advance(0.5);
@@ -52,7 +52,7 @@ TEST_F(FaceSpaTest, AToolHeldOverThePanelFollowsOnlyOnceTheFingerRisesAbove320) 
     advance(0.35);  // the pick-up hop moves the slice by itself for 0.3 s
     moveTo({start.x + 10, 300});
     EXPECT_FALSE(spa->Tool_Picked);
-    EXPECT_EQ(spa->Orange_Slice->getPosition(), spa->Rest_Position.Orange_Slice);
+    EXPECT_EQ(spa->Orange_Slice->getPosition(), spa->Rest_Of(spa->Orange_Slice));
     moveTo({start.x + 10, 330});
     EXPECT_TRUE(spa->Tool_Picked);
     EXPECT_EQ(spa->Orange_Slice->getPosition(), Vec2(start.x + 10, 330));
@@ -61,7 +61,7 @@ TEST_F(FaceSpaTest, AToolHeldOverThePanelFollowsOnlyOnceTheFingerRisesAbove320) 
     EXPECT_EQ(spa->Orange_Slice->getPosition(), Vec2(start.x + 10, 250));
     letGo();
     step();
-    EXPECT_EQ(spa->Orange_Slice->getPosition(), spa->Rest_Position.Orange_Slice);
+    EXPECT_EQ(spa->Orange_Slice->getPosition(), spa->Rest_Of(spa->Orange_Slice));
     EXPECT_EQ(spa->Orange_Slice->getOpacity(), 0);
     EXPECT_TRUE(spa->Setting_Menu->isVisible());
 }
@@ -115,7 +115,7 @@ TEST_F(FaceSpaTest, ThePluckerRestsTurnedAfterItsFirstUse) {
     useTool(spa->Plucker, {{300, 500}});
     step();
     EXPECT_EQ(spa->Plucker->getRotation(), 180);
-    EXPECT_EQ(spa->Plucker->getPosition(), spa->Rest_Position.Plucker);
+    EXPECT_EQ(spa->Plucker->getPosition(), spa->Rest_Of(spa->Plucker));
 }
 
 TEST_F(FaceSpaTest, EveryPimpleAndEveryDotGoneFinishesTheirTreatments) {
@@ -161,6 +161,17 @@ protected:
         letGo();
     }
 };
+
+TEST_F(FaceSpaPaint, AFarAwayTouchPaintsOneWindowsWorthAndDoesNotHang) {
+    toPage(2);
+    Vec2 start = pressPointOf(spa->Green_Applier);
+    press(start);
+    moveTo({start.x, 400});
+    unsigned before = spa->Green_Paint->getDrawCount();
+    touchMove(1e8f, 400);
+    EXPECT_LE(spa->Green_Paint->getDrawCount() - before, 2048u);
+    letGo();
+}
 
 TEST_F(FaceSpaPaint, LiftingTheShowerWithin2Point5SecondsCancelsTheWashReward) {
     paintGreen();

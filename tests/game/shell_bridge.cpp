@@ -201,10 +201,31 @@ TEST_F(Bridge, CallsFromTheHostsOwnThreadsWaitForTheGameThread) {
     EXPECT_TRUE(trace("settings").empty());
     step();
     EXPECT_FLOAT_EQ(ScalePixels, 80);
-    EXPECT_EQ(countLogged("80 View Scale"), 4u);
-    EXPECT_EQ(countLogged("message box \"AdColony ad Available\": AdColony ad Available"), 4u);
+    // Calls of one kind before a frame come down to the latest one.
+    EXPECT_EQ(countLogged("80 View Scale"), 1u);
+    EXPECT_EQ(countLogged("message box \"AdColony ad Available\": AdColony ad Available"), 1u);
     advance(0.6);
     EXPECT_FLOAT_EQ(scene()->getScaleY(), 0.81f);
+}
+
+TEST_F(Bridge, AFloodOfHostCallsInOneFrameComesDownToTheLatestOfEach) {
+    std::vector<std::thread> hostThreads;
+    for (int i = 0; i < 4; ++i)
+        hostThreads.emplace_back([i] {
+            for (int n = 0; n < 2500; ++n) {
+                NativeBridge::ScaleMyView(std::to_string(50 + (n + i) % 40));
+                NativeBridge::isAdColonyAdAvailable();
+                NativeBridge::AdColonyVideoShown();
+            }
+        });
+    for (std::thread& t : hostThreads) t.join();
+    NativeBridge::ScaleMyView("70");
+    NativeBridge::AdColonyVideoShown();
+    step();
+    EXPECT_EQ(trace("settings"), (std::vector<std::string>{"isAdColonyAdAvailable=false", "flush", "Scale_Ratio=0.71",
+                                                           "flush"}));
+    EXPECT_EQ(scene()->numberOfRunningActions(), 1u);
+    EXPECT_FLOAT_EQ(ScalePixels, 70);
 }
 
 }  // namespace

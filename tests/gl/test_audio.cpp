@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include "GameFixture.h"
@@ -108,6 +110,54 @@ TEST_F(SdlAudio, EffectsHaveTheirOwnIdsForPauseResumeAndStop) {
     audio().unloadEffect("tone.mp3");
     EXPECT_FALSE(sdl.isEffectPlaying(again));
     EXPECT_TRUE(sdl.isEffectPlaying(audio().playEffect("tone.mp3", false)));
+    EXPECT_TRUE(logLines().empty());
+}
+
+// A full-scale square wave, mono 16-bit 44.1 kHz, as a WAV file.
+void writeLoudWav(const std::string& path, int hz, double seconds) {
+    const uint32_t rate = 44100, n = static_cast<uint32_t>(rate * seconds), bytes = n * 2;
+    std::ofstream f(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f << "RIFF";
+    u32(36 + bytes);
+    f << "WAVEfmt ";
+    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    f << "data";
+    u32(bytes);
+    for (uint32_t i = 0; i < n; ++i) u16(static_cast<uint16_t>((i * 2 * hz / rate) % 2 ? -32767 : 32767));
+}
+
+TEST_F(SdlAudio, TheSameEffectStartedInOneMomentIsHeardOnce) {
+    platform::SdlAudioEngine& sdl = open("dummy");
+    ASSERT_TRUE(sdl.hasDevice());
+    unsigned first = audio().playEffect("tone.mp3", false);
+    ASSERT_NE(first, 0u);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(audio().playEffect("tone.mp3", false), first);
+    // Looping is another effect; and a moment later the same one starts anew.
+    unsigned looped = audio().playEffect("tone.mp3", true);
+    EXPECT_NE(looped, first);
+    std::this_thread::sleep_for(std::chrono::milliseconds(platform::SdlAudioEngine::kSameMomentMs + 20));
+    unsigned later = audio().playEffect("tone.mp3", false);
+    EXPECT_NE(later, first);
+    EXPECT_TRUE(sdl.isEffectPlaying(first));
+    EXPECT_TRUE(sdl.isEffectPlaying(later));
+    audio().stopAllEffects();
+}
+
+TEST_F(SdlAudio, LoudEffectsTogetherNeverClip) {
+    platform::SdlAudioEngine& sdl = open("dummy");
+    ASSERT_TRUE(sdl.hasDevice());
+    useResources(_tmpDir);
+    for (int k = 0; k < 6; ++k) writeLoudWav(_tmpDir + "/loud" + std::to_string(k) + ".wav", 220 + 40 * k, 1.0);
+    sdl.takePeaks();
+    for (int k = 0; k < 6; ++k) ASSERT_NE(audio().playEffect("loud" + std::to_string(k) + ".wav", false), 0u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    platform::SdlAudioEngine::Peaks p = sdl.takePeaks();
+    EXPECT_GT(p.mixed, 2.0f);  // the summed mix is far over full scale...
+    EXPECT_GT(p.heard, 0.5f);
+    EXPECT_LE(p.heard, 0.97f + 1e-4f);  // ...and what is heard stays under it
+    audio().stopAllEffects();
     EXPECT_TRUE(logLines().empty());
 }
 

@@ -410,12 +410,14 @@ TEST_F(GlRender, VisibilityAndZOrderDecideWhatShows) {
 
 // --- batching ---
 
-TEST_F(GlRender, ConsecutiveQuadsSharingTextureAndBlendGoInOneDrawCall) {
+// Pictures share a page and solid colour samples the page's white corner, so only a change of
+// blend function splits a frame into more draw calls.
+TEST_F(GlRender, QuadsSharingAPageAndBlendGoInOneDrawCallWhateverTheirOrder) {
     struct Case {
         const char* sprites;  // a, b: two pictures; A: picture a drawn additively; L: a colour layer
         unsigned drawCalls;
     };
-    const Case cases[] = {{"aaaa", 1}, {"abab", 4}, {"aabb", 2}, {"aAaa", 3}, {"Laaa", 2}, {"LLaa", 2}};
+    const Case cases[] = {{"aaaa", 1}, {"abab", 1}, {"aabb", 1}, {"aAaa", 3}, {"Laaa", 1}, {"LLaa", 1}, {"LaLb", 1}};
     solid("a.png", 4, 4, kRed);
     solid("b.png", 4, 4, kWhite);
     for (const Case& c : cases) {

@@ -69,6 +69,7 @@ def castle(c, x, y, s):
 
 
 WOOD = hex_rgb("#E8B27A")
+SELECTION_SQUASH = 0.85
 
 
 def splash(c, w, h):
@@ -246,18 +247,32 @@ def curtain(c, w, h):
     red = mix(CORAL, PINK, 0.35)
     for s in (-1, 1):                           # side drapes, 150 wide
         x0 = 0 if s < 0 else 768
-        c.move_to(x0, 0)
-        c.line_to(x0 - s * 150, 0)
-        c.curve_to(x0 - s * 120, 300, x0 - s * 170, 600, x0 - s * 110, 994)
-        c.line_to(x0, 994)
-        c.close_path()
+
+        def drape(cc, x0=x0, s=s):
+            cc.move_to(x0, 0)
+            cc.line_to(x0 - s * 150, 0)
+            cc.curve_to(x0 - s * 120, 300, x0 - s * 170, 600, x0 - s * 110, 994)
+            cc.line_to(x0, 994)
+            cc.close_path()
+        drape(c)
         fill_stroke(c, linear(x0, 0, x0 - s * 160, 0, darker(red, 0.2), red, lighter(red, 0.25)), OUTLINE, 4)
         for k in range(3):
             c.move_to(x0 - s * (30 + 35 * k), 40)
             c.curve_to(x0 - s * (25 + 35 * k), 400, x0 - s * (45 + 38 * k), 700, x0 - s * (20 + 30 * k), 990)
             stroke(c, alpha(darker(red, 0.35), 0.5), 4)
-        rounded_rect(c, x0 - s * 150 - (22 if s > 0 else -4), 560, 26, 60, 10)   # tie-back
-        fill_stroke(c, YELLOW, OUTLINE, 3)
+        # The tie-back stays inside the drape: the cards slide under the curtain, never under a tab.
+        c.save()
+        drape(c)
+        c.clip()
+        c.move_to(x0, 570)
+        c.curve_to(x0 - s * 60, 590, x0 - s * 120, 580, x0 - s * 200, 560)
+        stroke(c, OUTLINE, 24)
+        c.move_to(x0, 570)
+        c.curve_to(x0 - s * 60, 590, x0 - s * 120, 580, x0 - s * 200, 560)
+        stroke(c, YELLOW, 17)
+        c.restore()
+        drape(c)
+        stroke(c, OUTLINE, 4)
     c.move_to(0, 0)                             # valance
     c.line_to(768, 0)
     c.line_to(768, 120)
@@ -299,6 +314,11 @@ def icon72(c, w, h):
 # level card icons, drawn with the spa tools
 def card(n, title, colour, icon):
     def draw(c, w, h):
+        # Level selection squashes its layer to 0.85 of the height: draw for the box it shows.
+        c.scale(1, 1 / SELECTION_SQUASH)
+        drawn(c, w, h * SELECTION_SQUASH)
+
+    def drawn(c, w, h):
         shadow(c, lambda cc: rounded_rect(cc, 10, 10, w - 20, h - 24, 40), dy=6)
         rounded_rect(c, 10, 10, w - 20, h - 24, 40)
         fill_stroke(c, linear(0, 10, 0, h, lighter(colour, 0.6), lighter(colour, 0.25), colour), OUTLINE, 5)

@@ -1963,7 +1963,7 @@ def draw_room(out_dir, name, w, h, wall, accent, why, wardrobe=False):
     cv = Canvas(w, h)
     c = cv.ctx
     OW = 3.0
-    k = 1.1 / 1.25     # y factor that makes circles look round once stretched
+    k = 1 / 1.25       # y factor that makes circles look round under the 1.25 stretch (the 1.1 across is the canvas narrowing's)
     c.rectangle(0, 0, w, h)
     set_paint(c, linear(0, 0, 0, h, lighter(wall, 0.55), lighter(wall, 0.3)))
     c.fill()

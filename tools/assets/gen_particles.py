@@ -125,7 +125,26 @@ def tex_confetti(c, w, h):
     c.fill()
 
 
+def tex_reward(c, w, h):
+    """A reward twinkle: a glowing star with a little heart and specks of glitter beside it."""
+    circle(c, w * 0.42, h * 0.42, w * 0.42)
+    c.set_source(radial(w * 0.42, h * 0.42, w * 0.42, (0, (1, 1, 1, 0.6)), (1, (1, 1, 1, 0))))
+    c.fill()
+    star(c, w * 0.42, h * 0.44, w * 0.30, w * 0.13)
+    c.set_source_rgba(1, 1, 1, 1)
+    c.fill()
+    heart(c, w * 0.78, h * 0.78, w * 0.12)
+    c.set_source_rgba(1, 1, 1, 0.95)
+    c.fill()
+    for x, y, r in ((0.84, 0.22, 0.07), (0.16, 0.86, 0.06), (0.62, 0.10, 0.035), (0.10, 0.30, 0.035),
+                    (0.50, 0.90, 0.03)):
+        circle(c, x * w, y * h, r * w)
+        c.set_source(radial(x * w, y * h, r * w, (0, (1, 1, 1, 1)), (1, (1, 1, 1, 0.2))))
+        c.fill()
+
+
 TEXTURES = {
+    "particle_reward.png": (64, 64, tex_reward, "reward twinkle: star, heart and glitter; drawn at the particle size"),
     "particle_dot.png": (32, 32, tex_dot, "soft round dot; drawn at the particle size"),
     "particle_puff.png": (64, 64, tex_puff, "powder and mist puff; drawn at the particle size"),
     "particle_drop.png": (24, 32, tex_drop, "juice and water drop, tip up; drawn at the particle size"),
@@ -216,16 +235,18 @@ SYSTEMS = {
         sourcePositionVariancex=40.0, sourcePositionVariancey=40.0,
         startColor=(1.0, 0.9, 0.45, 1.0), startColorVariance=(0.0, 0.1, 0.4, 0.0),
         finishColor=(1.0, 1.0, 1.0, 0.0), textureFileName="particle_star.png")),
-    "PressView_Finish1Par.plist": ("reward confetti: a colourful burst thrown up that tumbles and fades", dict(
-        maxParticles=300, duration=0.5, angle=90.0, angleVariance=55.0, speed=480.0, speedVariance=150.0,
-        gravityy=-420.0, particleLifespan=1.6, particleLifespanVariance=0.4,
-        startParticleSize=22.0, startParticleSizeVariance=8.0, finishParticleSize=18.0,
+    # Drawn over the blend (not added): added light turns white on the pale skin and walls, while the
+    # texture's own soft halo gives the glow.
+    "PressView_Finish1Par.plist": ("reward pop: bright stars, hearts and glitter bursting out and fading", dict(
+        maxParticles=400, duration=0.12, angle=90.0, angleVariance=180.0, speed=520.0, speedVariance=200.0,
+        radialAcceleration=-480.0, gravityy=-160.0, particleLifespan=0.85, particleLifespanVariance=0.25,
+        startParticleSize=46.0, startParticleSizeVariance=14.0, finishParticleSize=18.0,
         finishParticleSizeVariance=6.0, rotationStart=0.0, rotationStartVariance=180.0,
-        rotationEnd=720.0, rotationEndVariance=360.0,
-        sourcePositionVariancex=60.0, sourcePositionVariancey=20.0,
-        startColor=(0.85, 0.6, 0.65, 1.0), startColorVariance=(0.15, 0.4, 0.35, 0.0),
-        finishColor=(0.85, 0.6, 0.65, 0.0), finishColorVariance=(0.15, 0.4, 0.35, 0.0),
-        textureFileName="particle_confetti.png")),
+        rotationEnd=240.0, rotationEndVariance=120.0,
+        sourcePositionVariancex=16.0, sourcePositionVariancey=16.0,
+        startColor=(1.0, 0.6, 0.55, 1.0), startColorVariance=(0.0, 0.35, 0.4, 0.0),
+        finishColor=(1.0, 0.75, 0.5, 0.0), finishColorVariance=(0.0, 0.25, 0.5, 0.0),
+        textureFileName="particle_reward.png")),
     "hairparticle.plist": ("make-up sparkle: golden-white twinkles around the item", dict(
         ADD, maxParticles=120, duration=0.4, angle=90.0, angleVariance=180.0, speed=90.0,
         speedVariance=40.0, gravityy=-60.0, particleLifespan=0.9, particleLifespanVariance=0.3,

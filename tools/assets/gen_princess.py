@@ -504,9 +504,12 @@ def eye_frame(closed):
     return draw
 
 
+FS_BANG = 0.72                      # where the face spa's fringe ends (the dirt stays below it)
+
+
 @at(367, 775)
 def face_spa_hair(c):
-    FS.hair(c, length=1.15, width=1.28, top=1.72, bang=0.72, band=PINK)
+    FS.hair(c, length=1.15, width=1.28, top=1.72, bang=FS_BANG, band=PINK)
 
 
 @at(389, 165)
@@ -881,77 +884,83 @@ def back_cut(c, w, h):
     back_body_parts(c, ("towel", "head"))
 
 
-TITLE = Head(200, 600, 76, 3.0)
+TITLE = Head(196, 600, 76, 3.0)     # the spa princess, smaller: same face, eyes, bob and headband
 
 
 @at(200, 380)
 def title_character(c):
+    # The window shows this picture's x 0..368 and y 206..760 (design units here): all of her,
+    # tiara and wand included, stays inside that.
     hd = TITLE
+    cx = hd.mx
     # gown: skirt from the waist down to the bottom, bodice, puffed sleeves
-    c.move_to(150, 340)
-    c.curve_to(110, 200, 40, 80, 14, 0)
-    c.line_to(386, 0)
-    c.curve_to(360, 80, 290, 200, 250, 340)
+    c.move_to(cx - 50, 340)
+    c.curve_to(cx - 90, 200, cx - 160, 80, cx - 186, 0)
+    c.line_to(cx + 186, 0)
+    c.curve_to(cx + 160, 80, cx + 90, 200, cx + 50, 340)
     c.close_path()
     fill_stroke(c, linear(0, 340, 0, 0, lighter(PINK, 0.35), PINK, darker(PINK, 0.1)), OUTLINE, 3)
     for k in range(5):                                  # ruffle layers
         y = 250 - k * 55
-        c.move_to(120 - k * 20, y)
+        x_left, span = cx - 80 - k * 20, 160 + k * 40
+        c.move_to(x_left, y)
         for j in range(6):
-            x0 = 120 - k * 20 + j * (160 + k * 40) / 6.0
-            c.curve_to(x0 + 8, y - 16, x0 + (160 + k * 40) / 6.0 - 8, y - 16, x0 + (160 + k * 40) / 6.0, y)
+            x0 = x_left + j * span / 6.0
+            c.curve_to(x0 + 8, y - 16, x0 + span / 6.0 - 8, y - 16, x0 + span / 6.0, y)
         stroke(c, alpha(WHITE, 0.7), 3)
-    for x, y in ((120, 160), (260, 120), (200, 60), (90, 50), (310, 40), (200, 220)):
-        star(c, x, y, 9)
+    for x, y in ((-80, 160), (60, 120), (0, 60), (-110, 50), (110, 40), (0, 220)):
+        star(c, cx + x, y, 9)
         fill_stroke(c, YELLOW, OUTLINE, 1.5)
-    neck_shoulders(c, hd, 455, 1.05 * hd.d, 330, lw=3.0)
-    c.move_to(140, 440)                                  # bodice
-    c.curve_to(170, 420, 230, 420, 260, 440)
-    c.line_to(252, 340)
-    c.curve_to(230, 330, 170, 330, 148, 340)
+    # neck and shoulders end under the sleeves and the bodice, so no skin shows at the waist
+    neck_shoulders(c, hd, 455, 1.05 * hd.d, 415, lw=3.0)
+    c.move_to(cx - 60, 440)                              # bodice
+    c.curve_to(cx - 30, 420, cx + 30, 420, cx + 60, 440)
+    c.line_to(cx + 52, 340)
+    c.curve_to(cx + 30, 330, cx - 30, 330, cx - 52, 340)
     c.close_path()
-    fill_stroke(c, linear(140, 0, 260, 0, PINK, lighter(PINK, 0.3), PINK), OUTLINE, 3)
-    heart(c, 200, 400, 12)
+    fill_stroke(c, linear(cx - 60, 0, cx + 60, 0, PINK, lighter(PINK, 0.3), PINK), OUTLINE, 3)
+    heart(c, cx, 400, 12)
     fill_stroke(c, WHITE, OUTLINE, 2)
     for s in (-1, 1):                                    # sleeves and arms
-        circle(c, 200 + s * 72, 440, 30)
+        circle(c, cx + s * 72, 440, 30)
         fill_stroke(c, lighter(PINK, 0.3), OUTLINE, 3)
-    limb(c, [(200 - 84, 420), (200 - 98, 360), (200 - 80, 300)], 26, 3.0)
-    limb(c, [(200 + 84, 420), (200 + 112, 470), (200 + 130, 520)], 26, 3.0)
-    circle(c, 200 - 80, 294, 15)
+    limb(c, [(cx - 84, 420), (cx - 98, 360), (cx - 80, 300)], 26, 3.0)
+    limb(c, [(cx + 84, 420), (cx + 104, 470), (cx + 114, 520)], 26, 3.0)
+    circle(c, cx - 80, 294, 15)
     fill_stroke(c, SKIN, OUTLINE, 3)
-    circle(c, 200 + 132, 530, 15)
+    # a star wand in the raised hand, leaning in so the star stays in the window
+    hx, hy = cx + 116, 530
+    for colour, width in ((OUTLINE, 8), (YELLOW, 4)):
+        c.move_to(hx, hy + 6)
+        c.line_to(hx + 12, hy + 104)
+        stroke(c, colour, width)
+    circle(c, hx, hy, 15)
     fill_stroke(c, SKIN, OUTLINE, 3)
-    # a star wand in the raised hand
-    c.move_to(334, 536)
-    c.line_to(360, 640)
-    stroke(c, OUTLINE, 8)
-    c.move_to(334, 536)
-    c.line_to(360, 640)
-    stroke(c, YELLOW, 4)
-    star(c, 364, 660, 26)
-    fill_stroke(c, YELLOW, OUTLINE, 3)
-    sparkle(c, 384, 700, 10, WHITE)
-    hd.face(c, eyes="painted")
-    for i, (x, y) in enumerate(hd.eye_centres()):
-        circle(c, x + 2, y - 1, 12.5)
-        fill_stroke(c, radial(x, y - 4, 14, lighter(EYE_BLUE, 0.3), EYE_BLUE, EYE_DEEP), OUTLINE, 1.5)
-        circle(c, x + 2, y - 1, 5.5)
-        set_paint(c, hex_rgb("#1E2A4A"))
-        c.fill()
-        circle(c, x - 2, y + 4, 3.5)
-        set_paint(c, WHITE)
-        c.fill()
-    lid_lines(hd, Head.HOLE_RX, Head.HOLE_RY, 3.5)(c)
-    hd.hair(c, length=2.6, width=1.4, top=1.75, bang=0.72)
-    # crown
-    cx, cy = 200, hd.my + 1.62 * hd.d
-    polygon(c, [(cx - 46, cy), (cx - 50, cy + 40), (cx - 24, cy + 20), (cx, cy + 48), (cx + 24, cy + 20),
-                (cx + 50, cy + 40), (cx + 46, cy)])
-    fill_stroke(c, linear(0, cy, 0, cy + 48, YELLOW, ORANGE), OUTLINE, 3)
-    for x in (cx - 26, cx, cx + 26):
-        circle(c, x, cy + 10, 5)
-        fill_stroke(c, PINK if x == cx else SKY, OUTLINE, 1.5)
+    star(c, hx + 14, hy + 128, 25)
+    fill_stroke(c, radial(hx + 10, hy + 134, 28, lighter(YELLOW, 0.6), YELLOW, ORANGE), OUTLINE, 3)
+    sparkle(c, hx + 38, hy + 160, 9, WHITE)
+    sparkle(c, hx - 14, hy + 150, 6, WHITE)
+    hd.face(c, eyes="none")
+    hd.spa_eyes(c, 0.0)
+    hd.hair(c, length=1.15, width=1.28, top=1.72, bang=0.72, band=PINK)
+    tiara(c, hd)
+
+
+def tiara(c, hd):
+    """A small tiara standing on the headband's crest, points and all inside the picture."""
+    d = hd.d
+    x, y = hd.p(-0.1, 1.13)            # left of the headband's bow
+    w, tall = 0.36 * d, 0.34 * d
+    pts = [(x - w, y), (x - w * 1.05, y + tall * 0.55), (x - w * 0.5, y + tall * 0.35), (x, y + tall),
+           (x + w * 0.5, y + tall * 0.35), (x + w * 1.05, y + tall * 0.55), (x + w, y)]
+    polygon(c, pts)
+    fill_stroke(c, linear(0, y + tall, 0, y, lighter(YELLOW, 0.4), YELLOW, ORANGE), OUTLINE, 2.5)
+    for px, py in pts[1:6:2]:
+        circle(c, px, py, 0.05 * d)
+        fill_stroke(c, WHITE, OUTLINE, 1.5)
+    circle(c, x, y + tall * 0.35, 0.07 * d)
+    fill_stroke(c, PINK, OUTLINE, 1.5)
+
 
 DRAW = {
     "FaceSpa_Face.png": face_spa_face, "HairSpa_Face.png": hair_spa_face,

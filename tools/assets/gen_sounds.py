@@ -12,9 +12,10 @@ throttle them; none is played looping), so each noise is a little longer than it
 ends: repeats overlap into one steady sound. "paint brush purple.mp3" is cut after 0.1 s and started
 again on the next move, so it is loud from its first milliseconds.
 
-"MAIN SCREEN.mp3" loops: exactly 16 bars at 120 bpm (32 s), starting from silence with its first
-note and ending in silence after the last note has died away, so the seam never clicks even with
-the encoder's padding frames.
+"MAIN SCREEN.mp3" loops: 48 bars at 120 bpm (96 s: the tune, a calmer middle, the tune again with
+a counter-line), its last bar leading back into its first. What rings past the end is wrapped round
+to the start, so the loop plays on without a gap; the encoder's gapless tag lets the decoder drop
+its padding.
 
 Tools: festival, festvox-us-slt-hts, sox, lame (Debian packages). Output is deterministic.
 """
@@ -701,7 +702,7 @@ EFFECTS = {
     "cotton rub.mp3": (fx_cotton, EFFECT_LUFS),
     "soap scrub.mp3": (fx_scrub, EFFECT_LUFS),
     "Partical.mp3": (fx_fanfare, EFFECT_LUFS),
-    "sorvane.mp3": (fx_jingle, EFFECT_LUFS),
+    "sorvane.mp3": (fx_jingle, VOICE_LUFS),   # as loud as the voices around it
 }
 for _name, _notes in SPARKLES.items():
     EFFECTS[_name] = ((lambda notes: lambda rnd: chime(rnd, notes))(_notes), EFFECT_LUFS)
@@ -725,18 +726,20 @@ WHAT = {
     "soap scrub.mp3": "sponge scrubbing with bubbles (re-triggered every 0.7 s)",
     "Partical.mp3": "reward fanfare with sparkles",
     "sorvane.mp3": "title jingle, 1.5 s",
-    "MAIN SCREEN.mp3": "cheerful music loop, 32 s, seamless",
+    "MAIN SCREEN.mp3": "cheerful music loop, 96 s in three sections, seamless",
 }
 
 # -------------------------------------------------------------------------------------- music
 
 BPM = 120.0
 BEAT = 60.0 / BPM
-BARS = 16
+BARS = 16                       # one section
 CHORDS = ["C", "G", "Am", "F", "C", "G", "F", "G",
           "F", "C", "Dm", "G", "F", "G", "C", "C"]
+CHORDS_B = ["Am", "F", "C", "G", "Am", "F", "G", "G",
+            "F", "G", "Em", "Am", "Dm", "F", "G", "G"]
 CHORD_NOTES = {"C": (48, 52, 55), "G": (43, 47, 50), "Am": (45, 48, 52), "F": (41, 45, 48),
-               "Dm": (50, 53, 57)}
+               "Dm": (50, 53, 57), "Em": (40, 43, 47)}
 # melody: (midi, beats) per bar; 0 = rest
 MELODY = [
     [(76, .5), (79, .5), (84, 1), (83, .5), (81, .5), (79, 1)],
@@ -756,6 +759,28 @@ MELODY = [
     [(84, 1), (79, 1), (76, 1), (79, 1)],
     [(72, 3), (0, 1)],
 ]
+# the middle section's tune: calmer, lower, answering phrases
+MELODY_B = [
+    [(69, 1), (72, .5), (76, .5), (74, 1), (72, 1)],
+    [(72, 1.5), (69, .5), (72, 2)],
+    [(67, .5), (72, .5), (76, 1), (79, 1), (76, 1)],
+    [(74, 2), (71, 1), (74, 1)],
+    [(76, 1), (72, .5), (76, .5), (81, 1), (79, 1)],
+    [(77, 1.5), (76, .5), (72, 2)],
+    [(74, .5), (76, .5), (77, 1), (79, 1), (83, 1)],
+    [(79, 3), (0, 1)],
+    [(81, 1), (77, 1), (72, 1), (77, 1)],
+    [(79, 1), (74, 1), (71, .5), (74, .5), (79, 1)],
+    [(79, 1.5), (76, .5), (71, 2)],
+    [(72, 1), (76, 1), (81, 2)],
+    [(77, 1), (74, .5), (77, .5), (81, 1), (77, 1)],
+    [(76, 1), (72, 1), (77, 1), (81, 1)],
+    [(79, 1), (83, 1), (86, 1.5), (83, .5)],
+    [(79, 2), (74, 1), (71, 1)],
+]
+# the last bar of the whole tune leads back into its first: a pick-up on the G chord
+MELODY_END = [(79, 1), (77, .5), (74, .5), (71, 1), (74, .5), (72, .5)]
+CHORDS_END = "G"
 
 
 def lead(f, dur, amp, sr):
@@ -800,48 +825,58 @@ def clap(rnd, sr):
     return fade([v * math.exp(-i / (0.04 * sr)) for i, v in enumerate(x)], int(0.002 * sr), int(0.02 * sr))
 
 
-def music(rnd):
-    sr = MUSIC_SR
-    total = int(round(BARS * 4 * BEAT * sr))   # 16 bars of 4 beats: exactly 32 s, whole samples
-    x = [0.0] * total
+def section(x, t_start, chords, melody, rnd, sr, lead_amp, bell_amp, drums, counter=False):
+    """Adds one 16-bar section to x: melody with its music-box double, arpeggios, bass, drums."""
     bar = 4 * BEAT
     k_s, h_s, c_s = kick(sr), hat(rnd, sr), clap(rnd, sr)
     for b in range(BARS):
-        t0 = b * bar
-        root, third, fifth = CHORD_NOTES[CHORDS[b]]
-        last = b == BARS - 1
-        # melody (lead plus a quiet music-box bell an octave up)
+        t0 = t_start + b * bar
+        root, third, fifth = CHORD_NOTES[chords[b]]
         t = t0
-        for m, beats in MELODY[b]:
+        for m, beats in melody[b]:
             if m:
-                add(x, lead(midi(m), beats * BEAT * 0.92, 0.30, sr), t, 1.0, sr)
-                add(x, bell(midi(m + 12), 0.06, 0.25, sr), t, 1.0, sr)
+                add(x, lead(midi(m), beats * BEAT * 0.92, lead_amp, sr), t, 1.0, sr)
+                add(x, bell(midi(m + 12), bell_amp, 0.25, sr), t, 1.0, sr)
+                if counter and beats >= 1:          # on the long notes, the next chord tone below
+                    below = max(n for n in range(m - 9, m) if (n - root) % 12 in
+                                ((third - root) % 12, (fifth - root) % 12, 0))
+                    add(x, pluck(midi(below), beats * BEAT, 0.07, 0.5, sr), t, 1.0, sr)
             t += beats * BEAT
         # arpeggio in eighths: root fifth third fifth, an octave above the bass
         pattern = (root + 12, fifth + 12, third + 12, fifth + 12, root + 24, fifth + 12, third + 12, fifth + 12)
-        for k, m in enumerate(pattern[:6] if last else pattern):
+        for k, m in enumerate(pattern):
             add(x, pluck(midi(m), 0.45, 0.10, 0.22, sr), t0 + k * BEAT / 2, 1.0, sr)
-        # bass on beats 1 and 3
+        # bass on beats 1 and 3 (and a walk-up on 4 in the fuller sections)
         for k in (0, 2):
-            add(x, pluck(midi(root - 12 if root > 45 else root), 0.6 if last and k else 0.9, 0.30, 0.35, sr),
-                t0 + k * BEAT, 1.0, sr)
-        # light drums
-        if not last:
+            add(x, pluck(midi(root - 12 if root > 45 else root), 0.9, 0.30, 0.35, sr), t0 + k * BEAT, 1.0, sr)
+        if drums == "full":
             for k in (0, 2):
                 add(x, k_s, t0 + k * BEAT, 0.35, sr)
             for k in (1, 3):
                 add(x, c_s, t0 + k * BEAT, 0.10, sr)
             for k in range(8):  # hats on every eighth, the off-beats a little louder
                 add(x, h_s, t0 + k * BEAT / 2, 0.05 if k % 2 else 0.025, sr)
-        else:
-            add(x, k_s, t0, 0.35, sr)
-    # the loop's seam: the first sample is the first note's silent attack, the last 0.25 s are
-    # silent (every note of the last bar has died away), so a restart is seamless
-    tail = int(0.6 * sr)
-    for i in range(tail):
-        x[total - 1 - i] *= (0.5 - 0.5 * math.cos(math.pi * i / tail)) if i > int(0.25 * sr) else 0.0
-    x[0] = 0.0
-    return x
+        elif drums == "soft":   # the middle section: kick on one, shaker sixteenths
+            add(x, k_s, t0, 0.25, sr)
+            for k in range(16):
+                add(x, h_s, t0 + k * BEAT / 4, 0.03 if k % 4 == 2 else 0.014, sr)
+
+
+def music(rnd):
+    """Three sections of 16 bars (the tune, a calmer middle, the tune again with a counter-line),
+    exactly 96 s. Notes ringing past the end are wrapped round to the start, so the loop is one
+    unbroken piece: no silence at the seam and no click."""
+    sr = MUSIC_SR
+    bar = 4 * BEAT
+    total = int(round(3 * BARS * bar * sr))    # 48 bars of 4 beats: whole samples
+    x = [0.0] * (total + int(3.0 * sr))        # room for what rings past the end
+    section(x, 0.0, CHORDS, MELODY, rnd, sr, 0.30, 0.06, "full")
+    section(x, BARS * bar, CHORDS_B, MELODY_B, rnd, sr, 0.26, 0.08, "soft")
+    last = MELODY[:-1] + [MELODY_END]
+    section(x, 2 * BARS * bar, CHORDS[:-1] + [CHORDS_END], last, rnd, sr, 0.28, 0.07, "full", counter=True)
+    for i in range(total, len(x)):
+        x[i - total] += x[i]
+    return x[:total]
 
 
 # ------------------------------------------------------------------------------------- driver

@@ -250,20 +250,28 @@ def red_dot(c, w, h):
 
 
 def pimple(c, w, h):
-    ellipse(c, 15, 24, 13, 11)
-    c.set_source(radial(15, 24, 13, alpha(CORAL, 0.6), alpha(CORAL, 0)))
+    # a rosy bump with a creamy head, in the lower part of the spot, fading into the skin
+    cx, cy = 15, 27
+    circle(c, cx, cy, 13)
+    c.set_source(radial(cx, cy, 13, alpha(CORAL, 0.45), alpha(CORAL, 0.22), alpha(CORAL, 0)))
     c.fill()
-    circle(c, 15, 23, 7.5)
-    fill_stroke(c, radial(13, 21, 8, lighter(CORAL, 0.35), CORAL), darker(CORAL, 0.3), 1.5)
-    circle(c, 13.5, 21, 2.3)
-    set_paint(c, alpha(WHITE, 0.9))
+    circle(c, cx, cy, 8)
+    c.set_source(radial(cx - 1.5, cy - 2, 8.5, lighter(CORAL, 0.45), alpha(mix(CORAL, SKIN_SHADE, 0.3), 0.95),
+                        alpha(CORAL, 0.6)))
+    c.fill()
+    circle(c, cx, cy - 0.5, 3.2)
+    c.set_source(radial(cx - 0.5, cy - 1, 3.2, hex_rgb("#FFFBE8"), hex_rgb("#FFF0B8"), alpha(hex_rgb("#F5DC9A"), 0.8)))
     c.fill()
 
 
 def dots(c, w, h):
-    for x, y, r in ((9, 16, 2.4), (17, 12, 2.0), (21, 21, 2.6), (12, 26, 2.2), (20, 30, 1.9), (8, 33, 1.6)):
-        circle(c, x, y, r)
-        set_paint(c, hex_rgb("#4A3A36"))
+    # a few small blackheads in the upper part of the spot, clear of the pimple below them
+    for x, y, r in ((9, 8, 1.7), (15, 5, 1.4), (21, 9, 1.8), (12, 13, 1.3), (19, 14, 1.5)):
+        circle(c, x, y, r + 1.2)
+        c.set_source(radial(x, y, r + 1.2, alpha(hex_rgb("#6A4A3E"), 0.9), alpha(hex_rgb("#6A4A3E"), 0.0)))
+        c.fill()
+        circle(c, x, y, r * 0.8)
+        set_paint(c, alpha(hex_rgb("#4A3430"), 0.85))
         c.fill()
 
 
@@ -322,22 +330,39 @@ def face_zone(c, w, h):
 
 
 def dirty_mask(c, w, h):
-    # smudges in design units: the picture's centre is (370, 620)
+    # soft smudges in design units (the picture's centre is (370, 620)), kept on the skin: inside
+    # the face and below the fringe, away from the eyes
+    import gen_princess
+    hd = gen_princess.FS
     world(c, w, h, 370, 620)
+    c.save()
+    hd.face_path(c, inset=0.03)
+    c.clip()
+    c.save()
+    c.translate(0, -4)                    # just under the fringe's outline
+    hd.fringe_edge(c, gen_princess.FS_BANG)
+    c.line_to(*hd.p(-1.4, -2.0))
+    c.line_to(*hd.p(1.4, -2.0))
+    c.close_path()
+    c.restore()
+    c.clip()
     rnd = random.Random(5)
-    for x, y, r in ((300, 560), (455, 565), (376, 775), (300, 770), (450, 760), (378, 595),
-                    (372, 455), (250, 620), (505, 640))[0:0] or ():
-        pass
-    spots = [(300, 565, 36), (452, 565, 36), (378, 780, 40), (300, 775, 26), (455, 770, 28),
-             (378, 590, 22), (372, 450, 28), (250, 620, 22), (505, 625, 22)]
+    mud, grain = hex_rgb("#8A6A4E"), hex_rgb("#5A4232")
+    spots = [(300, 585, 38), (456, 585, 38), (378, 600, 20), (378, 460, 24), (250, 600, 22),
+             (506, 600, 22), (322, 520, 20), (436, 516, 22), (378, 752, 30), (312, 752, 20), (444, 752, 20)]
     for i, (x, y, r) in enumerate(spots):
-        blob(c, x, y, r, n=8, wobble=0.25, seed=i + 1)
-        c.set_source(radial(x, y, r, alpha(hex_rgb("#8A6A4E"), 0.42), alpha(hex_rgb("#8A6A4E"), 0.22)))
-        c.fill()
-        for _ in range(3):
-            circle(c, x + rnd.uniform(-r, r) * 0.6, y + rnd.uniform(-r, r) * 0.6, rnd.uniform(1.5, 3))
-            set_paint(c, alpha(hex_rgb("#5A4232"), 0.45))
+        for k, (dx, dy, rr, a) in enumerate(((0, 0, 1.0, 0.34), (-0.3, 0.2, 0.6, 0.22), (0.3, -0.2, 0.55, 0.2))):
+            bx, by, br = x + dx * r, y + dy * r, r * rr
+            blob(c, bx, by, br, n=9, wobble=0.2, seed=i * 3 + k + 1)
+            c.set_source(radial(bx, by, br * 1.2, (0, alpha(mud, a)), (0.6, alpha(mud, a * 0.7)), (1, alpha(mud, 0))))
             c.fill()
+        for _ in range(4):
+            gx, gy = x + rnd.uniform(-r, r) * 0.55, y + rnd.uniform(-r, r) * 0.55
+            gr = rnd.uniform(1.2, 2.4)
+            circle(c, gx, gy, gr * 1.6)
+            c.set_source(radial(gx, gy, gr * 1.6, alpha(grain, 0.4), alpha(grain, 0)))
+            c.fill()
+    c.restore()
 
 
 # ---------------------------------------------------------------- containers

@@ -72,16 +72,43 @@ def alpha(c, a):
 
 # ---------------------------------------------------------------- canvas and PNG writing
 
-class Canvas:
-    """A transparent ARGB surface of exactly w x h pixels."""
+# ---------------------------------------------------------------- how the scenes stretch pictures
 
-    def __init__(self, w, h):
+# Every level scene widens its whole layer by LEVEL_STRETCH across, so a level picture is drawn
+# narrower by that much inside its canvas (same size, same box) and looks as designed on screen.
+LEVEL_STRETCH = 1.1
+# Shown outside the levels: the splash, the title, level selection (which draws for its own squash)
+# and the app icon.
+OUTSIDE_LEVELS = {
+    "splash_plumora.png", "bg.png", "sorvane.png", "play.png", "main_sound-on.png", "sound-on.png",
+    "sound-off.png", "character.png", "Icon-72.png", "Level_bg.png", "Level_curtain.png",
+} | {"LevelSelect_%d.png" % i for i in range(1, 6)}
+
+
+def across_stretch(name):
+    """How much the scene showing this picture widens it on screen."""
+    return 1.0 if name is None or name in OUTSIDE_LEVELS else LEVEL_STRETCH
+
+
+class Canvas:
+    """A transparent ARGB surface of exactly w x h pixels.
+
+    Given the picture's name, the drawing is narrowed at once for the scene's stretch; a canvas made
+    without it is narrowed when saved (resampled, for modules that draw on their own canvases)."""
+
+    def __init__(self, w, h, name=None):
         self.w, self.h = int(w), int(h)
         self.surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, self.w, self.h)
         self.ctx = cairo.Context(self.surface)
         self.ctx.set_line_join(cairo.LINE_JOIN_ROUND)
         self.ctx.set_line_cap(cairo.LINE_CAP_ROUND)
         self.ctx.set_antialias(cairo.ANTIALIAS_BEST)
+        self.narrowed = name is not None
+        k = across_stretch(name)
+        if k != 1.0:
+            self.ctx.translate(self.w / 2.0, 0)
+            self.ctx.scale(1.0 / k, 1.0)
+            self.ctx.translate(-self.w / 2.0, 0)
 
     def __enter__(self):
         return self
@@ -91,8 +118,27 @@ class Canvas:
 
     def save(self, out_dir, name, why):
         """Write the PNG and return its row (name, width, height, why)."""
-        w, h = write_png(self.surface, os.path.join(out_dir, name))
+        surface = self.surface
+        k = 1.0 if self.narrowed else across_stretch(name)
+        if k != 1.0:
+            surface = narrowed(surface, k)
+        w, h = write_png(surface, os.path.join(out_dir, name))
         return (name, w, h, why)
+
+
+def narrowed(surface, k):
+    """The same picture squeezed across by 1/k about its centre, on a canvas of the same size."""
+    surface.flush()
+    w, h = surface.get_width(), surface.get_height()
+    out = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+    c = cairo.Context(out)
+    c.translate(w / 2.0, 0)
+    c.scale(1.0 / k, 1.0)
+    c.translate(-w / 2.0, 0)
+    c.set_source_surface(surface, 0, 0)
+    c.get_source().set_filter(cairo.FILTER_BEST)
+    c.paint()
+    return out
 
 
 def write_png(surface, path):
@@ -349,7 +395,7 @@ def round_button(c, cx, cy, r, colour, outline=OUTLINE, width=OUTLINE_W):
 
 def make(out_dir, name, w, h, why, draw=None, **kw):
     """Draw one picture of exactly w x h with draw(ctx, w, h, **kw) and return its row."""
-    cv = Canvas(w, h)
+    cv = Canvas(w, h, name)
     if draw is None:
         placeholder(cv.ctx, w, h, name)
     else:

@@ -1,10 +1,6 @@
 #include "levels/spa/FaceSpa.h"
 
-#include <cmath>
-
 #include "shared/GameState.h"
-#include "widgets/LongPressGestureRecognizer.h"
-#include "widgets/ScrollLayer.h"
 #include "shared/VelSound.h"
 
 using namespace engine;
@@ -15,23 +11,10 @@ namespace {
 
 constexpr Vec2 kParked{100000, 100000};
 constexpr Vec2 kFarAway{456456, 13123123};
-constexpr Vec2 kShowerParked{31454, 4564564};
 constexpr Vec2 kGone{654654, 65456};
 constexpr Vec2 kSpots[7] = {{375, 710}, {460, 770}, {510, 590}, {420, 530}, {360, 430}, {290, 470}, {260, 570}};
 constexpr int kPageCount = 7;
-constexpr float kPanelTop = 320;  // above this the finger has left the tool panel
-constexpr float kSwipe = 40;      // a sideways move this long on the panel is a pager swipe
-constexpr int kInHandZ = 109, kBehindZ = 108;
 constexpr float kWashDelay = 2.5f;
-constexpr float kSoundRequest = 0.1f;
-
-Sprite* addSprite(Node* parent, const char* picture, int z, Vec2 at, Vec2 scale = {1, 1}) {
-    Sprite* s = Sprite::create(picture);
-    s->setPosition(at);
-    s->setScale(scale.x, scale.y);
-    parent->addChild(s, z);
-    return s;
-}
 
 bool meets(const Node* a, const Node* b) { return a->boundingBox().intersectsRect(b->boundingBox()); }
 
@@ -46,20 +29,8 @@ enum class FaceSpa::Pick {
 
 namespace {
 
-using SpriteMember = Sprite* FaceSpa::*;
-
-struct PickUp {
-    int page;
-    int tool;               // 0: a jar, which only makes its applier hop
-    SpriteMember hop;       // jumps in place
-    SpriteMember stops;     // stops its actions first (the hopping sprite itself, but for the orange)
-    void (*extras)(FaceSpa&);
-    const char* voice;
-    bool (*voiceDue)(const FaceSpa&);
-    void (*afterVoice)(FaceSpa&, bool said);
-};
-
-const PickUp kPickUps[] = {
+// Jars (tool 0) only make their applier hop; the orange bowl stops its own actions, not the slice's.
+const SpaLevel::PickUp<FaceSpa> kPickUps[] = {
     // orange slices
     {1, 1, &FaceSpa::Orange_Slice, &FaceSpa::Orange_Bowl,
      [](FaceSpa& f) {
@@ -77,7 +48,7 @@ const PickUp kPickUps[] = {
          f.Shower_Icon_1->setOpacity(0);
          f.Shower->setOpacity(255);
      },
-     "let me wash it with shower.mp3", [](const FaceSpa&) { return true; }, nullptr},
+     "let me wash it with shower.mp3", nullptr, nullptr},
     // pink jar, pink applier
     {3, 0, &FaceSpa::Pink_Applier, &FaceSpa::Pink_Applier, nullptr, nullptr, nullptr, nullptr},
     {3, 4, &FaceSpa::Pink_Applier, &FaceSpa::Pink_Applier, nullptr, "apply some face mask.mp3",
@@ -88,7 +59,7 @@ const PickUp kPickUps[] = {
          f.Shower_Icon_2->setOpacity(0);
          f.Shower->setOpacity(255);
      },
-     "let me wash it with shower.mp3", [](const FaceSpa&) { return true; }, nullptr},
+     "let me wash it with shower.mp3", nullptr, nullptr},
     // dots jar (it alone of the jars speaks), ear bud
     {4, 0, &FaceSpa::Dots_Remover, &FaceSpa::Dots_Remover, nullptr, "let me clean with the ear bud.mp3",
      [](const FaceSpa& f) { return f.Dots_Voice_Due && f.Dots_Done == 0; },
@@ -129,24 +100,7 @@ const PickUp kPickUps[] = {
 void FaceSpa::pickUp(Pick which) {
     static_assert(std::size(kPickUps) == static_cast<size_t>(Pick::Sponge) + 1,
                   "one row of the pick-up table for every handler, in the order of Pick");
-    const PickUp& p = kPickUps[static_cast<int>(which)];
-    if (Which_Page != p.page) return;
-    log(" Which Page %d", p.page);
-    if (p.tool != 0) {
-        Tool_Picked = true;
-        Tool_Id = p.tool;
-    }
-    Pager->SetTouchOff(true);
-    (this->*p.stops)->stopAllActions();
-    Sprite* hop = this->*p.hop;
-    hop->runAction(JumpTo::create(0.3f, hop->getPosition(), 20, 1));
-    if (p.extras) p.extras(*this);
-    VelSound::stopAllEffects();
-    VelSound::playEffect("tap.mp3");
-    bool said = p.voice && p.voiceDue(*this);
-    if (said) VelSound::playEffect(p.voice);
-    if (p.afterVoice) p.afterVoice(*this, said);
-    Setting_Menu->setVisible(false);
+    Pick_Up(kPickUps[static_cast<int>(which)]);
 }
 
 void FaceSpa::Orange_Bowl_Detect_Long_Press(LongPress*) { pickUp(Pick::Orange); }
@@ -168,53 +122,49 @@ void FaceSpa::FaceSpa_Spunch_Detect_Long_Press(LongPress*) { pickUp(Pick::Sponge
 
 // --- building the scene --------------------------------------------------------------------------
 
-void FaceSpa::Reset_Level_Values() {
+void FaceSpa::Reset_Tool_Values() {
     Orange_Done = GreenMask_Done = PinkMask_Done = Dots_Done = Pimples_Done = Tweezer_Done = Gel_Done = Glow_Done =
         Sponge_Done = 0;
     Completion_Flags({&Orange_Done, &GreenMask_Done, &PinkMask_Done, &Dots_Done, &Pimples_Done, &Tweezer_Done,
                       &Gel_Done, &Glow_Done, &Sponge_Done});
     Plucker_Voice_Due = Dots_Voice_Due = Tweezer_Voice_Due = true;
-    Which_Page = 1;
-    Tool_Picked = false;
     Gel_Left_Shown = Gel_Right_Shown = 0;
-    // A scene left in the middle of a tool noise never got to clear its flag; a new visit starts
-    // with every tool audible again.
-    sound_finish();
 }
 
 bool FaceSpa::Build_Level() {
-    addSprite(this, "FaceSpa_I-pad.png", 0, {384, 512});
+    Add_Sprite(this, "FaceSpa_I-pad.png", 0, {384, 512});
     buildCharacter();
     buildWork();
-    Face_Target = addSprite(this, "Icon-72.png", 21, {370, 588}, {3, 3});
+    Face_Target = Add_Sprite(this, "Icon-72.png", 21, {370, 588}, {3, 3});
     Face_Target->setVisible(false);
     const char* left[] = {"Left-EyeBrowHair_1.png", "Left-EyeBrowHair_2.png", "Left-EyeBrowHair_3.png"};
     const char* right[] = {"Right-EyeBrowHair_1.png", "Right-EyeBrowHair_2.png", "Right-EyeBrowHair_3.png"};
     const Vec2 leftAt[] = {{500, 725}, {450, 715}, {420, 705}};
     const Vec2 rightAt[] = {{250, 725}, {290, 722}, {335, 705}};
     for (int i = 0; i < 3; ++i) {
-        Brow_Hair[i] = addSprite(this, left[i], 9, leftAt[i]);
-        Brow_Hair[3 + i] = addSprite(this, right[i], 9, rightAt[i]);
+        Brow_Hair[i] = Add_Sprite(this, left[i], 9, leftAt[i]);
+        Brow_Hair[3 + i] = Add_Sprite(this, right[i], 9, rightAt[i]);
     }
-    Brow_Gel[0] = addSprite(this, "Left-Eye-Brow-Cream.png", 15, {468, 728});
-    Brow_Gel[1] = addSprite(this, "Right-Eye-Brow-Cream.png", 15, {288, 730});
+    Brow_Gel[0] = Add_Sprite(this, "Left-Eye-Brow-Cream.png", 15, {468, 728});
+    Brow_Gel[1] = Add_Sprite(this, "Right-Eye-Brow-Cream.png", 15, {288, 730});
     for (Sprite* g : Brow_Gel) g->setVisible(false);
-    Shower_Target = addSprite(this, "Icon-72.png", 3, kFarAway);
+    Shower_Target = Add_Sprite(this, "Icon-72.png", 3, kFarAway);
     Shower_Target->setVisible(false);
-    Tip_Target = addSprite(this, "red_dot.png", 100, kFarAway);
+    Tip_Target = Add_Sprite(this, "red_dot.png", 100, kFarAway);
     Tip_Target->setVisible(false);
-    Dirty_Mask = addSprite(this, "FaceSpa_DirtyMask.png", 10, {370, 620});
+    Dirty_Mask = Add_Sprite(this, "FaceSpa_DirtyMask.png", 10, {370, 620});
     Shower_Particle = ParticleSystem::create("shower_view1_particle.plist");
     Shower_Particle->setPosition(456456, 456456);
     addChild(Shower_Particle, 1);
     buildSpots(Pimple, Pimple_Hint, "FaceSpa_Pimple.png");
     buildSpots(Dot, Dot_Hint, "FaceSpa_Dots.png");
-    Shower = addSprite(this, "HairSpa_Shower.png", 26, {570, 300});
+    Shower = Add_Sprite(this, "HairSpa_Shower.png", 26, {570, 300});
     Shower->setAnchorPoint({0.2f, 0.8f});
     Shower->setOpacity(0);
-    Tweezer = addSprite(this, "FaceSpa_Panel_Tweezer-2.png", 26, {400, 200});
+    Shower_Parts = {Shower, Shower_Target, Shower_Particle};
+    Tweezer = Add_Sprite(this, "FaceSpa_Panel_Tweezer-2.png", 26, {400, 200});
     Tweezer->setOpacity(0);
-    Face_Zone = addSprite(this, "FaceSpa_Mask_1.png", 5, {375, 610}, {0.93f, 0.93f});
+    Face_Zone = Add_Sprite(this, "FaceSpa_Mask_1.png", 5, {375, 610}, {0.93f, 0.93f});
     buildPages();
     attachRecognizers();
     return true;
@@ -223,12 +173,12 @@ bool FaceSpa::Build_Level() {
 void FaceSpa::buildCharacter() {
     Char_Layer = engine::Layer::create();
     addChild(Char_Layer, 0);
-    addSprite(Char_Layer, "FaceSpa_Body.png", 4, {389, 165});
-    addSprite(this, "HairSpa_Panel.png", 8, {384, 142});
-    addSprite(Char_Layer, "FaceSpa_Hair.png", 6, {367, 775});
-    addSprite(Char_Layer, "FaceSpa_Cloth.png", 6, {382, 155});
-    addSprite(Char_Layer, "FaceSpa_Face.png", 5, {375, 683});
-    Eye = addSprite(Char_Layer, "char1_eye_ani_1.png", 10, {378, 663});
+    Add_Sprite(Char_Layer, "FaceSpa_Body.png", 4, {389, 165});
+    Add_Sprite(this, "HairSpa_Panel.png", 8, {384, 142});
+    Add_Sprite(Char_Layer, "FaceSpa_Hair.png", 6, {367, 775});
+    Add_Sprite(Char_Layer, "FaceSpa_Cloth.png", 6, {382, 155});
+    Add_Sprite(Char_Layer, "FaceSpa_Face.png", 5, {375, 683});
+    Eye = Add_Sprite(Char_Layer, "char1_eye_ani_1.png", 10, {378, 663});
 }
 
 void FaceSpa::buildWork() {
@@ -240,17 +190,17 @@ void FaceSpa::buildWork() {
         Work_Layer->addChild(*paint, 5);
         (*paint)->clear(0, 0, 0, 0);
     }
-    Green_Stamp = addSprite(Work_Layer, "green-dot.png", -1, kParked, {4, 1});
-    Pink_Stamp = addSprite(Work_Layer, "Pink_Brush.png", -1, kParked, {2.5f, 2.5f});
+    Green_Stamp = Add_Sprite(Work_Layer, "green-dot.png", -1, kParked, {4, 1});
+    Pink_Stamp = Add_Sprite(Work_Layer, "Pink_Brush.png", -1, kParked, {2.5f, 2.5f});
     Green_Stamp->setOpacity(255);
     Pink_Stamp->setOpacity(255);
-    Spa_View = addSprite(Work_Layer, "SPA-VIEW-1.png", 6, {385, 513});
+    Spa_View = Add_Sprite(Work_Layer, "SPA-VIEW-1.png", 6, {385, 513});
 }
 
 void FaceSpa::buildSpots(std::array<Sprite*, 7>& spots, std::array<Sprite*, 7>& hints, const char* picture) {
     for (int i = 0; i < 7; ++i) {
-        spots[i] = addSprite(Work_Layer, picture, 15, {123123, 123123120});
-        hints[i] = addSprite(spots[i], "hint.png", 15, {15, 20}, {0.3f, 0.3f});
+        spots[i] = Add_Sprite(Work_Layer, picture, 15, {123123, 123123120});
+        hints[i] = Add_Sprite(spots[i], "hint.png", 15, {15, 20}, {0.3f, 0.3f});
         hints[i]->setVisible(false);
         hints[i]->runAction(RepeatForever::create(Sequence::create(EaseElastic::create(ScaleTo::create(0.3f, 0.4f), 1),
                                                                    EaseElastic::create(ScaleTo::create(0.3f, 0.3f), 1))));
@@ -259,11 +209,7 @@ void FaceSpa::buildSpots(std::array<Sprite*, 7>& spots, std::array<Sprite*, 7>& 
 }
 
 void FaceSpa::buildPages() {
-    std::vector<Node*> pages;
-    for (auto& page : Page) {
-        page = LayerColor::create(Color4B{0, 0, 0, 0});
-        pages.push_back(page);
-    }
+    Build_Pager(kPageCount, Item_Scroll2);
     struct Tool {
         Sprite* FaceSpa::*member;
         int page;
@@ -294,28 +240,18 @@ void FaceSpa::buildPages() {
         {&FaceSpa::Sponge, 7, "FaceSpa_Panel_Spunch.png", {590, 230}, 1, {0.5f, 0.5f}, 4},
     };
     for (const Tool& t : tools) {
-        Sprite* s = addSprite(Page[t.page - 1], t.picture, t.z, t.at, {t.scale, t.scale});
+        Sprite* s = Add_Sprite(Page[t.page - 1], t.picture, t.z, t.at, {t.scale, t.scale});
         s->setAnchorPoint(t.anchor);
         this->*t.member = s;
     }
     Orange_Slice->setOpacity(0);
-    Rest_Position = {Orange_Slice->getPosition(), Green_Applier->getPosition(), Shower->getPosition(),
-                     Pink_Applier->getPosition(), Dots_Remover->getPosition(), Plucker->getPosition(),
-                     Tweezer->getPosition(), Gel_Applier->getPosition(), Glow_Applier->getPosition(),
-                     Sponge->getPosition()};
-
-    Pager = ScrollLayer::create(pages, 0, Rect(10, 10, 768, 275));
-    Item_Scroll2 = Pager;
-    addChild(Pager, 20);
-    // Seven page widths to the left: the strip slides in showing page 1.
-    Pager->setPosition(-768.0f * kPageCount, 0);
-    Pager->runAction(Sequence::create(DelayTime::create(0.51f), MoveTo::create(1.0f, Vec2(0, 0))));
-    Pager->SetTouchOff(true);
+    for (Node* tool : {Orange_Slice, Green_Applier, Shower, Pink_Applier, Dots_Remover, Plucker, Tweezer,
+                       Gel_Applier, Glow_Applier, Sponge})
+        Keep_Rest_Position(tool);
 }
 
 void FaceSpa::attachRecognizers() {
-    using Handler = void (FaceSpa::*)(LongPress*);
-    const std::pair<Sprite*, Handler> watched[] = {
+    Watch<FaceSpa>({
         {Orange_Bowl, &FaceSpa::Orange_Bowl_Detect_Long_Press},
         {Orange_Slice, &FaceSpa::Orange_Bowl_Detect_Long_Press},
         {Green_Jar, &FaceSpa::FaceSpa_Green_Cream_Detect_Long_Press},
@@ -333,13 +269,7 @@ void FaceSpa::attachRecognizers() {
         {Glow_Jar, &FaceSpa::FaceSpa_Glow_Cream_Detect_Long_Press},
         {Glow_Applier, &FaceSpa::FaceSpa_Glow_Cream_Applier_Detect_Long_Press},
         {Sponge, &FaceSpa::FaceSpa_Spunch_Detect_Long_Press},
-    };
-    for (const auto& [sprite, handler] : watched) {
-        LongPressGestureRecognizer* r = LongPressGestureRecognizer::create();
-        r->setMinimumPressDuration(0);
-        r->setTarget(this, handler);
-        sprite->addChild(r);
-    }
+    }, 0);
 }
 
 void FaceSpa::Start_Level_Timers() {
@@ -348,52 +278,30 @@ void FaceSpa::Start_Level_Timers() {
 
 // --- the play --------------------------------------------------------------------------------------
 
-Vec2 FaceSpa::pageToWorld(int page, Vec2 p) const { return Page[page - 1]->convertToWorldSpace(p); }
-
 void FaceSpa::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (touches.empty()) return;
     Touch_Point = touches.front()->getLocation();
     Touch_Start = Touch_Point;
     // The stretched touch point is tested against each tool's unstretched box on its page.
-    struct Candidate {
-        Sprite* sprite;
-        int page, tool;
-        const char* line;
-    };
-    const Candidate candidates[] = {
+    Note_Touched_Tool({
         {Orange_Bowl, 1, 1, "Shampoo_Brush Touch"},     {Green_Applier, 2, 2, "HairColor_Brush Touch "},
         {Shower_Icon_1, 2, 3, "HairColor_Brush Touch "}, {Pink_Applier, 3, 4, "HairColor_Brush Touch "},
         {Shower_Icon_2, 3, 5, "Spray_Bottle Touch"},     {Dots_Remover, 4, 6, "Bounding Touch"},
         {Plucker, 4, 7, "HairSpa Touch"},                {Tweezer_Icon, 5, 8, "HairSpa Touch"},
         {Gel_Applier, 6, 9, "HairSpa Touch"},            {Glow_Applier, 7, 10, "HairSpa Touch"},
         {Sponge, 7, 11, "HairSpa Touch"},
-    };
-    for (const Candidate& c : candidates) {
-        if (c.sprite->boundingBox().containsPoint(pageToWorld(c.page, Touch_Point))) {
-            Touched_Tool = c.tool;
-            log("%s", c.line);
-            break;
-        }
-    }
+    });
 }
 
 void FaceSpa::onTouchesMoved(const std::vector<Touch*>& touches) {
     if (touches.empty()) return;
     Touch* touch = touches.front();
     Touch_Point = touch->getLocation();
-    Vec2 w = pageToWorld(1, Touch_Point);
+    Vec2 w = Page_Point(1, Touch_Point);
     log("x=%f y=%f", w.x, w.y);
     log(" POSX --> %3.0f , POSY-->%3.0f  ", w.x, w.y);
-    if (Touched_Tool != 0 && w.y > kPanelTop) {
-        // The finger has left the panel upwards with a tool: from now on it is a drag.
-        IsScrollEnable = false;
-        Tool_Picked = true;
-    } else if (IsScrollEnable) {
-        Tool_Picked = false;
-        float dx = Touch_Start.x - Touch_Point.x;
-        if (dx > kSwipe || dx < -kSwipe) Touched_Tool = 0;
-    }
-    if (Tool_Picked && Tool_Id != 0 && Tool_Id == Touched_Tool) dragTool(Tool_Id, touch, w);
+    Lift_Or_Drop(w);
+    if (Holding(Tool_Id)) dragTool(Tool_Id, touch, w);
 }
 
 void FaceSpa::dragTool(int tool, Touch* touch, Vec2 w) {
@@ -405,19 +313,15 @@ void FaceSpa::dragTool(int tool, Touch* touch, Vec2 w) {
             break;
         case 2:
             if (p.y < 125) break;
-            Green_Applier->setZOrder(kInHandZ);
-            Shower->setZOrder(kBehindZ);
-            Green_Applier->setPosition(p);
+            Follow_Finger(Green_Applier, Shower);
             soundWindow(p.y, w.x, 420, 800, -504, -220);
-            paint(Green_Paint, Green_Stamp, {-20, 25}, touch, Green_Painted, _greenDirty);
+            if (Paint_Stroke(Green_Paint, Green_Stamp, {-20, 25}, touch)) Green_Painted = 1;
             break;
         case 3: wash(p, Green_Painted, &GreenMask_Done); break;
         case 4:
             if (p.y < 125) break;
-            Pink_Applier->setZOrder(kInHandZ);
-            Shower->setZOrder(kBehindZ);
-            Pink_Applier->setPosition(p);
-            paint(Pink_Paint, Pink_Stamp, {-45, 60}, touch, Pink_Painted, _pinkDirty);
+            Follow_Finger(Pink_Applier, Shower);
+            if (Paint_Stroke(Pink_Paint, Pink_Stamp, {-45, 60}, touch)) Pink_Painted = 1;
             soundWindow(p.y, w.x, 375, 775, -1250, -950);
             break;
         case 5: wash(p, Pink_Painted, nullptr); break;
@@ -451,10 +355,7 @@ void FaceSpa::dragTool(int tool, Touch* touch, Vec2 w) {
 }
 
 void FaceSpa::soundWindow(float y, float wx, float yLo, float yHi, float wxLo, float wxHi) {
-    if (y > yLo && y < yHi && wx > wxLo && wx < wxHi) {
-        sound_call();
-        Request_Sound_Finish(kSoundRequest);
-    }
+    if (y > yLo && y < yHi && wx > wxLo && wx < wxHi) Work_Noise();
 }
 
 void FaceSpa::rubOnFace(Sprite* tool, void (FaceSpa::*burst)(), int& doneFlag) {
@@ -464,38 +365,14 @@ void FaceSpa::rubOnFace(Sprite* tool, void (FaceSpa::*burst)(), int& doneFlag) {
     tools_complete();
 }
 
-// A trail of randomly turned stamps about one unit apart, from the last finger position to this one.
-void FaceSpa::paint(RenderTexture* layer, Sprite* stamp, Vec2 offset, Touch* touch, int& painted, bool& dirty) {
-    Vec2 l = touch->getLocation(), l0 = touch->getPreviousLocation();
-    float d = l.distance(l0);
-    layer->begin();
-    if (d > 1) {
-        int steps = static_cast<int>(std::floor(d));
-        for (int i = 0; i < steps; ++i) {
-            stamp->setPosition(l + (l0 - l) * (static_cast<float>(i) / d) + offset);
-            stamp->setRotation(static_cast<float>(Random::instance().next() % 360));
-            layer->drawNode(stamp);
-            painted = 1;
-            dirty = true;
-        }
-    }
-    layer->end();
-}
-
 void FaceSpa::wash(Vec2 p, int painted, int* doneFlag) {
-    if (p.y > 820) return;
-    Shower_Particle->setZOrder(kBehindZ);
-    Shower_Particle->setPosition(p.x - 15, p.y + 130);
-    Shower->setPosition(p);
-    Shower->setZOrder(kInHandZ);
-    Shower_Target->setPosition(p.x - 150, p.y + 130);
+    if (!Aim_Shower(p)) return;
     if (painted == 1 && meets(Shower_Target, Face_Target)) {
         Request_Clear_Render(kWashDelay);
         if (doneFlag) *doneFlag = 1;
         tools_complete();
     }
-    sound_call();
-    Request_Sound_Finish(kSoundRequest);
+    Work_Noise();
 }
 
 // Dots (ear bud) and pimples (plucker): the tool's tip clears the spots it meets, with a pop each.
@@ -556,70 +433,48 @@ void FaceSpa::gelBrows(Vec2 p) {
     }
 }
 
-void FaceSpa::goBack(Sprite* tool, Vec2 rest) {
-    // A zero-length move inside an elastic ease: back at once.
-    tool->runAction(EaseElasticOut::create(MoveTo::create(0, rest), 0));
-}
-
 void FaceSpa::onTouchesEnded(const std::vector<Touch*>& touches) {
     if (!touches.empty()) Touch_Point = touches.front()->getLocation();
     IsScrollEnable = true;
     releaseTool();
-    if (Tool_Id >= 1 && Tool_Id <= 11) {
-        Tool_Picked = false;
-        Setting_Menu->setVisible(true);
-    }
-    Touched_Tool = 0;
+    // The menu comes back on every lift, also after a press on a jar before any tool was used.
+    Let_Go();
 }
 
 void FaceSpa::releaseTool() {
-    auto stopAndGoBack = [this](Sprite* tool, Vec2 rest) {
-        tool->stopAllActions();
-        goBack(tool, rest);
-    };
-    auto putShowerAway = [this](Sprite* icon) {
-        VelSound::pauseAllEffects();
-        goBack(Shower, Rest_Position.Shower);
-        icon->setOpacity(255);
-        Shower->setOpacity(0);
-        Shower_Particle->setZOrder(-2);
-        Shower_Target->setPosition(kShowerParked);
-        Shower_Particle->setPosition(kShowerParked);
-        Cancel_Clear_Render();
-    };
     switch (Tool_Id) {
         case 1:
             Orange_Bowl->stopAllActions();
-            goBack(Orange_Slice, Rest_Position.Orange_Slice);
+            Send_Home(Orange_Slice, false);
             Orange_Slice->setOpacity(0);
             break;
         case 2:
-            stopAndGoBack(Green_Applier, Rest_Position.Green_Applier);
+            Send_Home(Green_Applier);
             Green_Stamp->setPosition(kParked);
             break;
-        case 3: putShowerAway(Shower_Icon_1); break;
+        case 3: Put_Shower_Away(Shower_Icon_1); break;
         case 4:
-            stopAndGoBack(Pink_Applier, Rest_Position.Pink_Applier);
+            Send_Home(Pink_Applier);
             Pink_Stamp->setPosition(kParked);
             break;
-        case 5: putShowerAway(Shower_Icon_2); break;
+        case 5: Put_Shower_Away(Shower_Icon_2); break;
         case 6:
-            stopAndGoBack(Dots_Remover, Rest_Position.Dots_Remover);
+            Send_Home(Dots_Remover);
             for (Sprite* h : Dot_Hint) h->setVisible(false);
             break;
         case 7:
-            stopAndGoBack(Plucker, Rest_Position.Plucker);
+            Send_Home(Plucker);
             Plucker->setRotation(180);
             for (Sprite* h : Pimple_Hint) h->setVisible(false);
             break;
         case 8:
-            stopAndGoBack(Tweezer, Rest_Position.Tweezer);
+            Send_Home(Tweezer);
             Tweezer_Icon->setOpacity(255);
             Tweezer->setOpacity(0);
             break;
-        case 9: stopAndGoBack(Gel_Applier, Rest_Position.Gel_Applier); break;
-        case 10: stopAndGoBack(Glow_Applier, Rest_Position.Glow_Applier); break;
-        case 11: stopAndGoBack(Sponge, Rest_Position.Sponge); break;
+        case 9: Send_Home(Gel_Applier); break;
+        case 10: Send_Home(Glow_Applier); break;
+        case 11: Send_Home(Sponge); break;
         default: break;
     }
 }
@@ -638,22 +493,14 @@ void FaceSpa::Clear_Render() {
         Dirty_Mask->setOpacity(0);
         VelSound::playEffect("wow quite better.mp3");
     }
-    Green_Paint->clear(0, 0, 0, 0);
-    Pink_Paint->clear(0, 0, 0, 0);
-    _greenDirty = _pinkDirty = false;
+    Wipe_Paint(Green_Paint);
+    Wipe_Paint(Pink_Paint);
 }
 
 void FaceSpa::Reset_All_Thing() {
-    // Work counts only while its page shows. A layer with nothing painted since its last wipe is
-    // already clear, so it is not cleared again every frame.
-    if (Which_Page != 2 && _greenDirty) {
-        Green_Paint->clear(0, 0, 0, 0);
-        _greenDirty = false;
-    }
-    if (Which_Page != 3 && _pinkDirty) {
-        Pink_Paint->clear(0, 0, 0, 0);
-        _pinkDirty = false;
-    }
+    // Work counts only while its page shows.
+    if (Which_Page != 2) Wipe_Paint(Green_Paint);
+    if (Which_Page != 3) Wipe_Paint(Pink_Paint);
     if (Which_Page != 6) {
         Gel_Left_Shown = Gel_Right_Shown = 0;
         for (Sprite* g : Brow_Gel) g->setVisible(false);
@@ -661,24 +508,11 @@ void FaceSpa::Reset_All_Thing() {
 }
 
 void FaceSpa::sound_call() {
-    struct ToolSound {
-        int tool;
-        bool* flag;
-        const char* file;
-        float period;
-    };
-    const ToolSound sounds[] = {
+    Play_Tool_Noise({
         {2, &GreenCream, "face green mask.mp3", 0.3f}, {4, &PinkCream, "paint brush pink.mp3", 0.3f},
         {10, &Powder, "cotton rub.mp3", 0.4f},         {11, &Spunch, "soap scrub.mp3", 0.7f},
         {3, &ShowerSound, "shower.mp3", 0.7f},         {5, &ShowerSound, "shower.mp3", 0.7f},
-    };
-    for (const ToolSound& s : sounds) {
-        if (s.tool != Tool_Id || *s.flag) continue;
-        VelSound::playEffect(s.file);
-        *s.flag = true;
-        Request_Sound_Finish(s.period);
-        return;
-    }
+    });
 }
 
 void FaceSpa::sound_finish() { GreenCream = PinkCream = Powder = Spunch = ShowerSound = false; }

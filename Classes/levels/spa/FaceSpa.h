@@ -5,19 +5,16 @@
 // and gelled. Nine treatments finish the level.
 #include <array>
 
-#include "levels/LevelChrome.h"
-
-class ScrollLayer;
-class LongPress;
+#include "levels/spa/SpaLevel.h"
 
 // The face spa's tool-noise throttles, process-wide: one flag per working sound.
 extern bool GreenCream, PinkCream, Powder, Spunch, ShowerSound;
 
-class FaceSpa : public LevelChrome {
+class FaceSpa : public SpaLevel {
 public:
     static engine::Scene* scene() { return sceneWith(create()); }
     static FaceSpa* create() { return engine::makeAutoreleased<FaceSpa>(); }
-    FaceSpa() : LevelChrome(Level::FaceSpa) {}
+    FaceSpa() : SpaLevel(Level::FaceSpa) {}
 
     // The seventeen pick-up handlers, one per watched sprite (thin entries into pickUp()).
     void Orange_Bowl_Detect_Long_Press(LongPress* press);
@@ -58,15 +55,11 @@ public:
     void BlinkingEyeExpression();
 
     // --- state the play reads and writes (public for tests, as the scene's own record) ---
-    int Touched_Tool = 0;
-    int Tool_Id = 0;
-    bool Tool_Picked = false;
     int Orange_Done = 0, GreenMask_Done = 0, PinkMask_Done = 0, Dots_Done = 0, Pimples_Done = 0, Tweezer_Done = 0,
         Gel_Done = 0, Glow_Done = 0, Sponge_Done = 0;
     int Green_Painted = 0, Pink_Painted = 0;
     int Gel_Left_Shown = 0, Gel_Right_Shown = 0;
     bool Plucker_Voice_Due = true, Dots_Voice_Due = true, Tweezer_Voice_Due = true;
-    engine::Vec2 Touch_Start;
 
     // --- the scene ---
     engine::Layer* Char_Layer = nullptr;
@@ -91,8 +84,6 @@ public:
     engine::Sprite* Shower = nullptr;
     engine::Sprite* Tweezer = nullptr;
     engine::Sprite* Face_Zone = nullptr;
-    std::array<engine::LayerColor*, 7> Page{};
-    ScrollLayer* Pager = nullptr;
 
     engine::Sprite *Orange_Bowl = nullptr, *Orange_Slice = nullptr, *Green_Jar = nullptr, *Green_Applier = nullptr,
                    *Shower_Icon_1 = nullptr, *Pink_Jar = nullptr, *Pink_Applier = nullptr, *Shower_Icon_2 = nullptr,
@@ -100,14 +91,9 @@ public:
                    *Gel_Jar = nullptr, *Gel_Applier = nullptr, *Glow_Jar = nullptr, *Glow_Applier = nullptr,
                    *Sponge = nullptr;
 
-    // Where each movable tool rests on its page; a released tool goes back there.
-    struct RestPositions {
-        engine::Vec2 Orange_Slice, Green_Applier, Shower, Pink_Applier, Dots_Remover, Plucker, Tweezer, Gel_Applier,
-            Glow_Applier, Sponge;
-    } Rest_Position;
 
 protected:
-    void Reset_Level_Values() override;
+    void Reset_Tool_Values() override;
     bool Build_Level() override;
     void Start_Level_Timers() override;
 
@@ -123,8 +109,6 @@ private:
 
     void dragTool(int tool, engine::Touch* touch, engine::Vec2 w);
     void releaseTool();
-    void paint(engine::RenderTexture* layer, engine::Sprite* stamp, engine::Vec2 offset, engine::Touch* touch,
-               int& painted, bool& dirty);
     void wash(engine::Vec2 p, int painted, int* doneFlag);
     void removeSpots(std::array<engine::Sprite*, 7>& spots, std::array<engine::Sprite*, 7>& hints,
                      engine::Vec2 tipOffset, const char* sound, int& doneFlag, bool rewardFirst);
@@ -132,9 +116,5 @@ private:
     void gelBrows(engine::Vec2 p);
     void rubOnFace(engine::Sprite* tool, void (FaceSpa::*burst)(), int& doneFlag);
     void soundWindow(float y, float wx, float yLo, float yHi, float wxLo, float wxHi);
-    void goBack(engine::Sprite* tool, engine::Vec2 rest);
     void addBurst(const char* file, engine::Node* parent, int z, engine::Vec2 at);
-    engine::Vec2 pageToWorld(int page, engine::Vec2 p) const;
-
-    bool _greenDirty = false, _pinkDirty = false;  // painted since last wiped
 };

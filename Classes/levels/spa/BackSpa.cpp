@@ -1,0 +1,390 @@
+#include "levels/spa/BackSpa.h"
+
+#include <iterator>
+#include <string>
+
+#include "shared/GameState.h"
+#include "shared/VelSound.h"
+
+using namespace engine;
+
+bool GreenCreamS = false, ShowerS = false, PinkCreamS = false, StoneSoundS = false;
+
+namespace {
+
+constexpr Vec2 kParked{100000, 100000};
+constexpr Vec2 kFarAway{456456, 13123123};
+constexpr Vec2 kHintGone{1000, 10000};
+constexpr Vec2 kPlaces[BackSpa::kStones] = {{270, 560}, {470, 560}, {300, 280}, {440, 280}, {440, 420}, {270, 420}};
+constexpr Vec2 kStoneRest[BackSpa::kStones] = {{600, 260}, {625, 235}, {560, 225}, {700, 235}, {635, 215}, {605, 215}};
+constexpr Vec2 kBrushOffset{-10, 65};
+constexpr float kLowestStroke = 125;  // the appliers do not follow the finger below this
+constexpr float kStonePick = 30, kStoneHold = 20;  // a stone is picked and held this far above the finger
+constexpr float kWashDelay = 2.5f, kBarDelay = 0.8f, kBarRun = 6.5f, kPinkPiece = 0.1f;
+
+bool meets(const Node* a, const Node* b) { return a->boundingBox().intersectsRect(b->boundingBox()); }
+
+// Stone i has the same picture in the bowl and on the back.
+std::string stonePicture(int i) { return "BackSpa_Stone_" + std::to_string(i + 1) + ".png"; }
+
+}  // namespace
+
+Vec2 BackSpa::Stone_Place(int i) { return kPlaces[i] + Vec2(0, static_cast<float>(I5)); }
+
+// --- the pick-up table -------------------------------------------------------------------------
+
+enum class BackSpa::Pick { GreenJar, GreenApplier, Shower, PinkJar, PinkApplier, Bowl };
+
+namespace {
+
+using Row = SpaLevel::PickUp<BackSpa>;
+constexpr auto kAlways = SpaLevel::PageLog::Always;
+
+// Jars (tool 0) only make their applier hop. An applier counts its cream as soon as it is picked up;
+// the bowl does not move, it only lets the stones be dragged.
+const Row kPickUps[] = {
+    {1, 0, &BackSpa::GreenCream_Applier, &BackSpa::GreenCream_Applier, nullptr, nullptr, nullptr, nullptr, kAlways},
+    {1, 1, &BackSpa::GreenCream_Applier, &BackSpa::GreenCream_Applier, nullptr, "let me apply some mask.mp3",
+     [](const BackSpa& b) { return b.Green_Cream_Done == 0; },
+     [](BackSpa& b, bool) {
+         b.Green_Cream_Done = 1;
+         b.tools_complete();
+     },
+     kAlways},
+    {1, 2, &BackSpa::Shower, &BackSpa::Shower,
+     [](BackSpa& b) {
+         b.Shower_Icon->setOpacity(0);
+         b.Shower->setOpacity(255);
+     },
+     "let me wash it.mp3", nullptr, nullptr, kAlways},
+    {2, 0, &BackSpa::PinkCream_Applier, &BackSpa::PinkCream_Applier, nullptr, nullptr, nullptr, nullptr, kAlways},
+    {2, 3, &BackSpa::PinkCream_Applier, &BackSpa::PinkCream_Applier, nullptr, "let me apply some masaj cream.mp3",
+     [](const BackSpa& b) { return b.Pink_Cream_Done == 0; },
+     [](BackSpa& b, bool) {
+         b.Pink_Cream_Done = 1;
+         b.tools_complete();
+     },
+     kAlways},
+    {2, 4, nullptr, nullptr, nullptr, "leave some stones on the back.mp3",
+     [](const BackSpa& b) { return b.Stones_Placed == 0; }, nullptr, kAlways},
+};
+
+}  // namespace
+
+void BackSpa::pickUp(Pick which) {
+    static_assert(std::size(kPickUps) == static_cast<size_t>(Pick::Bowl) + 1,
+                  "one row of the pick-up table for every handler, in the order of Pick");
+    Pick_Up(kPickUps[static_cast<int>(which)]);
+}
+
+void BackSpa::BackSpa_Green_Cream_Detect_Long_Press(LongPress*) { pickUp(Pick::GreenJar); }
+void BackSpa::BackSpa_Green_Cream_Applier_Detect_Long_Press(LongPress*) { pickUp(Pick::GreenApplier); }
+void BackSpa::Shampoo_Shower_Detect_Long_Press(LongPress*) { pickUp(Pick::Shower); }
+void BackSpa::BackSpa_Pink_Cream_Detect_Long_Press(LongPress*) { pickUp(Pick::PinkJar); }
+void BackSpa::BackSpa_Pink_Cream_Applier_Detect_Long_Press(LongPress*) { pickUp(Pick::PinkApplier); }
+void BackSpa::BackSpa_Bowl_Detect_Long_Press(LongPress*) { pickUp(Pick::Bowl); }
+
+// --- building the scene --------------------------------------------------------------------------
+
+void BackSpa::Reset_Tool_Values() {
+    Green_Cream_Done = Wash_Done = Pink_Cream_Done = Stones_Done = 0;
+    Completion_Flags({&Green_Cream_Done, &Wash_Done, &Pink_Cream_Done, &Stones_Done});
+    Stones_Placed = 0;
+    Stone_Index = 0;
+    Stone_Timer_Armed = false;
+}
+
+bool BackSpa::Build_Level() {
+    Add_Sprite(this, "BackSpa_I-pad.png", 0, {384, 512});
+    buildBody();
+    Back_Target = Add_Sprite(this, "Icon-72.png", 21, {370, 411}, {3, 3});
+    Back_Target->setVisible(false);
+    Shower_Particle = ParticleSystem::create("shower_view1_particle.plist");
+    Shower_Particle->setPosition(456456, 456456);
+    addChild(Shower_Particle, 1);
+    Progress_Frame = Add_Sprite(this, "BackSpa_ProgressBar_1.png", 3, {690, 660});
+    Progress_Fill = Add_Sprite(this, "BackSpa_ProgressBar_2.png", 4, {690, 465});
+    Progress_Fill->setAnchorPoint({0.5f, 0});
+    Progress_Frame->setOpacity(0);
+    Progress_Fill->setOpacity(0);
+    Shower_Target = Add_Sprite(this, "Icon-72.png", 3, kFarAway);
+    Shower_Target->setVisible(false);
+    Shower = Add_Sprite(this, "BackSpa_Shower.png", 26, {570, 290});
+    Shower->setAnchorPoint({0.2f, 0.8f});
+    Shower->setOpacity(0);
+    Shower_Parts = {Shower, Shower_Target, Shower_Particle};
+    for (int i = 0; i < kStones; ++i) {
+        Placed_Stone[i] = Add_Sprite(this, stonePicture(i).c_str(), 5, Stone_Place(i));
+        Placed_Stone[i]->setVisible(false);
+    }
+    buildPages();
+    for (int i = 0; i < kStones; ++i) {
+        Stone_Hint[i] = Add_Sprite(this, "hint-indication.png", 4, Stone_Place(i), {0.6f, 0.6f});
+        Stone_Hint[i]->setVisible(false);
+        Stone_Hint[i]->runAction(
+            RepeatForever::create(Sequence::create(ScaleTo::create(0.3f, 0.8f), ScaleTo::create(0.3f, 0.6f))));
+    }
+    Watch<BackSpa>({
+        {GreenCream_Jar, &BackSpa::BackSpa_Green_Cream_Detect_Long_Press},
+        {GreenCream_Applier, &BackSpa::BackSpa_Green_Cream_Applier_Detect_Long_Press},
+        {Shower, &BackSpa::Shampoo_Shower_Detect_Long_Press},
+        {PinkCream_Jar, &BackSpa::BackSpa_Pink_Cream_Detect_Long_Press},
+        {PinkCream_Applier, &BackSpa::BackSpa_Pink_Cream_Applier_Detect_Long_Press},
+        {Bowl_Front, &BackSpa::BackSpa_Bowl_Detect_Long_Press},
+    }, 0.001f);
+    return true;
+}
+
+// The bed and the body, the two cream layers over the body and the cut-out that frames them.
+void BackSpa::buildBody() {
+    Paint_Layer = engine::Layer::create();
+    addChild(Paint_Layer, 0);
+    Body = Add_Sprite(Paint_Layer, "BackSpa_Body.png", 3, {385, 487});
+    Bed = Add_Sprite(Paint_Layer, "BackSpa_Bed.png", 2, {385, 510});
+    Add_Sprite(this, "HairSpa_Panel.png", 4, {384, 142});
+    for (RenderTexture** paint : {&Green_Paint, &Pink_Paint}) {
+        *paint = RenderTexture::create(static_cast<int>(Win_Size.width), static_cast<int>(Win_Size.height));
+        (*paint)->setPosition(384, 512);
+        Paint_Layer->addChild(*paint, 5);
+        (*paint)->clear(0, 0, 0, 0);
+    }
+    Green_Brush = Add_Sprite(Paint_Layer, "green-dot.png", -1, kParked, {4, 1});
+    Pink_Brush = Add_Sprite(Paint_Layer, "Pink_B.png", -1, kParked, {2.5f, 2.5f});
+    Green_Brush->setOpacity(255);
+    Pink_Brush->setOpacity(255);
+    Body_Cut = Add_Sprite(Paint_Layer, "Back-Spa-Body-Cut.png", 6, {385, 510});
+}
+
+void BackSpa::buildPages() {
+    Build_Pager(2, Item_Scroll3);
+    struct Tool {
+        Sprite* BackSpa::*member;
+        int page;
+        const char* picture;
+        Vec2 at;
+        Vec2 anchor;
+        int z;
+    };
+    const Tool tools[] = {
+        {&BackSpa::GreenCream_Jar, 1, "BackSpa_Panel_GreenCream.png", {200, 170}, {0.5f, 0.5f}, 4},
+        {&BackSpa::GreenCream_Applier, 1, "BackSpa_Panel_GreenCream_Applier.png", {290, 200}, {0.5f, 0.5f}, 4},
+        {&BackSpa::Shower_Icon, 1, "BackSpa_Panel_Shower.png", {560, 270}, {0.2f, 0.8f}, 4},
+        {&BackSpa::PinkCream_Jar, 2, "BackSpa_Panel_PinkCream.png", {130, 200}, {0.4f, 0.4f}, 4},
+        {&BackSpa::PinkCream_Applier, 2, "BackSpa_Panel_PinkCream_Applier.png", {295, 230}, {0.5f, 0.5f}, 4},
+        {&BackSpa::Bowl_Back, 2, "BackSpa_Panel_WhiteBowl_1.png", {560, 240}, {0.2f, 0.8f}, 4},
+        {&BackSpa::Bowl_Front, 2, "BackSpa_Panel_WhiteBowl_2.png", {560, 220}, {0.2f, 0.8f}, 11},
+    };
+    for (const Tool& t : tools) {
+        Sprite* s = Add_Sprite(Page[t.page - 1], t.picture, t.z, t.at);
+        s->setAnchorPoint(t.anchor);
+        this->*t.member = s;
+    }
+    // The stones lie between the bowl's back (z 4) and its front (z 11).
+    for (int i = 0; i < kStones; ++i) Panel_Stone[i] = Add_Sprite(Page[1], stonePicture(i).c_str(), 5 + i, kStoneRest[i]);
+    for (Node* tool : {GreenCream_Applier, Shower, PinkCream_Applier}) Keep_Rest_Position(tool);
+    for (Sprite* stone : Panel_Stone) Keep_Rest_Position(stone);
+}
+
+// --- the play --------------------------------------------------------------------------------------
+
+void BackSpa::onTouchesBegan(const std::vector<Touch*>& touches) {
+    if (touches.empty()) return;
+    Touch_Point = convertTouchToNodeSpace(touches.front());
+    Touch_Start = Touch_Point;
+    Note_Touched_Tool({
+        {GreenCream_Applier, 1, 1, "Shampoo_Brush Touch"},
+        {Shower_Icon, 1, 2, "HairColor_Brush Touch "},
+        {PinkCream_Applier, 2, 3, "HairColor_Brush Touch "},
+    });
+    // A stone is picked a little above the finger, so the finger does not hide it; the last one
+    // under that point wins.
+    Vec2 p = Page_Point(2, Touch_Point) + Vec2(0, kStonePick);
+    for (int k = 1; k <= kStones; ++k) {
+        Sprite* stone = Panel_Stone[k - 1];
+        // A stone already laid waits hidden in the bowl: picking it would drag nothing the child sees.
+        if (!stone->isVisible() || !stone->boundingBox().containsPoint(p)) continue;
+        Touched_Tool = 4;
+        Tool_Picked = true;
+        Stone_Sound_Said = 0;
+        Which_Page = 2;
+        Pager->SetTouchOff(true);
+        Stone_Index = k;
+        Setting_Menu->setVisible(false);
+    }
+}
+
+void BackSpa::onTouchesMoved(const std::vector<Touch*>& touches) {
+    if (touches.empty()) return;
+    Touch* touch = touches.front();
+    Touch_Point = convertTouchToNodeSpace(touch);
+    Vec2 p = Page_Point(1, Touch_Point);
+    log("x=%f y=%f", p.x, p.y);
+    log(" POSX --> %3.0f , POSY-->%3.0f  ", p.x, p.y);
+    Lift_Or_Drop(p);
+    float y = Touch_Point.y;
+    if (Holding(1) && y >= kLowestStroke) {
+        paintCream(GreenCream_Applier, Green_Paint, Green_Brush, Green_Painted, touch);
+        if (y > 180 && y < 562 && p.x > 246 && p.x < 522) Work_Noise();
+    } else if (Holding(2)) {
+        wash();
+    } else if (Holding(3) && y >= kLowestStroke) {
+        paintCream(PinkCream_Applier, Pink_Paint, Pink_Brush, Pink_Painted, touch);
+        pinkSound(p);
+    } else if (Tool_Id == 4 && Touched_Tool == 4 && Which_Page == 2 && Tool_Picked) {
+        moveStone();
+    }
+}
+
+void BackSpa::paintCream(Sprite* applier, RenderTexture* paint, Sprite* brush, int& painted, const Touch* touch) {
+    applier->setZOrder(kBehindZ);
+    applier->setPosition(Touch_Point);
+    if (Paint_Stroke(paint, brush, kBrushOffset, touch)) painted = 1;
+}
+
+// The pink cream's sound starts on a move over the back and is cut 0.1 s later.
+void BackSpa::pinkSound(Vec2 p) {
+    if (Pink_Sound_Hold != 0) return;
+    Pink_Sound_Hold = 1;
+    float y = Touch_Point.y;
+    // Page 1 lies one page to the left while page 2 shows.
+    if (y > 180 && y < 583 && p.x > -550 && p.x < -225) Pink_Sound_Id = VelSound::playEffect("paint brush purple.mp3");
+    scheduleOnce([this](float) { startFaceSound(); }, "startFaceSound", kPinkPiece);
+}
+
+void BackSpa::wash() {
+    if (!Aim_Shower(Touch_Point)) return;
+    // The wash comes 2.5 s after the shower first reached the back with fresh green cream.
+    if (Green_Painted == 1 && meets(Shower_Target, Back_Target)) Request_Clear_Render(kWashDelay);
+    Work_Noise();
+}
+
+void BackSpa::moveStone() {
+    int i = Stone_Index - 1;
+    Sprite* stone = Panel_Stone[i];
+    Stone_Hint[i]->setVisible(true);
+    stone->setPosition(Touch_Point + Vec2(0, kStoneHold));
+    // A stone lands only on its own place.
+    if (meets(stone, Placed_Stone[i])) {
+        if (Stone_Sound_Said == 0) {
+            Stone_Sound_Said = 1;
+            VelSound::playEffect("stone-2.mp3");
+        }
+        Stone_Hint[i]->setPosition(kHintGone);
+        stone->setVisible(false);
+        Placed_Stone[i]->setVisible(true);
+        Progress_Fill->setScale(1);
+    }
+    for (const Sprite* s : Placed_Stone)
+        if (!s->isVisible()) return;
+    // Once a round: moves while all six lie on the back must not say the line again nor restart the bar.
+    if (Stone_Timer_Armed) return;
+    Stone_Timer_Armed = true;
+    Stones_Placed = 1;
+    Progress_Fill->setOpacity(255);
+    Progress_Frame->setOpacity(255);
+    scheduleOnce([this](float) { ProgressLoading(); }, "ProgressLoading", kBarDelay);
+}
+
+void BackSpa::onTouchesEnded(const std::vector<Touch*>& touches) {
+    if (!touches.empty()) Touch_Point = convertTouchToNodeSpace(touches.front());
+    switch (Tool_Id) {
+        case 1: Send_Home(GreenCream_Applier); break;
+        case 2: Put_Shower_Away(Shower_Icon); break;
+        case 3: Send_Home(PinkCream_Applier); break;
+        default: break;
+    }
+    if (Stone_Index >= 1 && Stone_Index <= kStones) {
+        Send_Home(Panel_Stone[Stone_Index - 1], false);
+        Stone_Hint[Stone_Index - 1]->setVisible(false);
+    }
+    // The next touch starts from no tool, so it cannot drag the last stone (Stone_Index stays: the
+    // touch end needs it).
+    Let_Go();
+}
+
+// --- the stones' timer -------------------------------------------------------------------------------
+
+void BackSpa::ProgressLoading() {
+    Progress_Fill->runAction(ScaleTo::create(kBarRun, 1, 0));
+    scheduleOnce([this](float) { AllStoneHide(); }, "AllStoneHide", kBarRun);
+    VelSound::playEffect("have to wait for a while.mp3");
+}
+
+void BackSpa::AllStoneHide() {
+    if (Which_Page != 2) return;
+    Wipe_Paint(Pink_Paint);
+    hintsHome();
+    for (int i = 0; i < kStones; ++i) {
+        Panel_Stone[i]->setVisible(false);
+        Placed_Stone[i]->setVisible(false);
+    }
+    Progress_Frame->setOpacity(0);
+    Progress_Fill->setOpacity(0);
+    Stone_Timer_Armed = false;
+    Partical();
+    Stones_Done = 1;
+    tools_complete();
+}
+
+void BackSpa::hintsHome() {
+    for (int i = 0; i < kStones; ++i) Stone_Hint[i]->setPosition(Stone_Place(i));
+}
+
+void BackSpa::abandonStones() {
+    hintsHome();
+    Progress_Fill->stopAllActions();
+    Progress_Fill->setScale(1);
+    unschedule("ProgressLoading");
+    // A round left behind earns nothing, even if page 2 shows again before its timer was due.
+    unschedule("AllStoneHide");
+    Stone_Timer_Armed = false;
+    Progress_Frame->setOpacity(0);
+    Progress_Fill->setOpacity(0);
+    for (int i = 0; i < kStones; ++i) {
+        Stone_Hint[i]->setVisible(false);
+        Panel_Stone[i]->setVisible(false);
+        Placed_Stone[i]->setVisible(false);
+    }
+}
+
+// --- the chrome's hooks ------------------------------------------------------------------------------
+
+void BackSpa::Reset_All_Thing() {
+    // Work counts only while its page shows; page 2 shows every stone not on the back in the bowl.
+    if (Which_Page != 1) {
+        for (int i = 0; i < kStones; ++i)
+            if (!Placed_Stone[i]->isVisible()) Panel_Stone[i]->setVisible(true);
+        Wipe_Paint(Green_Paint);
+    }
+    if (Which_Page != 2) {
+        abandonStones();
+        Wipe_Paint(Pink_Paint);
+    }
+}
+
+void BackSpa::Clear_Render() {
+    // One reward for each cream painted since the last wash.
+    if (Pink_Painted == 1) {
+        Pink_Painted = 2;
+        Partical();
+    }
+    if (Green_Painted == 1) {
+        Green_Painted = 2;
+        Partical();
+    }
+    Wash_Done = 1;
+    tools_complete();
+    Wipe_Paint(Green_Paint);
+    Wipe_Paint(Pink_Paint);
+}
+
+void BackSpa::sound_call() {
+    Play_Tool_Noise({{1, &GreenCreamS, "green paint.mp3", 0.3f}, {2, &ShowerS, "shower.mp3", 0.7f}});
+}
+
+void BackSpa::sound_finish() { GreenCreamS = PinkCreamS = StoneSoundS = ShowerS = false; }
+
+void BackSpa::startFaceSound() {
+    VelSound::stopEffect(Pink_Sound_Id);
+    Pink_Sound_Hold = 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The size of a picture from its PNG header alone, checked before anything decodes it. The game
+// ships PNG only, so nothing else is read; a picture larger than any the game could use is refused
+// here, before its pixels would take the memory.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+// Each side at most this, and the area at most kMaxPicturePixels (64 MB of decoded pixels).
+inline constexpr int kMaxPictureSide = 32768;
+inline constexpr long kMaxPicturePixels = 16L << 20;
+// What a header check needs of the file: the signature and the first chunk.
+inline constexpr size_t kPictureHeaderBytes = 33;
+
+struct PictureHeader {
+    int width = 0;
+    int height = 0;
+};
+
+// True and the size when `data` starts with a sound PNG header of an acceptable size; otherwise
+// false and the reason in `why`.
+bool readPictureHeader(const uint8_t* data, size_t size, PictureHeader& out, std::string& why);
+
+}  // namespace engine

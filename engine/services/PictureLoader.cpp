@@ -1,0 +1,173 @@
+#include "services/PictureLoader.h"
+
+#include <algorithm>
+
+#include "scene/Node.h"
+#include "scene/ParticleSystem.h"
+#include "scene/Sprite.h"
+#include "services/FileUtils.h"
+#include "services/Texture.h"
+#include "stb_image.h"
+
+namespace engine {
+
+struct PictureLoader::Job {
+    std::string path;               // a File picture
+    std::vector<uint8_t> encoded;   // a Memory picture's bytes (a copy: the texture may go first)
+    std::mutex mutex;
+    std::condition_variable doneSignal;
+    bool done = false;
+    DecodedPicture result;
+};
+
+namespace {
+
+void premultiply(unsigned char* px, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i, px += 4) {
+        unsigned a = px[3];
+        if (a == 255) continue;
+        for (int c = 0; c < 3; ++c) px[c] = static_cast<unsigned char>((px[c] * a + 127) / 255);
+    }
+}
+
+DecodedPicture decode(const std::string& path, const std::vector<uint8_t>& encoded) {
+    DecodedPicture out;
+    int comp = 0;
+    unsigned char* px = path.empty() ? stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()),
+                                                             &out.width, &out.height, &comp, 4)
+                                     : stbi_load(path.c_str(), &out.width, &out.height, &comp, 4);
+    if (!px) return {};
+    size_t count = static_cast<size_t>(out.width) * static_cast<size_t>(out.height);
+    premultiply(px, count);
+    out.pixels.assign(px, px + count * 4);
+    stbi_image_free(px);
+    return out;
+}
+
+bool wantsPixels(const Texture* t) {
+    return t && !t->backendId && !t->decodeFailed && t->getSource() != Texture::Source::RenderTarget;
+}
+
+void collect(Node* node, std::vector<Texture*>& out) {
+    Texture* t = nullptr;
+    if (auto* s = dynamic_cast<Sprite*>(node))
+        t = s->getTexture();
+    else if (auto* p = dynamic_cast<ParticleSystem*>(node))
+        t = p->getTexture();
+    if (wantsPixels(t) && std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
+    for (Node* c : node->getChildren()) collect(c, out);
+}
+
+}  // namespace
+
+DecodedPicture decodePicture(const Texture& texture) {
+    if (texture.getSource() == Texture::Source::File) return decode(FileUtils::fullPath(texture.getName()), {});
+    if (texture.getSource() == Texture::Source::Memory) return decode({}, texture.getEncoded());
+    return {};
+}
+
+PictureLoader& PictureLoader::instance() {
+    static PictureLoader loader;
+    return loader;
+}
+
+PictureLoader::~PictureLoader() {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_all();
+    for (auto& w : _workers) w.join();
+}
+
+void PictureLoader::work() {
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock<std::mutex> lock(_mutex);
+            _wake.wait(lock, [&] { return _stopping || !_queue.empty(); });
+            if (_stopping) return;
+            job = std::move(_queue.front());
+            _queue.pop_front();
+        }
+        DecodedPicture result = decode(job->path, job->encoded);
+        std::lock_guard<std::mutex> lock(job->mutex);
+        job->result = std::move(result);
+        job->done = true;
+        job->doneSignal.notify_all();
+    }
+}
+
+void PictureLoader::request(Node* scene) {
+    if (!scene) return;
+    std::vector<Texture*> wanted;
+    collect(scene, wanted);
+    std::vector<Entry> kept;
+    std::vector<std::shared_ptr<Job>> fresh;
+    for (Texture* t : wanted) {
+        auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.texture.get() == t; });
+        if (it != _entries.end()) {
+            kept.push_back(std::move(*it));
+            continue;
+        }
+        auto job = std::make_shared<Job>();
+        if (t->getSource() == Texture::Source::File)
+            job->path = FileUtils::fullPath(t->getName());
+        else
+            job->encoded = t->getEncoded();
+        kept.push_back({t, job});
+        fresh.push_back(std::move(job));
+    }
+    _entries = std::move(kept);
+    _groupTaken = false;
+    if (fresh.empty()) return;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        // Drop what was queued for an earlier request and not started yet.
+        _queue.clear();
+        for (auto& j : fresh) _queue.push_back(j);
+        for (const Entry& e : _entries)
+            if (std::find(fresh.begin(), fresh.end(), e.job) == fresh.end()) {
+                std::lock_guard<std::mutex> jl(e.job->mutex);
+                if (!e.job->done) _queue.push_back(e.job);
+            }
+        if (_workers.empty()) {
+            unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+            for (unsigned i = 0; i < n; ++i) _workers.emplace_back([this] { work(); });
+        }
+    }
+    _wake.notify_all();
+}
+
+DecodedPicture PictureLoader::take(Texture* texture) {
+    auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.texture.get() == texture; });
+    if (it == _entries.end()) return decodePicture(*texture);
+    std::shared_ptr<Job> job = it->job;
+    _entries.erase(it);
+    {
+        // Not started yet: do it here rather than wait for a worker to get round to it.
+        std::lock_guard<std::mutex> lock(_mutex);
+        auto queued = std::find(_queue.begin(), _queue.end(), job);
+        if (queued != _queue.end()) {
+            _queue.erase(queued);
+            return decodePicture(*texture);
+        }
+    }
+    std::unique_lock<std::mutex> lock(job->mutex);
+    job->doneSignal.wait(lock, [&] { return job->done; });
+    return std::move(job->result);
+}
+
+std::vector<RefPtr<Texture>> PictureLoader::takeGroup(const Texture* texture) {
+    std::vector<RefPtr<Texture>> group;
+    if (_groupTaken ||
+        std::none_of(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.texture.get() == texture; }))
+        return group;
+    _groupTaken = true;
+    for (const Entry& e : _entries) group.push_back(e.texture);
+    std::stable_sort(group.begin(), group.end(),
+                     [](const RefPtr<Texture>& a, const RefPtr<Texture>& b) { return a->getHeight() > b->getHeight(); });
+    return group;
+}
+
+}  // namespace engine

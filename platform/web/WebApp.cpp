@@ -1,0 +1,183 @@
+#include "WebApp.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../common/Options.h"
+#include "../common/Session.h"
+#include "WebAudioEngine.h"
+#include "WebInput.h"
+#include "WebSettings.h"
+#include "engine.h"
+#include "render/GlRenderer.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+constexpr const char* kResources = "/Resources";
+constexpr const char* kSettingsFile = "/settings/settings.txt";
+// The longest step the game clock takes in one frame, so a tab that was away does not make
+// every action jump.
+constexpr double kMaxStep = 0.1;
+
+// The canvas's box on the page in CSS pixels and the screen's pixels per CSS pixel.
+EM_JS(void, web_canvas_box, (double* box), {
+    const r = document.querySelector('#canvas').getBoundingClientRect();
+    HEAPF64[box >> 3] = r.left;
+    HEAPF64[(box >> 3) + 1] = r.top;
+    HEAPF64[(box >> 3) + 2] = r.width;
+    HEAPF64[(box >> 3) + 3] = r.height;
+    HEAPF64[(box >> 3) + 4] = window.devicePixelRatio || 1;
+});
+
+EM_JS(void, web_mark, (const char* what, double gameTime), {
+    if (Module.onGameEvent) Module.onGameEvent(UTF8ToString(what), gameTime);
+});
+
+struct WebRun {
+    Options options;
+    Session session;
+    engine::GlRenderer renderer;
+    std::unique_ptr<WebInput> input;
+    WebSettings settings{kSettingsFile};
+    double last = 0;
+    bool firstFrameDrawn = false;
+    bool stopped = false;
+    double box[5] = {0, 0, 0, 0, 0};
+
+    // Keeps the drawing buffer at the canvas's size in screen pixels, so it is sharp on dense screens.
+    void fitCanvas() {
+        double b[5];
+        web_canvas_box(b);
+        if (std::equal(b, b + 5, box)) return;
+        std::copy(b, b + 5, box);
+        int w = std::max(1, static_cast<int>(std::lround(b[2] * b[4])));
+        int h = std::max(1, static_cast<int>(std::lround(b[3] * b[4])));
+        emscripten_set_canvas_element_size(kCanvas, w, h);
+        renderer.setViewport(w, h);
+        input->setCanvasBox(b[0], b[1], b[2], b[3]);
+    }
+
+    void step(double dt) {
+        if (stopped) return;
+        fitCanvas();
+        session.frame(static_cast<float>(dt));
+        settings.saveIfChanged();
+        if (!firstFrameDrawn && engine::Director::getInstance().getFrameCount() > 0) {
+            firstFrameDrawn = true;
+            web_mark("first-frame", session.now());
+        }
+        if (options.seconds && session.now() >= *options.seconds - 1e-9) stop();
+    }
+
+    void stop() {
+        stopped = true;
+        emscripten_cancel_main_loop();
+        std::fprintf(stderr, "sorvane: stopped at %.3f s\n", session.now());
+        web_mark("stopped", session.now());
+    }
+};
+
+WebRun* g_run = nullptr;
+
+void tick() {
+    WebRun& r = *g_run;
+    engine::Director& d = engine::Director::getInstance();
+    double interval = d.getAnimationInterval() > 0 ? d.getAnimationInterval() : 1.0 / 60;
+    double now = emscripten_get_now() / 1000.0;
+    double dt = r.options.fixedStep ? interval : std::clamp(now - r.last, 0.0, kMaxStep);
+    r.last = now;
+    r.step(dt);
+}
+
+}  // namespace
+
+int runWeb(int argc, char** argv, engine::Application* application) {
+    std::unique_ptr<engine::Application> app(application);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    bool manualClock = std::erase(args, std::string("--manual-clock")) > 0;
+    std::string error;
+    auto options = parseOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "sorvane: %s\n%s", error.c_str(), usage().c_str());
+        return 2;
+    }
+    if (options->headless || !options->screenshots.empty() || options->windowWidth || !options->replayFile.empty())
+        std::fprintf(stderr, "sorvane: --headless, --screenshot, --window and --replay are for the desktop; ignored\n");
+    options->headless = false;
+    options->screenshots.clear();
+    options->replayFile.clear();
+    if (options->resources.empty()) options->resources = kResources;
+    if (options->settingsPath.empty()) options->settingsPath = kSettingsFile;
+
+    g_run = new WebRun();  // lives as long as the page
+    WebRun& r = *g_run;
+    r.options = *options;
+    r.settings = WebSettings(r.options.settingsPath);
+    r.settings.restore();
+    if (auto code = r.session.prepare(r.options, argv[0])) return *code;
+    r.settings.keepAsideUnreadable();
+
+    EmscriptenWebGLContextAttributes attrs;
+    emscripten_webgl_init_context_attributes(&attrs);
+    // An opaque canvas: the page behind never shows through the game's soft edges.
+    attrs.alpha = EM_FALSE;
+    attrs.depth = EM_FALSE;
+    attrs.stencil = EM_FALSE;
+    attrs.antialias = EM_FALSE;
+    attrs.majorVersion = 1;
+    attrs.minorVersion = 0;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attrs);
+    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
+        std::fprintf(stderr, "sorvane: this browser gives the page no WebGL\n");
+        web_mark("no-webgl", 0);
+        return 1;
+    }
+    if (!r.renderer.init(emscripten_webgl1_get_proc_address, error)) {
+        std::fprintf(stderr, "sorvane: cannot draw with WebGL: %s\n", error.c_str());
+        web_mark("no-webgl", 0);
+        return 1;
+    }
+    engine::AudioEngine::setInstance(std::make_unique<WebAudioEngine>());
+    engine::Director& director = engine::Director::getInstance();
+    r.input = std::make_unique<WebInput>(director, kCanvas, [] { g_run->settings.saveIfChanged(); });
+    r.fitCanvas();
+    director.setRenderer(&r.renderer);
+    r.session.launch(app.release());
+    r.input->setApp(r.session.app());
+    web_mark("launched", 0);
+    r.last = emscripten_get_now() / 1000.0;
+    if (!manualClock) emscripten_set_main_loop(tick, 0, false);
+    return 0;
+}
+
+}  // namespace platform
+
+// The page's script steps the clock in --manual-clock runs: frames of 1/60 s until the game time is
+// within one step of `until`, so input sent next is dispatched in the frame that ends at or after it.
+extern "C" EMSCRIPTEN_KEEPALIVE double sorvane_advance(double until) {
+    if (!platform::g_run) return 0;
+    const double dt = 1.0 / 60;
+    while (!platform::g_run->stopped && platform::g_run->session.now() + dt < until - 1e-9) platform::g_run->step(dt);
+    return platform::g_run->session.now();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE double sorvane_time() { return platform::g_run ? platform::g_run->session.now() : 0; }
+
+// A stored setting as the game reads it (tests check what a reload brought back).
+extern "C" EMSCRIPTEN_KEEPALIVE int sorvane_setting_int(const char* key) {
+    return engine::Settings::instance().getIntegerForKey(key);
+}
+
+// The page's script says the rest of the Resources are in place: held input goes on.
+extern "C" EMSCRIPTEN_KEEPALIVE void sorvane_resources_ready() {
+    if (platform::g_run && platform::g_run->input) platform::g_run->input->setResourcesReady();
+}

@@ -1,0 +1,111 @@
+// The page around the game: lays the canvas out at 3:4 in any window, fetches the Resources (the
+// title's first, the rest while the child is on the title), starts the program and, once the game
+// shows, registers the service worker that keeps everything for offline play.
+'use strict';
+(function () {
+  const canvas = document.getElementById('canvas');
+  const loading = document.getElementById('loading');
+  const waiting = document.getElementById('waiting');
+  const args = (new URLSearchParams(location.search).get('args') || '').split(/\s+/).filter(Boolean);
+  const events = [];
+  window.sorvaneEvents = events;
+
+  // The largest 3:4 box that fits, centred: the whole game, undistorted, in any window or rotation.
+  function layout() {
+    const w = Math.min(window.innerWidth, window.innerHeight * 3 / 4);
+    const h = w * 4 / 3;
+    const box = {
+      width: w + 'px', height: h + 'px',
+      left: (window.innerWidth - w) / 2 + 'px', top: (window.innerHeight - h) / 2 + 'px',
+    };
+    Object.assign(canvas.style, box);
+    Object.assign(waiting.style, box);
+  }
+  window.addEventListener('resize', layout);
+  layout();
+
+  function progress(cover, fraction) {
+    const bar = cover.querySelector('.bar');
+    bar.style.visibility = 'visible';
+    bar.firstElementChild.style.width = Math.round(fraction * 100) + '%';
+  }
+  function fail(why) {
+    loading.style.display = 'flex';
+    document.getElementById('message').textContent =
+      'The game could not be loaded (' + why + '). Check the connection and reload the page.';
+  }
+
+  // One pack's bytes, telling how far the download is.
+  async function fetchPack(group, onProgress) {
+    const response = await fetch(group.pack);
+    if (!response.ok) throw new Error(group.pack + ': ' + response.status);
+    const bytes = new Uint8Array(group.bytes);
+    const reader = response.body.getReader();
+    let have = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      bytes.set(value.subarray(0, Math.max(0, Math.min(value.length, group.bytes - have))), have);
+      have += value.length;
+      onProgress(Math.min(1, have / Math.max(1, group.bytes)));
+    }
+    if (have !== group.bytes) throw new Error(group.pack + ' is ' + have + ' bytes, not ' + group.bytes);
+    return bytes;
+  }
+  function install(group, bytes) {
+    const FS = Module.FS;
+    FS.mkdirTree('/Resources');
+    for (const [name, offset, size] of group.files) FS.writeFile('/Resources/' + name, bytes.subarray(offset, offset + size));
+  }
+
+  const index = fetch('files.json').then((r) => {
+    if (!r.ok) throw new Error('files.json: ' + r.status);
+    return r.json();
+  });
+  // A bar only when the wait is long enough to see.
+  let showBar = false;
+  setTimeout(() => { showBar = true; }, 300);
+  const title = index.then((ix) => fetchPack(ix.groups[0], (f) => { if (showBar) progress(loading, f); }));
+
+  async function loadRest() {
+    const ix = await index;
+    for (const group of ix.groups.slice(1)) {
+      install(group, await fetchPack(group, (f) => progress(waiting, f)));
+    }
+    Module.sorvaneRestLoaded = true;
+    Module._sorvane_resources_ready();
+    events.push({ what: 'resources-ready', time: Module._sorvane_time(), at: performance.now() });
+  }
+
+  window.Module = {
+    arguments: args,
+    canvas: canvas,
+    print: (text) => console.log(text),
+    printErr: (text) => console.log(text),
+    preRun: [function () {
+      Module.addRunDependency('title-files');
+      Promise.all([index, title]).then(([ix, bytes]) => {
+        install(ix.groups[0], bytes);
+        Module.removeRunDependency('title-files');
+      }, (e) => fail(e.message));
+    }],
+    onGameEvent: function (what, time) {
+      events.push({ what: what, time: time, at: performance.now() });
+      if (what === 'first-frame') {
+        loading.style.display = 'none';
+        loadRest().catch((e) => console.log('sorvane: the rest of the game could not be loaded: ' + e.message));
+        if ('serviceWorker' in navigator) {
+          navigator.serviceWorker.register('sw.js').catch((e) => console.log('sorvane: no offline play: ' + e.message));
+        }
+      } else if (what === 'no-webgl') {
+        fail('this browser draws no WebGL');
+      }
+    },
+    showWaiting: function (on) { waiting.style.display = on ? 'flex' : 'none'; },
+  };
+
+  const script = document.createElement('script');
+  script.src = 'sorvane.js';
+  script.onerror = () => fail('sorvane.js');
+  document.body.appendChild(script);
+})();

@@ -1,0 +1,82 @@
+// A child plays from launch through the face spa and then the whole hair spa with touches alone on
+// the real pictures, pages turned by swiping; the progress is stored and the back spa opens.
+#include <gtest/gtest.h>
+
+#include "AppDelegate.h"
+#include "SpaPlay.h"
+#include "front/HelloWorld.h"
+#include "levels/spa/FaceSpa.h"
+#include "levels/spa/HairSpa.h"
+#include "shared/GameState.h"
+
+using namespace engine;
+
+namespace {
+
+class HairSpaEndToEnd : public testkit::SpaPlay {
+protected:
+    template <class T>
+    T* layer() {
+        return running() ? dynamic_cast<T*>(running()->getChildren().front()) : nullptr;
+    }
+    // On level selection: one swipe along the strip per level after the first, then a tap on it.
+    void openLevel(int level) {
+        advance(2.0);  // the strip slides in
+        for (int i = 1; i < level; ++i) {
+            press({600, 512});
+            moveTo({300, 512}, 30);
+            letGo();
+            advance(0.6);
+        }
+        tap(384, 512);
+        advance(1.2);
+    }
+    // The menu button, once it has slid down at the end of a level.
+    void backToLevels(LevelChrome* level) {
+        tapNode(level->Menu_Button);
+        step();
+    }
+};
+
+TEST_F(HairSpaEndToEnd, FromTheTitleThroughTheFaceSpaAndTheHairSpaToTheBackSpa) {
+    AppDelegate app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    advance(2.2);
+    HelloWorld* title = layer<HelloWorld>();
+    ASSERT_NE(title, nullptr);
+    advance(2.0);
+    tapNode(title->Play_Button);
+    step();
+
+    openLevel(1);
+    FaceSpa* face = layer<FaceSpa>();
+    ASSERT_NE(face, nullptr);
+    advance(2.1);
+    playFaceSpa(face);
+    ASSERT_EQ(countLogged("levelcheck 1"), 1u);
+    advance(3.5);
+    backToLevels(face);
+
+    openLevel(2);
+    HairSpa* hair = layer<HairSpa>();
+    ASSERT_NE(hair, nullptr);
+    advance(2.1);
+    playHairSpa(hair);
+    advance(2.6);  // the new hair style
+    EXPECT_EQ(hair->Hair_3->getOpacity(), 255);
+    EXPECT_EQ(hair->Shampoo_Done + hair->HairColor_Done + hair->Spray_Done + hair->Bounding_Done + hair->HairSpa_Done,
+              5);
+    EXPECT_EQ(countLogged("levelcheck 2"), 1u);
+    EXPECT_EQ(levelcompleted, 2);
+    settings().open(settingsPath());  // what the next launch reads
+    EXPECT_EQ(settings().getIntegerForKey("levelcompleted"), 2);
+    advance(2.5);  // the menu button has slid down and pulses
+    EXPECT_LT(hair->Menu_Button->getPositionY(), 400);
+    backToLevels(hair);
+
+    openLevel(3);
+    EXPECT_EQ(trace("scene"), (std::vector<std::string>{"SplashScreen", "HelloWorld", "LevelSelection", "FaceSpa",
+                                                        "LevelSelection", "HairSpa", "LevelSelection", "BackSpa"}));
+}
+
+}  // namespace
