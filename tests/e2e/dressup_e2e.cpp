@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "AppDelegate.h"
+#include "GamePlay.h"
 #include "MakeoverPlay.h"
-#include "front/HelloWorld.h"
 #include "front/LevelSelection.h"
-#include "widgets/Layer.h"
 #include "shared/GameState.h"
 
 using namespace engine;
@@ -17,42 +16,16 @@ namespace {
 
 std::string pictureName(const Sprite* s) { return s->getTexture() ? s->getTexture()->getName() : ""; }
 
-class DressUpEndToEnd : public testkit::MakeoverPlay {
+class DressUpEndToEnd : public testkit::GamePlay, public testkit::MakeoverPlay {
 protected:
-    template <class T>
-    T* layer() {
-        return running() ? dynamic_cast<T*>(running()->getChildren().front()) : nullptr;
-    }
-    void launchToLevelSelection() {
-        ASSERT_TRUE(app.applicationDidFinishLaunching());
-        advance(2.2);
-        HelloWorld* title = layer<HelloWorld>();
-        ASSERT_NE(title, nullptr);
-        advance(2.0);
-        tapNode(title->Play_Button);
-        step();
-        advance(2.0);
-        ASSERT_NE(layer<LevelSelection>(), nullptr);
-    }
-    // Swipes the level strip page by page to `level`, taps it, waits for it to start.
-    void startLevel(int level) {
-        LevelSelection* screen = layer<LevelSelection>();
-        ASSERT_NE(screen, nullptr);
-        while (screen->Level_Strip->getCurrentPage() < level) {
-            drag({{600, 512}, {450, 512}, {300, 512}});
-            advance(0.4);
-        }
-        tap(384, 512);
-        advance(1.2);
-    }
     AppDelegate app;
 };
 
 TEST_F(DressUpEndToEnd, FromTheMakeUpTableThroughEveryCategoryToTheFinishedLook) {
     settings().setIntegerForKey("levelcompleted", 3);
     settings().flush();
-    launchToLevelSelection();
-    startLevel(4);
+    launchToLevelSelection(app);
+    openLevel(4);
     MakeUp* m = makeUpTable();
     ASSERT_NE(m, nullptr);
     advance(2.2);  // the category strip slides in
@@ -109,12 +82,10 @@ TEST_F(DressUpEndToEnd, FromTheMakeUpTableThroughEveryCategoryToTheFinishedLook)
     EXPECT_FALSE(pCharacter_Bracelet->isVisible());
 
     // The menu button leads back to level selection, where every level is open.
-    tapNode(d->Menu_Button);
-    step();
+    backToLevels(d);
     ASSERT_NE(layer<LevelSelection>(), nullptr);
     EXPECT_TRUE(levle1_work && levle2_work && levle3_work && levle4_work);
-    settings().open(settingsPath());
-    EXPECT_EQ(settings().getIntegerForKey("levelcompleted"), 3);
+    EXPECT_EQ(storedProgress(), 3);
     EXPECT_EQ(trace("scene"), (std::vector<std::string>{"SplashScreen", "HelloWorld", "LevelSelection", "MakeUp",
                                                          "DressUp", "MakeUp", "DressUp", "LevelSelection"}));
 }
@@ -124,8 +95,8 @@ TEST_F(DressUpEndToEnd, FromTheMakeUpTableThroughEveryCategoryToTheFinishedLook)
 TEST_F(DressUpEndToEnd, ThreeFinishedLooksByTouchAlone) {
     settings().setIntegerForKey("levelcompleted", 3);
     settings().flush();
-    launchToLevelSelection();
-    startLevel(5);
+    launchToLevelSelection(app);
+    openLevel(5);
     DressUp* d = wardrobe();
     ASSERT_NE(d, nullptr);
     advance(1.0);
@@ -139,10 +110,9 @@ TEST_F(DressUpEndToEnd, ThreeFinishedLooksByTouchAlone) {
         advance(3.5);
     }
     EXPECT_TRUE(logged("levelcheck 4"));
-    tapNode(d->Menu_Button);
-    step();
+    backToLevels(d);
     ASSERT_NE(layer<LevelSelection>(), nullptr);
-    EXPECT_EQ(settings().getIntegerForKey("levelcompleted"), 3);
+    EXPECT_EQ(storedProgress(), 3);
 }
 
 }  // namespace

@@ -7,11 +7,10 @@
 
 #include <filesystem>
 
-#include "AppDelegate.h"
 #include "BackSpaPlay.h"
+#include "GamePlay.h"
 #include "MakeoverPlay.h"
 #include "SpaPlay.h"
-#include "front/HelloWorld.h"
 #include "front/LevelSelection.h"
 #include "levels/spa/FaceSpa.h"
 #include "levels/spa/HairSpa.h"
@@ -21,48 +20,15 @@ using namespace engine;
 
 namespace {
 
-class WholeGame : public testkit::SpaPlay, public testkit::BackSpaPlay, public testkit::MakeoverPlay {
-protected:
-    template <class T>
-    T* layer() {
-        return running() ? dynamic_cast<T*>(running()->getChildren().front()) : nullptr;
-    }
-    void launchAndPlay(AppDelegate& app) {
-        ASSERT_TRUE(app.applicationDidFinishLaunching());
-        advance(2.2);
-        HelloWorld* title = layer<HelloWorld>();
-        ASSERT_NE(title, nullptr);
-        advance(2.0);  // the buttons' entrance
-        tapNode(title->Play_Button);
-        step();
-    }
-    // On level selection: one swipe along the strip per level after the first, then a tap on it.
-    void openLevel(int level) {
-        advance(2.0);  // the strip slides in
-        for (int i = 1; i < level; ++i) {
-            press({600, 512});
-            moveTo({300, 512}, 30);
-            letGo();
-            advance(0.6);
-        }
-        tap(384, 512);
-        advance(1.2);
-    }
-    // The menu button, once it has slid into view at the end of a level.
-    void backToLevels(LevelChrome* level) {
-        tapNode(level->Menu_Button);
-        step();
-    }
-    int storedProgress() {
-        settings().open(settingsPath());  // what the next launch reads
-        return settings().getIntegerForKey("levelcompleted");
-    }
-};
+class WholeGame : public testkit::GamePlay,
+                  public testkit::SpaPlay,
+                  public testkit::BackSpaPlay,
+                  public testkit::MakeoverPlay {};
 
 TEST_F(WholeGame, FromTheFirstLaunchThroughAllFiveLevels) {
     ASSERT_FALSE(std::filesystem::exists(settingsPath()));
     AppDelegate app;
-    launchAndPlay(app);
+    launchToLevelSelection(app);
 
     // 1: the face spa.
     openLevel(1);
@@ -140,7 +106,7 @@ TEST_F(WholeGame, FromTheFirstLaunchThroughAllFiveLevels) {
     resetGameState();
     clearCaptured();
     AppDelegate again;
-    launchAndPlay(again);
+    launchToLevelSelection(again);
     EXPECT_EQ(levelcompleted, 3);
     EXPECT_TRUE(levle1_work && levle2_work && levle3_work && levle4_work);
     openLevel(3);
