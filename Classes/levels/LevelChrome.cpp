@@ -149,8 +149,7 @@ void LevelChrome::Open_Menu(bool byButton) {
     Sound_Button->setVisible(true);
     Menu_Button->setVisible(true);
     if (byButton) {
-        scheduleOnce([this](float) { enable_setting(); }, "enable_setting", kReenableDelay);
-        scheduleOnce([this](float) { enable_btns_settings(); }, "enable_btns_settings", kReenableDelay);
+        Reenable_After_Toggle(true);
     } else {
         // The end of the level: the menu button at once, and it keeps calling the child.
         Sound_Button->setEnabled(true);
@@ -167,10 +166,13 @@ void LevelChrome::Close_Menu(bool byButton) {
     Slide(Sound_Button, 0.2f, kClosed, 1.0f, false);
     Sound_Button->setEnabled(false);
     Menu_Button->setEnabled(false);
-    if (byButton) {
-        Setting_Button->setEnabled(false);
-        scheduleOnce([this](float) { enable_setting(); }, "enable_setting", kReenableDelay);
-    }
+    if (byButton) Reenable_After_Toggle(false);
+}
+
+void LevelChrome::Reenable_After_Toggle(bool opened) {
+    Setting_Button->setEnabled(false);
+    scheduleOnce([this](float) { enable_setting(); }, "enable_setting", kReenableDelay);
+    if (opened) scheduleOnce([this](float) { enable_btns_settings(); }, "enable_btns_settings", kReenableDelay);
 }
 
 void LevelChrome::Slide(Node* item, float delay, Vec2 offset, float duration, bool easeOut) {

@@ -134,6 +134,8 @@ protected:
     // After `delay`, a move to `offset` lasting `duration`, eased back-out (or back-in).
     static void Slide(engine::Node* item, float delay, engine::Vec2 offset, float duration, bool easeOut);
     void Start_Menu_Pulse();
+    // After the settings button toggled the menu: it rests 0.8 s, and so do the items it opened.
+    void Reenable_After_Toggle(bool opened);
     // Five quick squashes, 0.1 s each.
     static void Wobble(engine::Node* item);
     // Music off, or back on at `onVolume` with the effects at full volume.

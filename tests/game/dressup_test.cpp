@@ -341,10 +341,14 @@ TEST_F(DressUpTest, PreviousGoesBackToTheMakeUpTableAndTheLookComesBackWithNext)
     d->Previous_Button->activate();
     EXPECT_EQ(audio().calls, (std::vector<std::string>{"stopAllEffects", "playEffect Other button.mp3"}));
     step();
-    EXPECT_NE(dynamic_cast<MakeUp*>(running()->getChildren().front()), nullptr);
-    EXPECT_EQ(pCharacter_Dress, nullptr);  // this scene's handles went with it
-    // The make-up table's way on builds the dress-up level again.
-    d = start();
+    auto* m = dynamic_cast<MakeUp*>(running()->getChildren().front());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(pCharacter_Dress, nullptr);  // the wardrobe's own handles went with it
+    EXPECT_TRUE(shows(pCharacter_Hair, "MakeUp_Hair_6.png"));
+    m->Next_Button->activate();
+    step();
+    d = current();
+    ASSERT_NE(d, nullptr);
     EXPECT_TRUE(shows(pCharacter_Dress, "DressUp_Dress_7.png"));
     EXPECT_TRUE(shows(pCharacter_Skirt, "DressUp_Skirt_4.png"));
     EXPECT_TRUE(shows(pCharacter_Hair, "DressUp_Hair_6.png"));

@@ -11,7 +11,7 @@
 
 namespace testkit {
 
-class BackSpaPlay : public ChildPlay {
+class BackSpaPlay : public virtual ChildPlay {
 protected:
     // Shows a new back spa and waits until its panel has slid in and takes touches.
     void openBackSpa() {

@@ -10,7 +10,7 @@ class HairSpa;
 
 namespace testkit {
 
-class SpaPlay : public ChildPlay {
+class SpaPlay : public virtual ChildPlay {
 protected:
     // Swipes the panel until `page` shows.
     void toPage(int page);

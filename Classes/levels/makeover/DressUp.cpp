@@ -81,14 +81,6 @@ constexpr Vec2 kMenuOpen{-180, 425}, kSoundOpen{-80, 425};
 constexpr Vec2 kPreviousOpenAtEnd{120, 425}, kPreviousOpenByButton{20, 425};
 constexpr const char* kButtonSound = "Other button.mp3";
 
-Sprite* addSprite(Node* parent, const char* picture, int z, Vec2 at, Vec2 scale = {1, 1}) {
-    Sprite* s = Sprite::create(picture);
-    s->setPosition(at);
-    s->setScale(scale.x, scale.y);
-    parent->addChild(s, z);
-    return s;
-}
-
 }  // namespace
 
 DressUp::DressUp() : MakeoverLevel(Level::DressUp, EyeRigValues{0.002f, 3}) {}
@@ -114,7 +106,7 @@ bool DressUp::Build_Level() {
     dressMakeUp();
     dressClothes();
 
-    Side_Panel = addSprite(this, "DressUp_Panel.png", 20, {685, 555});
+    Side_Panel = Add_Sprite(this, "DressUp_Panel.png", 20, {685, 555});
     Side_Panel->setVisible(false);
     buildCategoryButtons();
     Create_All_Scrollview();
@@ -123,35 +115,35 @@ bool DressUp::Build_Level() {
 }
 
 void DressUp::buildCharacter() {
-    Keep_Handle(pCover, addSprite(this, "I-pad.png", 0, {384, 512}, {1, 1.25f}));
+    Keep_Handle(pCover, Add_Sprite(this, "I-pad.png", 0, {384, 512}, {1, 1.25f}));
     Character_Layer = Layer::create();
     Character_Layer->setPosition(0, 0);
     addChild(Character_Layer, 0);
     Layer* cl = Character_Layer;
-    Sprite* body = addSprite(cl, "DressUp_Body.png", 1, {380, 490});
+    Sprite* body = Add_Sprite(cl, "DressUp_Body.png", 1, {380, 490});
     Keep_Handle(pCharacter_Body, body);
-    Sprite* face = addSprite(cl, "DressUp_Face.png", 2, {377, 902});
+    Sprite* face = Add_Sprite(cl, "DressUp_Face.png", 2, {377, 902});
     Keep_Handle(pCharacter_Face, face);
-    Hand = addSprite(cl, "DressUp_HAND.png", 6, {314, 661});
-    Keep_Handle(pCharacter_Eye_Liner, addSprite(face, "DressUp_Eye-Liner.png", 1, {55, 67}));
-    Sprite* right = addSprite(face, "DressUp_Eyes_10.png", 4, {79, 67});
-    Sprite* left = addSprite(face, "DressUp_Eyes_10.png", 4, {31, 66});
+    Hand = Add_Sprite(cl, "DressUp_HAND.png", 6, {314, 661});
+    Keep_Handle(pCharacter_Eye_Liner, Add_Sprite(face, "DressUp_Eye-Liner.png", 1, {55, 67}));
+    Sprite* right = Add_Sprite(face, "DressUp_Eyes_10.png", 4, {79, 67});
+    Sprite* left = Add_Sprite(face, "DressUp_Eyes_10.png", 4, {31, 66});
     Set_Eyes(left, right);
-    Keep_Handle(pCharacter_Blush, addSprite(face, "DressUp_Blush_1.png", 2, {54, 30}));
-    Keep_Handle(pCharacter_EarRing, addSprite(face, "DressUp_EarRings_1.png", 3, {65, 25}));
-    Keep_Handle(pCharacter_EyeGloss, addSprite(face, "DressUp_EyeShadow_1.png", 2, {55, 70}));
-    Keep_Handle(pCharacter_EyeLash, addSprite(face, "DressUp_EyeLash_1.png", 3, {55, 70}));
-    Keep_Handle(pCharacter_LipStick, addSprite(face, "DressUp_Lips_1.png", 2, {55, 28}));
-    Keep_Handle(pCharacter_EyeLiner, addSprite(face, "DressUp_EyeLiner_1.png", 2, {55, 70}));
-    Sprite* hair = addSprite(cl, "DressUp_Hair_2.png", 6, {380, 875});
+    Keep_Handle(pCharacter_Blush, Add_Sprite(face, "DressUp_Blush_1.png", 2, {54, 30}));
+    Keep_Handle(pCharacter_EarRing, Add_Sprite(face, "DressUp_EarRings_1.png", 3, {65, 25}));
+    Keep_Handle(pCharacter_EyeGloss, Add_Sprite(face, "DressUp_EyeShadow_1.png", 2, {55, 70}));
+    Keep_Handle(pCharacter_EyeLash, Add_Sprite(face, "DressUp_EyeLash_1.png", 3, {55, 70}));
+    Keep_Handle(pCharacter_LipStick, Add_Sprite(face, "DressUp_Lips_1.png", 2, {55, 28}));
+    Keep_Handle(pCharacter_EyeLiner, Add_Sprite(face, "DressUp_EyeLiner_1.png", 2, {55, 70}));
+    Sprite* hair = Add_Sprite(cl, "DressUp_Hair_2.png", 6, {380, 875});
     Keep_Handle(pCharacter_Hair, hair);
-    Keep_Handle(pCharacter_Nackless, addSprite(body, "DressUp_Neckless_1.png", 7, {125, 660}));
+    Keep_Handle(pCharacter_Nackless, Add_Sprite(body, "DressUp_Neckless_1.png", 7, {125, 660}));
     // The dress is drawn over the skirt.
-    Keep_Handle(pCharacter_Dress, addSprite(body, "DressUp_Dress_5.png", 6, {146, 507}));
-    Keep_Handle(pCharacter_Shoes, addSprite(body, "DressUp_Shoes_1.png", 6, {125, 160}));
-    Keep_Handle(pCharacter_Bracelet, addSprite(Hand, "DressUp_Bracelet_1.png", 7, {60, 20}));
-    Keep_Handle(pCharacter_Skirt, addSprite(body, "DressUp_Skirt_1.png", 4, {142, 331}));
-    Keep_Handle(pCharacter_HeadOver, addSprite(hair, "DressUp_HeadOver_1.png", 66, {60, 220}));
+    Keep_Handle(pCharacter_Dress, Add_Sprite(body, "DressUp_Dress_5.png", 6, {146, 507}));
+    Keep_Handle(pCharacter_Shoes, Add_Sprite(body, "DressUp_Shoes_1.png", 6, {125, 160}));
+    Keep_Handle(pCharacter_Bracelet, Add_Sprite(Hand, "DressUp_Bracelet_1.png", 7, {60, 20}));
+    Keep_Handle(pCharacter_Skirt, Add_Sprite(body, "DressUp_Skirt_1.png", 4, {142, 331}));
+    Keep_Handle(pCharacter_HeadOver, Add_Sprite(hair, "DressUp_HeadOver_1.png", 66, {60, 220}));
 }
 
 void DressUp::dressMakeUp() {
@@ -263,9 +255,7 @@ void DressUp::moveMenu(bool open, bool byButton) {
         for (MenuItemImage* i : items) i->setVisible(true);
         Previous_Button->setEnabled(true);
         if (byButton) {
-            Setting_Button->setEnabled(false);
-            scheduleOnce([this](float) { enable_setting(); }, "enable_setting", 0.8f);
-            scheduleOnce([this](float) { enable_btns_settings(); }, "enable_btns_settings", 0.8f);
+            Reenable_After_Toggle(true);
         } else {
             // The end of the level: everything at once, and the menu button keeps calling.
             Sound_Button->setEnabled(true);
@@ -279,10 +269,7 @@ void DressUp::moveMenu(bool open, bool byButton) {
     Slide(Previous_Button, 0.3f, byButton ? kPreviousClosed : kClosed, byButton ? 1.2f : 1.0f, false);
     Sound_Button->setEnabled(false);
     Menu_Button->setEnabled(false);
-    if (byButton) {
-        Setting_Button->setEnabled(false);
-        scheduleOnce([this](float) { enable_setting(); }, "enable_setting", 0.8f);
-    }
+    if (byButton) Reenable_After_Toggle(false);
 }
 
 void DressUp::Settings(Ref* sender) {

@@ -1,0 +1,38 @@
+#!/bin/bash
+# The program plays a recorded child's whole game headless from a first launch without a settings
+# file: the title, all five levels in order, each opened by the one before, and back to level
+# selection. A second launch from the same settings file finds progress 3 and the back spa open.
+# Re-record when a level changes: SORVANE_RECORD_REPLAY=FILE e2e_tests --gtest_filter='WholeGame.*',
+# then the lines up to the last menu tap are whole_game.replay and the rest, their times taken
+# from the second launch's start, whole_game_relaunch.replay.
+set -u
+bin="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+scenes() { grep -E '^[0-9.]+ scene ' "$1" | awk '{print $3}' | tr '\n' ' '; }
+run() {  # replay, seconds, trace
+    "$bin" --headless --seconds "$2" --replay "$here/$1" --trace "$3" --settings "$tmp/settings.txt" --lang en \
+        --seed 1 --resources "$here/../../Resources" 2>/dev/null || fail "$1: the run exits with $?"
+}
+
+run whole_game.replay 174 "$tmp/first.txt"
+want="SplashScreen HelloWorld LevelSelection FaceSpa LevelSelection HairSpa LevelSelection BackSpa LevelSelection"
+want="$want MakeUp DressUp LevelSelection "
+[ "$(scenes "$tmp/first.txt")" = "$want" ] || fail "scenes: $(scenes "$tmp/first.txt")"
+for n in 1 2 3 4; do
+    grep -q " log levelcheck $n\$" "$tmp/first.txt" || fail "level $n was not finished"
+done
+# The wardrobe's six categories, then its finished level.
+wardrobe=$(sed -n '/ scene DressUp$/,$p' "$tmp/first.txt")
+[ "$(grep -c ' log Shape Item Tag ' <<<"$wardrobe")" = 6 ] || fail "the wardrobe was not dressed in six items"
+grep -q ' log levelcheck 4$' <<<"$wardrobe" || fail "the wardrobe was not finished"
+grep -q '^int levelcompleted 3$' "$tmp/settings.txt" || fail "stored progress: $(grep levelcompleted "$tmp/settings.txt")"
+
+run whole_game_relaunch.replay 10 "$tmp/second.txt"
+[ "$(scenes "$tmp/second.txt")" = "SplashScreen HelloWorld LevelSelection BackSpa " ] ||
+    fail "second launch: $(scenes "$tmp/second.txt")"
+grep -q ' log levelcheck 3$' "$tmp/second.txt" || fail "the second launch does not find progress 3"
+grep -q '^int levelcompleted 3$' "$tmp/settings.txt" || fail "the second launch changed the stored progress"
+echo "whole game replay: 1 passed, 0 failed"

@@ -1,0 +1,72 @@
+#pragma once
+// Plays the two make-over levels as a child does, with touches alone: turn the make-up table's
+// category strip to a category and tap its button, or tap a wardrobe category button; wait for
+// the thumbnails to fly in; scroll the column with the finger until the wanted thumbnail is well
+// inside it; tap the thumbnail.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ChildPlay.h"
+#include "levels/makeover/DressUp.h"
+#include "levels/makeover/MakeUp.h"
+#include "shared/GameState.h"
+#include "widgets/MenuTouchDown.h"
+
+namespace testkit {
+
+class MakeoverPlay : public virtual ChildPlay {
+protected:
+    template <class Level>
+    Level* runningLevel() const {
+        return running() && !running()->getChildren().empty() ? dynamic_cast<Level*>(running()->getChildren().front())
+                                                               : nullptr;
+    }
+    DressUp* wardrobe() const { return runningLevel<DressUp>(); }
+    MakeUp* makeUpTable() const { return runningLevel<MakeUp>(); }
+
+    // --- the make-up table (its strip slid in: 2.2 s after the level starts) ---
+    void openCategory(MakeUp* m, int k) {
+        while (Which_Page < k) swipePanel(true, 60);
+        while (Which_Page > k) swipePanel(false, 60);
+        ASSERT_EQ(Which_Page, k);
+        tapNode(m->Category_Button[static_cast<size_t>(k)]);
+        advance(1.7);  // the thumbnails' flight
+        ASSERT_TRUE(m->Column(k).isOpen()) << "make-up category " << k;
+    }
+    void wear(MakeUp* m, int k, int n) {
+        openCategory(m, k);
+        chooseItem(m->Column(k), n);
+    }
+
+    // --- the wardrobe ---
+    void openCategory(DressUp* d, int k) {
+        tapNode(d->Category_Button[static_cast<size_t>(k)]);
+        advance(1.7);
+        ASSERT_TRUE(d->Column(k).isOpen()) << "wardrobe category " << k;
+    }
+    void wear(DressUp* d, int k, int n) {
+        openCategory(d, k);
+        chooseItem(d->Column(k), n);
+    }
+
+    // Scrolls an open column until item n sits inside it, then taps it.
+    void chooseItem(ItemColumn& column, int n) {
+        engine::MenuItemImage* thumb = column.thumbnailFor(n);
+        ASSERT_NE(thumb, nullptr);
+        engine::Rect view = column.Item_View->viewRectInWorld();
+        engine::Vec2 p = onScreen(thumb);
+        for (int tries = 0; tries < 6 && (p.y > view.maxY() - 60 || p.y < view.minY() + 60); ++tries) {
+            // The finger down the column shows the upper items, up it the lower ones.
+            float by = std::clamp(view.midY() - p.y, -300.0f, 300.0f);
+            press({p.x, view.midY() - by / 2});
+            moveTo({p.x, view.midY() + by / 2}, 8);
+            letGo();
+            advance(1.5);  // glide and settle
+            p = onScreen(thumb);
+        }
+        tap(p.x, p.y);
+    }
+};
+
+}  // namespace testkit
