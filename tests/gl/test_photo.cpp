@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "GlKit.h"
+#include "front/Gallery.h"
 #include "levels/makeover/DressUp.h"
 #include "levels/makeover/PhotoBooth.h"
 #include "shared/GameState.h"
@@ -101,6 +102,17 @@ TEST_F(GlPhoto, APhotoAtTheEndOfTheDressUpIsAPngOfThePrincessInHerChosenClothesA
     advance(0.5);
     frame();
     EXPECT_FALSE(gltest::near(at(10, 128), {255, 255, 255}, 10));
+
+    // The gallery lists it and deletes it.
+    render(Gallery::scene());
+    auto* gallery = dynamic_cast<Gallery*>(running()->getChildren().front());
+    ASSERT_NE(gallery, nullptr);
+    EXPECT_EQ(gallery->Photos, photos);
+    ASSERT_NE(gallery->Photo, nullptr);
+    EXPECT_EQ(gallery->Photo->getContentSize().width, 768);
+    gallery->Delete_Shown();
+    EXPECT_FALSE(fs::exists(photos[0]));
+    EXPECT_EQ(gallery->Shown, -1);
 }
 
 TEST_F(GlPhoto, AnUnwritableFolderIsOneLogLineAndASoundNeverACrash) {
