@@ -695,21 +695,33 @@ void GlRenderer::releaseTexture(Texture* texture) {
 std::vector<uint8_t> GlRenderer::readScreen(int& width, int& height) {
     width = _viewportW;
     height = _viewportH;
-    std::vector<uint8_t> rows(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    if (!_ready) return rows;
+    std::vector<uint8_t> top(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    if (!_ready) return top;
+    readFramebuffer(_screenFramebuffer, width, height, top);
+    checkErrors("reading the screen");
+    return top;
+}
+
+bool GlRenderer::readTarget(Texture* target, std::vector<uint8_t>& rgba) {
+    if (!_ready || !target || !target->backendAux) return false;
+    rgba.assign(static_cast<size_t>(target->getWidth()) * static_cast<size_t>(target->getHeight()) * 4, 0);
+    readFramebuffer(target->backendAux, target->getWidth(), target->getHeight(), rgba);
+    checkErrors("reading a render texture");
+    return true;
+}
+
+void GlRenderer::readFramebuffer(uint32_t framebuffer, int width, int height, std::vector<uint8_t>& top) {
     flush();
-    _gl->BindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
+    std::vector<uint8_t> rows(top.size());
+    _gl->BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     _gl->ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     applySurface();
-    checkErrors("reading the screen");
-    // GL hands rows bottom-up; pictures go top row first. The screen is opaque whatever its
-    // alpha channel holds.
+    // GL hands rows bottom-up; pictures go top row first. What is read is shown opaque, whatever
+    // its alpha channel holds.
     size_t stride = static_cast<size_t>(width) * 4;
-    std::vector<uint8_t> top(rows.size());
     for (int y = 0; y < height; ++y)
         std::memcpy(&top[static_cast<size_t>(y) * stride], &rows[static_cast<size_t>(height - 1 - y) * stride], stride);
     for (size_t i = 3; i < top.size(); i += 4) top[i] = 255;
-    return top;
 }
 
 void GlRenderer::finish() {

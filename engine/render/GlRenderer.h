@@ -43,6 +43,7 @@ public:
 
     // The screen's pixels, RGBA, top row first (read after endFrame, before the buffers swap).
     std::vector<uint8_t> readScreen(int& width, int& height);
+    bool readTarget(Texture* target, std::vector<uint8_t>& rgba) override;
 
     struct Stats {
         unsigned drawCalls = 0;
@@ -73,6 +74,8 @@ private:
     void flush();
     void applySurface();
     void applyScissor();
+    // `framebuffer`'s pixels into `top` (already sized), top row first and opaque.
+    void readFramebuffer(uint32_t framebuffer, int width, int height, std::vector<uint8_t>& top);
 
     std::unique_ptr<GlFunctions> _gl;
     std::vector<Surface> _surfaces;  // the screen, then the render targets being drawn into
