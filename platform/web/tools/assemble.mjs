@@ -17,14 +17,14 @@ const arg = (name) => {
 const resources = arg('resources'), classes = arg('classes'), shell = arg('shell'), program = arg('program');
 const out = arg('out');
 
-// The sources of the screens before the levels and of what they share.
-const frontSources = ['AppDelegate.cpp', 'front', 'shared', 'widgets'];
+// The sources (and headers) of the screens before the levels and of what they share.
+const frontSources = ['AppDelegate.cpp', 'AppDelegate.h', 'front', 'shared', 'widgets'];
 
 function sourcesUnder(entry) {
   const p = path.join(classes, entry);
   if (!fs.existsSync(p)) return [];
   if (fs.statSync(p).isFile()) return [p];
-  return fs.readdirSync(p).filter((f) => f.endsWith('.cpp')).map((f) => path.join(p, f));
+  return fs.readdirSync(p).filter((f) => f.endsWith('.cpp') || f.endsWith('.h')).map((f) => path.join(p, f));
 }
 
 // File names the sources name, with printf patterns ("LevelSelect_%d.png") matched against the folder.
