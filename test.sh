@@ -1,21 +1,61 @@
 #!/bin/bash
 # Installs what is missing, builds everything and runs every test: the release build runs the tests
-# that need it (labelled "release"), then the debug build (AddressSanitizer + UBSan) runs the rest.
-# The GL, window and sound tests start their own virtual display (xvfb-run, Mesa's llvmpipe).
+# that need it (labelled "release"), the debug build (AddressSanitizer + UBSan) runs the rest, a
+# clang build runs them again with float-to-int casts checked too, and each fuzzer runs briefly over
+# its committed corpus. The GL, window and sound tests start their own virtual display (xvfb-run).
 # Last, the browser build and its tests in headless Chromium.
+# Ends with one summary line per pass and "N passed, M failed".
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh test
 jobs=$(nproc)
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+summary=()
+total_passed=0
+
+# Runs ctest in a build folder and notes its count under a name.
+pass() {
+  local name=$1 dir=$2
+  shift 2
+  (cd "$dir" && ctest -j "$jobs" --output-on-failure --timeout 900 "$@") | tee "$logs/ctest"
+  local count
+  count=$(grep -Eo 'tests failed out of [0-9]+' "$logs/ctest" | grep -Eo '[0-9]+$' || echo 0)
+  summary+=("$name: $count passed")
+  total_passed=$((total_passed + count))
+}
 
 # run.sh shares build/release and turns the tests off there: turn them back on.
 cmake --preset release -DSORVANE_TESTS=ON -DSORVANE_BENCH=ON >/dev/null
 cmake --build --preset release -j "$jobs"
-(cd build/release && ctest -j "$jobs" --output-on-failure --timeout 900 -L release --no-tests=ignore)
+pass "release build (JVM host, release-only tests)" build/release -L release --no-tests=ignore
 
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
-(cd build/debug && ctest -j "$jobs" --output-on-failure --timeout 900 -LE release)
+pass "debug build (AddressSanitizer + UBSan)" build/debug -LE release
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+pass "clang build (the same, with float-to-int casts checked)" build/fuzz -LE release
+
+# Each parser's fuzzer for a few seconds over its corpus (new finds go to a scratch folder). The
+# long run is in the README.
+fuzzed=0
+for name in settings plist particles picture replay; do
+  scratch=$(mktemp -d -p "$logs")
+  if ! build/fuzz/tests/fuzz/fuzz_$name -max_total_time=8 -timeout=20 -rss_limit_mb=4096 \
+      -artifact_prefix="$logs/" "$scratch" tests/fuzz/corpus/$name >"$logs/fuzz" 2>&1; then
+    tail -40 "$logs/fuzz"
+    echo "fuzz_$name found a fault; the input is above (run the fuzzer on it to see it again)"
+    exit 1
+  fi
+  runs=$(grep -Eo '^#[0-9]+' "$logs/fuzz" | tail -1 | tr -d '#')
+  echo "fuzz_$name: ${runs:-0} inputs, no fault"
+  fuzzed=$((fuzzed + 1))
+done
+summary+=("fuzzers (8 s each over tests/fuzz/corpus): $fuzzed passed")
+total_passed=$((total_passed + fuzzed))
+
 
 # The browser build, and its tests in the system's headless Chromium (WebGL through SwiftShader),
 # compared with the desktop program built above. Every browser step has its own time limit.
@@ -26,4 +66,12 @@ cmake --build --preset web -j "$jobs"
 if [ ! -d tests/web/node_modules/puppeteer-core ] || [ tests/web/package-lock.json -nt tests/web/node_modules ]; then
   (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 timeout 300 npm ci --no-audit --no-fund --loglevel=error)
 fi
-timeout 900 node tests/web/run.mjs --site build/web/site --desktop build/release/platform/sorvane
+timeout 900 node tests/web/run.mjs --site build/web/site --desktop build/release/platform/sorvane | tee "$logs/web"
+webbed=$(grep -Eo '^web: [0-9]+ passed' "$logs/web" | grep -Eo '[0-9]+' || echo 0)
+summary+=("browser build in headless Chromium: $webbed passed")
+total_passed=$((total_passed + webbed))
+
+echo
+echo "test.sh summary"
+for line in "${summary[@]}"; do echo "  $line"; done
+echo "$total_passed passed, 0 failed"

@@ -27,6 +27,7 @@
 #include "services/AudioEngine.h"
 #include "services/FileUtils.h"
 #include "services/MessageBox.h"
+#include "services/PictureWriter.h"
 #include "services/Settings.h"
 #include "services/Texture.h"
 #include "runtime/Application.h"

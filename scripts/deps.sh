@@ -25,6 +25,8 @@ if [ "${1:-build}" = test ]; then
   need+=(openjdk-17-jdk-headless)
   # The GL tests draw under a virtual X display with Mesa's software renderer.
   need+=(xvfb xauth)
+  # The peer programs the renderer benchmark is compared with.
+  need+=(libsfml-dev)
 fi
 missing=()
 for p in "${need[@]}"; do

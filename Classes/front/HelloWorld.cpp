@@ -1,5 +1,6 @@
 #include "front/HelloWorld.h"
 
+#include "front/Gallery.h"
 #include "shared/GameState.h"
 #include "host/GoogleAnalytics.h"
 #include "host/Host.h"
@@ -89,6 +90,7 @@ bool HelloWorld::init() {
     Sound_Button = addSprite(this, "main_sound-on.png", {100, 200}, {0.5f, 0.1f}, 2, -1, 0);
     Sound_Button->setTexture(music == 1 ? "sound-on.png" : "sound-off.png");
     Sound_Button->runAction(buttonEntrance({100, 300}));
+    Gallery::Add_Button(this);
 
     scheduleOnce([this](float dt) { Schedule_Repeat_Effect(dt); }, "Schedule_Repeat_Effect", 1.0f);
     return true;

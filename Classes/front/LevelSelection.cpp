@@ -10,6 +10,7 @@
 #include "host/GoogleAnalytics.h"
 #include "levels/spa/HairSpa.h"
 #include "front/HelloWorld.h"
+#include "front/LockedCards.h"
 #include "widgets/Layer.h"
 #include "levels/makeover/MakeUp.h"
 #include "shared/VelSound.h"
@@ -109,6 +110,8 @@ bool LevelSelection::init() {
         }
     }
 
+    LockedCards::Dress(Level_Buttons, &isOpen, std::min(std::max(levelcompleted, 0) + 1, kLevels));
+
     Sparkle = engine::ParticleSystem::create("Play_btn_particale.plist");
     Sparkle->setPosition(at(384, 512));
     // Kept for the hand-over's burst, so it must not take itself away when a burst ends.
@@ -124,6 +127,7 @@ bool LevelSelection::init() {
 
 void LevelSelection::Level_Method(engine::Ref* sender) {
     Chosen_Level = static_cast<engine::Node*>(sender)->getTag() - 1000;
+    if (!isOpen(Chosen_Level)) LockedCards::Tapped(static_cast<engine::Node*>(sender), Chosen_Level);
     scheduleOnce([this](float dt) { gotoNextLevel(dt); }, "gotoNextLevel", 0.5f);
 }
 

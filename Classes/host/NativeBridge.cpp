@@ -1,5 +1,7 @@
 #include "host/NativeBridge.h"
 
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 #include <optional>
 
@@ -23,13 +25,7 @@ bool parsePercent(const std::string& text, int& out) {
     return true;
 }
 
-void storeVideoAvailable(bool available) {
-    const char* message = available ? "AdColony ad Available" : "AdColony Video Compelte";
-    engine::showMessageBox(message, message);
-    engine::Settings& store = engine::Settings::instance();
-    store.setBoolForKey(keys::isAdColonyAdAvailable, available);
-    store.flush();
-}
+const char* videoMessage(bool available) { return available ? "AdColony ad Available" : "AdColony Video Compelte"; }
 
 void applyScale(const std::string& text) {
     int percent = 0;
@@ -45,11 +41,12 @@ void applyScale(const std::string& text) {
 }
 
 // What the host asked for since the last frame. A flood of calls (thousands a frame, from several
-// threads) comes down to the latest of each kind, done once: one scale, one message, one flush.
+// threads) comes down to the latest of each kind, done once: one scale, each message once, one flush.
 struct Pending {
     std::mutex mutex;
     std::optional<std::string> scale;
-    std::optional<bool> videoAvailable;
+    bool videoCalled[2] = {false, false};  // [available]: that callback came
+    bool lastAvailable = false;
 };
 Pending& pending() {
     static Pending* p = new Pending;
@@ -59,13 +56,23 @@ Pending& pending() {
 // On the game thread: the first run of a frame does what is pending, the others find nothing.
 void runPending() {
     std::optional<std::string> scale;
-    std::optional<bool> video;
+    bool called[2], last;
     {
-        std::lock_guard<std::mutex> lock(pending().mutex);
-        scale.swap(pending().scale);
-        video.swap(pending().videoAvailable);
+        Pending& p = pending();
+        std::lock_guard<std::mutex> lock(p.mutex);
+        scale.swap(p.scale);
+        std::copy(std::begin(p.videoCalled), std::end(p.videoCalled), called);
+        p.videoCalled[0] = p.videoCalled[1] = false;
+        last = p.lastAvailable;
     }
-    if (video) storeVideoAvailable(*video);
+    if (called[0] || called[1]) {
+        // Each callback's message once, the latest last; the latest state is stored.
+        if (called[!last]) engine::showMessageBox(videoMessage(!last), videoMessage(!last));
+        engine::showMessageBox(videoMessage(last), videoMessage(last));
+        engine::Settings& store = engine::Settings::instance();
+        store.setBoolForKey(keys::isAdColonyAdAvailable, last);
+        store.flush();
+    }
     if (scale) applyScale(*scale);
 }
 
@@ -85,9 +92,12 @@ void NativeBridge::ScaleMyView(const std::string& text) {
 }
 
 void NativeBridge::isAdColonyAdAvailable() {
-    post([](Pending& p) { p.videoAvailable = true; });
+    post([](Pending& p) { p.videoCalled[1] = p.lastAvailable = true; });
 }
 
 void NativeBridge::AdColonyVideoShown() {
-    post([](Pending& p) { p.videoAvailable = false; });
+    post([](Pending& p) {
+        p.videoCalled[0] = true;
+        p.lastAvailable = false;
+    });
 }

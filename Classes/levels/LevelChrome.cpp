@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "levels/Guidance.h"
+#include "levels/makeover/PhotoBooth.h"
 #include "shared/GameState.h"
 #include "host/GoogleAnalytics.h"
 #include "front/LevelSelection.h"
@@ -76,6 +78,8 @@ bool LevelChrome::init() {
 
     if (_values.spa) schedule([this](float) { Reset_All_Thing(); }, "Reset_All_Thing", 0);
     Start_Level_Timers();
+    Guidance::Attach(this);
+    PhotoBooth::Attach(this);
 
     // The whole picture is widened by a tenth about the window centre.
     setScale(1.1f, 1.0f);

@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "levels/GuideStep.h"
 
 enum class Level { FaceSpa = 1, HairSpa, BackSpa, MakeUp, DressUp };
 
@@ -100,6 +101,9 @@ public:
     virtual void Reset_All_Thing() {}
     // A finished wash: the tool's reward once, then the paint layers wiped.
     virtual void Clear_Render() {}
+
+    // The next thing for the child to do, for the idle guide (Guidance); nothing by default.
+    virtual GuideStep Next_Step() { return {}; }
 
     engine::Size Win_Size;
     engine::Vec2 Touch_Point;  // the levels' touch callbacks keep it up to date

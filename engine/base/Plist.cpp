@@ -37,7 +37,6 @@ struct Reader {
         size_t e = s.find('>', i);
         if (e == std::string::npos) return fail("unclosed tag");
         out = s.substr(i + 1, e - i - 1);
-        if (out.empty() || out == "/") return fail("empty tag");
         i = e + 1;
         // Attributes are of no interest.
         size_t sp = out.find_first_of(" \t\r\n");
@@ -45,6 +44,7 @@ struct Reader {
             bool selfClosing = !out.empty() && out.back() == '/';
             out = out.substr(0, sp) + (selfClosing ? "/" : "");
         }
+        if (out.empty() || out == "/") return fail("a tag without a name");
         return true;
     }
     bool text(const std::string& closing, std::string& out) {

@@ -115,7 +115,7 @@ GLenum premultipliedSource(uint32_t src) { return src == blend::SrcAlpha ? GL_ON
 // Pictures share pages this size (or the GPU's limit, if smaller), so a scene draws from a few
 // textures whatever the order of its sprites. Each picture gets a border of its own edge pixels,
 // so linear filtering at its edges never reaches a neighbour.
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 4096;
 constexpr int kBorder = 1;
 // A white corner of every page serves solid colour quads, so they join the batch around them.
 constexpr int kWhiteSize = 4;
@@ -509,7 +509,19 @@ bool GlRenderer::prepareTexture(Texture* texture) {
     PictureLoader& loader = PictureLoader::instance();
     std::vector<RefPtr<Texture>> group = loader.takeGroup(texture);
     if (group.empty()) return upload(texture, loader.take(texture));
-    if (!_pages.empty()) _firstScenePage = _pages.size() - 1;
+    // A scene's pictures go together: on the newest page if they fit in what is left of it, else
+    // on fresh pages, so the scene does not hop between its pages and older ones.
+    double area = 0;
+    for (auto& t : group) area += double(t->getWidth() + 2 * kBorder) * double(t->getHeight() + 2 * kBorder);
+    bool fits = false;
+    if (!_scenePages.empty()) {
+        const Page& last = _pages[_scenePages.back()];
+        fits = area <= double(last.size - last.top) * double(last.size);
+    }
+    if (fits)
+        _scenePages.erase(_scenePages.begin(), _scenePages.end() - 1);
+    else
+        _scenePages.clear();
     for (auto& t : group)
         if (!t->backendId && !t->decodeFailed) upload(t.get(), loader.take(t.get()));
     return texture->backendId != 0;
@@ -563,11 +575,15 @@ bool GlRenderer::placeOnPage(Texture* texture, const DecodedPicture& picture) {
     int w = picture.width + 2 * kBorder, h = picture.height + 2 * kBorder;
     if (w > size || h > size) return false;
     int x = 0, y = 0;
-    size_t index = _firstScenePage;
-    for (; index < _pages.size(); ++index)
-        if (_pages[index].texture && _pages[index].place(w, h, x, y)) break;
+    size_t index = _pages.size();
+    for (size_t p : _scenePages)
+        if (_pages[p].place(w, h, x, y)) {
+            index = p;
+            break;
+        }
     if (index == _pages.size()) {
         index = openPage(size);
+        _scenePages.push_back(index);
         if (!_pages[index].place(w, h, x, y)) return false;
     }
     Page& page = _pages[index];
@@ -666,7 +682,7 @@ void GlRenderer::releaseTexture(Texture* texture) {
             _gl->DeleteTextures(1, &p.texture);
             p = Page{};
             if (_batch->page == page) _batch->page = -1;
-            _firstScenePage = std::min(_firstScenePage, static_cast<size_t>(page));
+            std::erase(_scenePages, static_cast<size_t>(page));
         }
     } else if (tex) {
         _gl->DeleteTextures(1, &tex);
@@ -679,21 +695,33 @@ void GlRenderer::releaseTexture(Texture* texture) {
 std::vector<uint8_t> GlRenderer::readScreen(int& width, int& height) {
     width = _viewportW;
     height = _viewportH;
-    std::vector<uint8_t> rows(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    if (!_ready) return rows;
+    std::vector<uint8_t> top(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    if (!_ready) return top;
+    readFramebuffer(_screenFramebuffer, width, height, top);
+    checkErrors("reading the screen");
+    return top;
+}
+
+bool GlRenderer::readTarget(Texture* target, std::vector<uint8_t>& rgba) {
+    if (!_ready || !target || !target->backendAux) return false;
+    rgba.assign(static_cast<size_t>(target->getWidth()) * static_cast<size_t>(target->getHeight()) * 4, 0);
+    readFramebuffer(target->backendAux, target->getWidth(), target->getHeight(), rgba);
+    checkErrors("reading a render texture");
+    return true;
+}
+
+void GlRenderer::readFramebuffer(uint32_t framebuffer, int width, int height, std::vector<uint8_t>& top) {
     flush();
-    _gl->BindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
+    std::vector<uint8_t> rows(top.size());
+    _gl->BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     _gl->ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     applySurface();
-    checkErrors("reading the screen");
-    // GL hands rows bottom-up; pictures go top row first. The screen is opaque whatever its
-    // alpha channel holds.
+    // GL hands rows bottom-up; pictures go top row first. What is read is shown opaque, whatever
+    // its alpha channel holds.
     size_t stride = static_cast<size_t>(width) * 4;
-    std::vector<uint8_t> top(rows.size());
     for (int y = 0; y < height; ++y)
         std::memcpy(&top[static_cast<size_t>(y) * stride], &rows[static_cast<size_t>(height - 1 - y) * stride], stride);
     for (size_t i = 3; i < top.size(); i += 4) top[i] = 255;
-    return top;
 }
 
 void GlRenderer::finish() {

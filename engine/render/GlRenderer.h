@@ -43,6 +43,7 @@ public:
 
     // The screen's pixels, RGBA, top row first (read after endFrame, before the buffers swap).
     std::vector<uint8_t> readScreen(int& width, int& height);
+    bool readTarget(Texture* target, std::vector<uint8_t>& rgba) override;
 
     struct Stats {
         unsigned drawCalls = 0;
@@ -73,12 +74,14 @@ private:
     void flush();
     void applySurface();
     void applyScissor();
+    // `framebuffer`'s pixels into `top` (already sized), top row first and opaque.
+    void readFramebuffer(uint32_t framebuffer, int width, int height, std::vector<uint8_t>& top);
 
     std::unique_ptr<GlFunctions> _gl;
     std::vector<Surface> _surfaces;  // the screen, then the render targets being drawn into
     std::unique_ptr<Batch> _batch;
     std::vector<Page> _pages;    // an empty slot (texture 0) is reused by the next page
-    size_t _firstScenePage = 0;  // where the current scene's pictures go: this page and later ones
+    std::vector<size_t> _scenePages;  // where the current scene's pictures go, newest last
     static constexpr int kVertexBuffers = 8;
     uint32_t _vbos[kVertexBuffers] = {};
     int _nextVbo = 0;

@@ -2,6 +2,8 @@
 // What the node tree asks of a backend. Nodes compute their quads in window coordinates;
 // a backend batches and draws them (GL) or ignores them (headless).
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "base/Math.h"
 #include "base/Types.h"
@@ -38,6 +40,8 @@ public:
     virtual void releaseTexture(Texture* /*texture*/) {}
     // Whether this backend draws pixels, so pictures are worth decoding ahead of their first frame.
     virtual bool needsPixels() const { return false; }
+    // A render target's pixels, RGBA, top row first (opaque); false when this backend keeps none.
+    virtual bool readTarget(Texture* /*target*/, std::vector<uint8_t>& /*rgba*/) { return false; }
 };
 
 // Draws nothing; counts what it was asked, which tests and benchmarks read.

@@ -55,6 +55,14 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     end();
 }
 
+bool RenderTexture::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+    Renderer* r = Director::getInstance().getRenderer();
+    if (!_texture || _drawing || !r || !r->readTarget(_texture, rgba)) return false;
+    width = _texture->getWidth();
+    height = _texture->getHeight();
+    return true;
+}
+
 void RenderTexture::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!_texture || _opacity == 0) return;
     Quad q;

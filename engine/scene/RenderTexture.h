@@ -1,6 +1,9 @@
 #pragma once
 // A window-sized off-screen picture: begin (optionally clearing), draw sprites into it, end.
 // Shown as a node like a sprite of the window's size.
+#include <cstdint>
+#include <vector>
+
 #include "base/Types.h"
 #include "scene/Node.h"
 
@@ -26,6 +29,9 @@ public:
     // How many times the picture was drawn into or cleared: a cheap "was anything painted" check.
     unsigned getDrawCount() const { return _drawCount; }
     Texture* getTexture() const { return _texture; }
+    // The picture's pixels, RGBA, top row first, opaque (`width` x `height`); false where the
+    // renderer keeps no pixels (headless).
+    bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height);
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "base/Log.h"
 #include "base/Trace.h"
@@ -115,64 +116,74 @@ void AudioEngine::unloadEffect(const std::string& file) {
 
 // --- the recorder ---
 
+// A headless run plays for as long as it is asked: keep the latest calls and the effects still
+// looping, not everything since the start.
+void RecordingAudioEngine::record(std::string call) {
+    if (calls.size() >= kMaxCalls) calls.erase(calls.begin(), calls.begin() + kMaxCalls / 2);
+    calls.push_back(std::move(call));
+}
+
 size_t RecordingAudioEngine::countCalls(const std::string& prefix) const {
     return std::count_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
 }
 
-void RecordingAudioEngine::doPreloadMusic(const std::string& file) { calls.push_back("preloadMusic " + file); }
+void RecordingAudioEngine::doPreloadMusic(const std::string& file) { record("preloadMusic " + file); }
 void RecordingAudioEngine::doPlayMusic(const std::string& file, bool loop) {
-    calls.push_back("playMusic " + file);
+    record("playMusic " + file);
     musicFile = file;
     musicPlaying = true;
     musicPaused = false;
     musicLoop = loop;
 }
 void RecordingAudioEngine::doStopMusic(bool) {
-    calls.push_back("stopMusic");
+    record("stopMusic");
     musicPlaying = false;
     musicPaused = false;
 }
 void RecordingAudioEngine::doPauseMusic() {
-    calls.push_back("pauseMusic");
+    record("pauseMusic");
     if (musicPlaying) musicPaused = true;
 }
 void RecordingAudioEngine::doResumeMusic() {
-    calls.push_back("resumeMusic");
+    record("resumeMusic");
     musicPaused = false;
 }
-void RecordingAudioEngine::doRewindMusic() { calls.push_back("rewindMusic"); }
-void RecordingAudioEngine::doSetMusicVolume(float v) { calls.push_back("setMusicVolume " + num(v)); }
-void RecordingAudioEngine::doSetEffectsVolume(float v) { calls.push_back("setEffectsVolume " + num(v)); }
+void RecordingAudioEngine::doRewindMusic() { record("rewindMusic"); }
+void RecordingAudioEngine::doSetMusicVolume(float v) { record("setMusicVolume " + num(v)); }
+void RecordingAudioEngine::doSetEffectsVolume(float v) { record("setEffectsVolume " + num(v)); }
 unsigned RecordingAudioEngine::doPlayEffect(const std::string& file, bool loop) {
-    calls.push_back("playEffect " + file);
+    record("playEffect " + file);
     effects[++lastId] = {file, loop, false};
+    // A one-shot effect never ends here; the oldest ones are taken as over.
+    for (auto it = effects.begin(); effects.size() > kMaxEffects && it != effects.end();)
+        it = it->second.loop ? std::next(it) : effects.erase(it);
     return lastId;
 }
 void RecordingAudioEngine::doPauseEffect(unsigned id) {
-    calls.push_back("pauseEffect " + std::to_string(id));
+    record("pauseEffect " + std::to_string(id));
     if (effects.count(id)) effects[id].paused = true;
 }
 void RecordingAudioEngine::doResumeEffect(unsigned id) {
-    calls.push_back("resumeEffect " + std::to_string(id));
+    record("resumeEffect " + std::to_string(id));
     if (effects.count(id)) effects[id].paused = false;
 }
 void RecordingAudioEngine::doStopEffect(unsigned id) {
-    calls.push_back("stopEffect " + std::to_string(id));
+    record("stopEffect " + std::to_string(id));
     effects.erase(id);
 }
 void RecordingAudioEngine::doPauseAllEffects() {
-    calls.push_back("pauseAllEffects");
+    record("pauseAllEffects");
     for (auto& [id, e] : effects) e.paused = true;
 }
 void RecordingAudioEngine::doResumeAllEffects() {
-    calls.push_back("resumeAllEffects");
+    record("resumeAllEffects");
     for (auto& [id, e] : effects) e.paused = false;
 }
 void RecordingAudioEngine::doStopAllEffects() {
-    calls.push_back("stopAllEffects");
+    record("stopAllEffects");
     effects.clear();
 }
-void RecordingAudioEngine::doPreloadEffect(const std::string& file) { calls.push_back("preloadEffect " + file); }
-void RecordingAudioEngine::doUnloadEffect(const std::string& file) { calls.push_back("unloadEffect " + file); }
+void RecordingAudioEngine::doPreloadEffect(const std::string& file) { record("preloadEffect " + file); }
+void RecordingAudioEngine::doUnloadEffect(const std::string& file) { record("unloadEffect " + file); }
 
 }  // namespace engine

@@ -79,7 +79,9 @@ public:
         bool loop;
         bool paused;
     };
-    std::vector<std::string> calls;  // "playEffect Other button.mp3" and the like
+    static constexpr size_t kMaxCalls = 8192;
+    static constexpr size_t kMaxEffects = 256;
+    std::vector<std::string> calls;  // "playEffect Other button.mp3" and the like; the latest few thousand
     std::string musicFile;
     bool musicPlaying = false;
     bool musicPaused = false;
@@ -93,6 +95,7 @@ public:
     void clearCalls() { calls.clear(); }
 
 protected:
+    void record(std::string call);
     void doPreloadMusic(const std::string& file) override;
     void doPlayMusic(const std::string& file, bool loop) override;
     void doStopMusic(bool release) override;

@@ -22,6 +22,13 @@ struct PictureLoader::Job {
 
 namespace {
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A browser build without threads: each queued picture is decoded when it is first drawn.
+constexpr bool kHasThreads = false;
+#else
+constexpr bool kHasThreads = true;
+#endif
+
 void premultiply(unsigned char* px, size_t pixels) {
     for (size_t i = 0; i < pixels; ++i, px += 4) {
         unsigned a = px[3];
@@ -131,7 +138,7 @@ void PictureLoader::request(Node* scene) {
                 std::lock_guard<std::mutex> jl(e.job->mutex);
                 if (!e.job->done) _queue.push_back(e.job);
             }
-        if (_workers.empty()) {
+        if (kHasThreads && _workers.empty()) {
             unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
             for (unsigned i = 0; i < n; ++i) _workers.emplace_back([this] { work(); });
         }

@@ -36,6 +36,9 @@ public:
     enum class FlushStep { TempOpened, TempWritten, TempSynced, Renamed };
     static void setFlushHook(std::function<void(FlushStep)> hook);
 
+    // Takes the values of a settings file's text; false (nothing changed) when it is not one.
+    bool parse(const std::string& content);
+
 private:
     struct Value {
         char type;  // i, f, b, s
@@ -43,7 +46,6 @@ private:
     };
     void set(const std::string& key, char type, const std::string& text, const std::string& shown);
     const Value* get(const std::string& key) const;
-    bool parse(const std::string& content);
     bool saveFailed(const std::string& what);
 
     std::string _path;

@@ -35,7 +35,9 @@ bool isDir(const std::string& p) {
 std::string usage() {
     return "usage: sorvane [--headless] [--fixed-step] [--seconds S] [--replay FILE] [--trace [FILE]]\n"
            "               [--settings PATH] [--lang CODE] [--seed N] [--screenshot T:PATH.png]...\n"
-           "               [--window WxH] [--resources DIR]\n";
+           "               [--window WxH] [--resources DIR] [--verbose]\n"
+           "The game's log goes to the trace and to sorvane.log beside the settings; --verbose prints it too.\n"
+           "A headless run keeps its settings in a temporary file unless --settings names one.\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -55,6 +57,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--fixed-step") {
             o.fixedStep = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--seconds") {

@@ -18,7 +18,8 @@ struct Options {
     std::string replayFile;
     bool trace = false;
     std::string traceFile;  // empty: stderr
-    std::string settingsPath;
+    std::string settingsPath;  // empty: the user's own, or a temporary one for a headless run
+    bool verbose = false;      // the log on stderr as well
     std::string lang;
     std::optional<unsigned> seed;
     std::vector<Screenshot> screenshots;

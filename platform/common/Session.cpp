@@ -1,8 +1,11 @@
 #include "Session.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cxxabi.h>
+#include <filesystem>
 #include <typeinfo>
+#include <vector>
 
 #include "engine.h"
 
@@ -20,13 +23,56 @@ std::string sceneName(engine::Scene* scene) {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
+namespace {
+// A log far larger than any run makes stops growing there, so a runaway cannot fill the disk.
+constexpr long kMaxLogFileSize = 16L << 20;
+
+std::string folderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+}  // namespace
+
 Session::~Session() {
     engine::Trace::open(nullptr);
     if (_traceFile && _traceFile != stderr) std::fclose(_traceFile);
+    if (_logSink) engine::removeLogSink(_logSink);
+    if (_logFile) std::fclose(_logFile);
+    if (!_temporaryFolder.empty()) {
+        engine::Settings::instance().open("");  // nothing may write there any more
+        std::error_code ignored;
+        std::filesystem::remove_all(_temporaryFolder, ignored);
+    }
+}
+
+std::string Session::settingsPath(const Options& options) {
+    if (!options.settingsPath.empty()) return options.settingsPath;
+    if (!options.headless) return engine::Settings::defaultPath();
+    // A headless run (a test, a replay) never touches the player's own progress.
+    std::string tmpl = (std::filesystem::temp_directory_path() / "sorvane-XXXXXX").string();
+    if (::mkdtemp(tmpl.data())) _temporaryFolder = tmpl;
+    return _temporaryFolder.empty() ? "" : _temporaryFolder + "/settings.txt";
+}
+
+// The log goes to a file beside the settings (the console stays quiet unless --verbose).
+void Session::openLogFile(const std::string& settingsFile, const std::vector<std::string>& earlier) {
+    if (settingsFile.empty()) return;
+    std::string folder = folderOf(settingsFile);
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    _logFile = std::fopen((folder + "/sorvane.log").c_str(), "w");
+    if (!_logFile) return;
+    for (const std::string& line : earlier) std::fprintf(_logFile, "%s\n", line.c_str());
+    _logSink = engine::addLogSink([file = _logFile](const std::string& line) {
+        if (std::ftell(file) > kMaxLogFileSize) return;
+        std::fprintf(file, "%s\n", line.c_str());
+        std::fflush(file);
+    });
 }
 
 std::optional<int> Session::prepare(const Options& options, const std::string& argv0) {
     _options = options;
+    engine::setLogToStderr(options.verbose);
     if (options.trace) {
         _traceFile = stderr;
         if (!options.traceFile.empty()) {
@@ -50,8 +96,19 @@ std::optional<int> Session::prepare(const Options& options, const std::string& a
         _replay = std::make_unique<ReplayFeeder>(std::move(*events));
     }
     engine::FileUtils::setResourceRoot(findResources(options.resources, argv0));
-    engine::Settings::instance().open(options.settingsPath.empty() ? engine::Settings::defaultPath()
-                                                                   : options.settingsPath);
+    std::string settings = settingsPath(options);
+    // What opening the settings says goes into the log file too, which is opened only beside a
+    // settings file that is really there to be used.
+    std::vector<std::string> opening;
+    int early = engine::addLogSink([&opening](const std::string& line) { opening.push_back(line); });
+    bool usable = engine::Settings::instance().open(settings);
+    engine::removeLogSink(early);
+    if (!usable) {
+        std::fprintf(stderr, "sorvane: the settings path \"%s\" is not a regular file of yours; it is left untouched\n",
+                     settings.c_str());
+        return 2;
+    }
+    openLogFile(settings, opening);
     engine::Application::setDeviceLanguageCode(options.lang.empty() ? languageFromEnvironment() : options.lang);
     if (options.seed) engine::Random::instance().seed(*options.seed);
     engine::Director::getInstance().setSceneObserver(

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Options.h"
 #include "Replay.h"
@@ -22,8 +23,8 @@ std::string sceneName(engine::Scene* scene);
 class Session {
 public:
     ~Session();
-    // Sets up resources, settings, trace, language, seed and replay. Returns an exit code to stop
-    // with (2 and a message on stderr for bad input), or nullopt to go on.
+    // Sets up resources, settings, log file, trace, language, seed and replay. Returns an exit code
+    // to stop with (2 and a message on stderr for bad input), or nullopt to go on.
     std::optional<int> prepare(const Options& options, const std::string& argv0);
     // Takes the game's application object and runs its launch step.
     void launch(engine::Application* app);
@@ -35,10 +36,16 @@ public:
     engine::Application* app() const { return _app.get(); }
 
 private:
+    std::string settingsPath(const Options& options);
+    void openLogFile(const std::string& settingsFile, const std::vector<std::string>& earlier);
+
     Options _options;
     std::unique_ptr<engine::Application> _app;
     std::unique_ptr<ReplayFeeder> _replay;
     std::FILE* _traceFile = nullptr;
+    std::string _temporaryFolder;  // a headless run's own settings, removed at the end
+    std::FILE* _logFile = nullptr;
+    int _logSink = 0;
 };
 
 }  // namespace platform

@@ -92,7 +92,7 @@ int runDesktop(const Options& options, const std::string& argv0, engine::Applica
             SDL_Quit();
             return 1;
         }
-        engine::AudioEngine::setInstance(std::make_unique<SdlAudioEngine>());
+        engine::AudioEngine::setInstance(std::make_unique<SdlAudioEngine>(!options.verbose));
         engine::Director& director = engine::Director::getInstance();
         DesktopInput input(director);
         WindowSize ws = window.windowSize(), ds = window.drawableSize();
@@ -105,6 +105,10 @@ int runDesktop(const Options& options, const std::string& argv0, engine::Applica
         std::stable_sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.time < b.time; });
         size_t nextShot = 0;
         double last = seconds(), deadline = last;
+        // For the benchmarks: one line a frame with the game time, the milliseconds the frame and
+        // its swap took, and its draw calls and quads.
+        std::unique_ptr<FILE, int (*)(FILE*)> frameStats(nullptr, std::fclose);
+        if (const char* path = std::getenv("SORVANE_FRAME_STATS")) frameStats.reset(std::fopen(path, "w"));
         while (!input.quitRequested()) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) input.handle(e, session.app());
@@ -118,14 +122,21 @@ int runDesktop(const Options& options, const std::string& argv0, engine::Applica
             double dt = options.fixedStep ? interval : std::clamp(now - last, 0.0, kMaxStep);
             last = now;
             bool drawing = director.isAnimating();
+            double frameStart = seconds();
             session.frame(static_cast<float>(dt));
+            double frameTook = seconds() - frameStart;
             for (; nextShot < shots.size() && shots[nextShot].time <= session.now() + 1e-9; ++nextShot) {
                 if (!writeScreenshot(renderer, shots[nextShot].path, error)) {
                     std::fprintf(stderr, "sorvane: %s\n", error.c_str());
                     code = 1;
                 }
             }
+            double swapStart = seconds();
             if (drawing) window.swap();
+            if (frameStats)
+                std::fprintf(frameStats.get(), "%.3f %.3f %u %u\n", session.now(),
+                             (frameTook + seconds() - swapStart) * 1000, renderer.lastFrame().drawCalls,
+                             renderer.lastFrame().quads);
             if (options.seconds && session.now() >= *options.seconds - 1e-9) break;
             // V-sync paces us where it works; where the swap comes back early we wait ourselves.
             // Away in the background nothing is drawn, so the loop only idles.

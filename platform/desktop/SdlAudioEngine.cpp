@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 
 #include "base/Log.h"
 #include "services/FileUtils.h"
@@ -15,18 +19,50 @@ namespace {
 constexpr int kChannels = 32;
 int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+
+// The sound libraries print their probing of every device straight to stderr (ALSA: ten lines on
+// a machine without a card). Unless asked to be verbose, that goes nowhere; the outcome is logged.
+class QuietStderr {
+public:
+    explicit QuietStderr(bool on) {
+        if (!on) return;
+        std::fflush(stderr);
+        _saved = ::dup(STDERR_FILENO);
+        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (_saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        if (_saved < 0) return;
+        ::dup2(_saved, STDERR_FILENO);
+        ::close(_saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int _saved = -1;
+};
+
+bool openDevice(bool quiet) {
+    QuietStderr hush(quiet);
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) == 0;
+}
+}  // namespace
+
 // A peak limiter on the float mix (stereo frames): the gain drops at once to keep every sample
 // under the ceiling and recovers over about 80 ms. Runs on SDL's audio thread.
-struct Limiter {
+struct SdlAudioEngine::Limiter {
     static constexpr float kCeiling = 0.97f;
+    explicit Limiter(int rate) : release(1.0f - std::exp(-1.0f / (0.08f * static_cast<float>(rate)))) {}
     float gain = 1.0f;
-    float release = 0.0f;  // per-frame recovery factor, set from the device rate
+    const float release;  // per-frame recovery factor
     std::atomic<float> mixedPeak{0.0f}, heardPeak{0.0f};
 };
-Limiter gLimiter;
 
+namespace {
 void limit(void* data, Uint8* stream, int bytes) {
-    auto& l = *static_cast<Limiter*>(data);
+    auto& l = *static_cast<SdlAudioEngine::Limiter*>(data);
     auto* s = reinterpret_cast<float*>(stream);
     int frames = bytes / static_cast<int>(2 * sizeof(float));
     float mixed = l.mixedPeak.load(), heard = l.heardPeak.load();
@@ -36,7 +72,7 @@ void limit(void* data, Uint8* stream, int bytes) {
         float peak = std::max(std::fabs(a), std::fabs(b));
         mixed = std::max(mixed, peak);
         l.gain += (1.0f - l.gain) * l.release;
-        if (peak * l.gain > Limiter::kCeiling) l.gain = Limiter::kCeiling / peak;
+        if (peak * l.gain > SdlAudioEngine::Limiter::kCeiling) l.gain = SdlAudioEngine::Limiter::kCeiling / peak;
         a *= l.gain;
         b *= l.gain;
         heard = std::max(heard, peak * l.gain);
@@ -46,9 +82,9 @@ void limit(void* data, Uint8* stream, int bytes) {
 }
 }  // namespace
 
-SdlAudioEngine::SdlAudioEngine() {
+SdlAudioEngine::SdlAudioEngine(bool quietProbing) {
     // Float samples: the mixer's sum is not clamped, so the limiter can bring it down unclipped.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
+    if (!openDevice(quietProbing)) {
         engine::log("audio: no sound device (%s); the game plays silently", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -63,9 +99,8 @@ SdlAudioEngine::SdlAudioEngine() {
     int rate = 0, channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_F32SYS && channels == 2) {
-        gLimiter.gain = 1.0f;
-        gLimiter.release = 1.0f - std::exp(-1.0f / (0.08f * static_cast<float>(rate)));
-        Mix_SetPostMix(limit, &gLimiter);
+        _limiter = std::make_unique<Limiter>(rate);
+        Mix_SetPostMix(limit, _limiter.get());
     } else {
         engine::log("audio: the device mixes in another format; loud moments may clip");
     }
@@ -75,7 +110,7 @@ SdlAudioEngine::SdlAudioEngine() {
 
 SdlAudioEngine::~SdlAudioEngine() {
     if (!_open) return;
-    Mix_SetPostMix(nullptr, nullptr);
+    Mix_SetPostMix(nullptr, nullptr);  // before the limiter it reads goes
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [file, c] : _chunks) Mix_FreeChunk(c);
@@ -122,8 +157,8 @@ int SdlAudioEngine::channelOf(unsigned id) const {
 }
 
 SdlAudioEngine::Peaks SdlAudioEngine::takePeaks() {
-    if (!_open) return {};
-    return {gLimiter.mixedPeak.exchange(0.0f), gLimiter.heardPeak.exchange(0.0f)};
+    if (!_limiter) return {};
+    return {_limiter->mixedPeak.exchange(0.0f), _limiter->heardPeak.exchange(0.0f)};
 }
 
 bool SdlAudioEngine::isEffectPaused(unsigned id) const {

@@ -5,6 +5,7 @@
 // started by several touch events in one moment must not stack up), and the mix is summed in float
 // and limited below full scale, so it never clips.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ namespace platform {
 
 class SdlAudioEngine : public engine::AudioEngine {
 public:
-    SdlAudioEngine();
+    // quietProbing: the sound libraries' own device probing prints nothing.
+    explicit SdlAudioEngine(bool quietProbing = true);
     ~SdlAudioEngine() override;
     bool hasDevice() const { return _open; }
     // Whether effect `id` is still sounding (or paused), and whether it is paused.
@@ -29,6 +31,7 @@ public:
     };
     Peaks takePeaks();
     static constexpr unsigned kSameMomentMs = 30;
+    struct Limiter;
 
 protected:
     void doPreloadMusic(const std::string& file) override;
@@ -66,6 +69,7 @@ private:
     std::vector<bool> _channelLoops;
     std::vector<unsigned long long> _channelStartMs;
     unsigned _nextId = 0;
+    std::unique_ptr<Limiter> _limiter;  // on the mix while the device mixes in float
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,12 +43,59 @@ EM_JS(void, web_mark, (const char* what, double gameTime), {
     if (Module.onGameEvent) Module.onGameEvent(UTF8ToString(what), gameTime);
 });
 
+// The game cannot start: the console and the page say why.
+EM_JS(void, web_fail, (const char* why), {
+    const text = UTF8ToString(why);
+    console.log('sorvane: ' + text);
+    if (Module.onGameEvent) Module.onGameEvent('failed', 0, text);
+});
+
+// A WebGL 1 context on the canvas, made current; false when the browser gives none.
+bool openWebGl(engine::GlRenderer& renderer, std::string& error) {
+    EmscriptenWebGLContextAttributes attrs;
+    emscripten_webgl_init_context_attributes(&attrs);
+    // An opaque canvas: the page behind never shows through the game's soft edges.
+    attrs.alpha = EM_FALSE;
+    attrs.depth = EM_FALSE;
+    attrs.stencil = EM_FALSE;
+    attrs.antialias = EM_FALSE;
+    attrs.majorVersion = 1;
+    attrs.minorVersion = 0;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attrs);
+    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
+        error = "this browser gives the page no WebGL";
+        return false;
+    }
+    if (!renderer.init(emscripten_webgl1_get_proc_address, error)) {
+        error = "cannot draw with WebGL: " + error;
+        return false;
+    }
+    return true;
+}
+
+// The program's options from the page's address, with the web's own places for files.
+std::optional<Options> webOptions(std::vector<std::string> args, std::string& error) {
+    auto options = parseOptions(args, error);
+    if (!options) return std::nullopt;
+    if (options->headless || !options->screenshots.empty() || options->windowWidth || !options->replayFile.empty())
+        std::fprintf(stderr, "sorvane: --headless, --screenshot, --window and --replay are for the desktop; ignored\n");
+    options->headless = false;
+    options->screenshots.clear();
+    options->replayFile.clear();
+    if (options->resources.empty()) options->resources = kResources;
+    if (options->settingsPath.empty()) options->settingsPath = kSettingsFile;
+    return options;
+}
+
 struct WebRun {
+    explicit WebRun(Options o) : options(std::move(o)), settings(options.settingsPath) {}
+
     Options options;
     Session session;
     engine::GlRenderer renderer;
+    engine::NullRenderer noDrawing;  // benchmarks: the game's own work without the drawing
     std::unique_ptr<WebInput> input;
-    WebSettings settings{kSettingsFile};
+    WebSettings settings;
     double last = 0;
     bool firstFrameDrawn = false;
     bool stopped = false;
@@ -105,45 +153,24 @@ int runWeb(int argc, char** argv, engine::Application* application) {
     std::vector<std::string> args(argv + 1, argv + argc);
     bool manualClock = std::erase(args, std::string("--manual-clock")) > 0;
     std::string error;
-    auto options = parseOptions(args, error);
+    auto options = webOptions(args, error);
     if (!options) {
-        std::fprintf(stderr, "sorvane: %s\n%s", error.c_str(), usage().c_str());
+        web_fail((error + " (in the page's address, ?args=...)").c_str());
         return 2;
     }
-    if (options->headless || !options->screenshots.empty() || options->windowWidth || !options->replayFile.empty())
-        std::fprintf(stderr, "sorvane: --headless, --screenshot, --window and --replay are for the desktop; ignored\n");
-    options->headless = false;
-    options->screenshots.clear();
-    options->replayFile.clear();
-    if (options->resources.empty()) options->resources = kResources;
-    if (options->settingsPath.empty()) options->settingsPath = kSettingsFile;
-
-    g_run = new WebRun();  // lives as long as the page
+    g_run = new WebRun(std::move(*options));  // lives as long as the page
     WebRun& r = *g_run;
-    r.options = *options;
-    r.settings = WebSettings(r.options.settingsPath);
     r.settings.restore();
-    if (auto code = r.session.prepare(r.options, argv[0])) return *code;
-    r.settings.keepAsideUnreadable();
-
-    EmscriptenWebGLContextAttributes attrs;
-    emscripten_webgl_init_context_attributes(&attrs);
-    // An opaque canvas: the page behind never shows through the game's soft edges.
-    attrs.alpha = EM_FALSE;
-    attrs.depth = EM_FALSE;
-    attrs.stencil = EM_FALSE;
-    attrs.antialias = EM_FALSE;
-    attrs.majorVersion = 1;
-    attrs.minorVersion = 0;
-    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attrs);
-    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
-        std::fprintf(stderr, "sorvane: this browser gives the page no WebGL\n");
-        web_mark("no-webgl", 0);
-        return 1;
+    // The game logs every finger move; the browser's console costs a frame's worth for a few lines,
+    // so the log goes there only with the trace (?args=--trace).
+    if (!r.options.trace) engine::setLogToStderr(false);
+    if (auto code = r.session.prepare(r.options, argv[0])) {
+        web_fail("cannot start with these options");
+        return *code;
     }
-    if (!r.renderer.init(emscripten_webgl1_get_proc_address, error)) {
-        std::fprintf(stderr, "sorvane: cannot draw with WebGL: %s\n", error.c_str());
-        web_mark("no-webgl", 0);
+    r.settings.keepAsideUnreadable();
+    if (!openWebGl(r.renderer, error)) {
+        web_fail(error.c_str());
         return 1;
     }
     engine::AudioEngine::setInstance(std::make_unique<WebAudioEngine>());
@@ -152,6 +179,7 @@ int runWeb(int argc, char** argv, engine::Application* application) {
     r.fitCanvas();
     director.setRenderer(&r.renderer);
     r.session.launch(app.release());
+    r.settings.saveIfChanged();  // the launch writes settings before any frame
     r.input->setApp(r.session.app());
     web_mark("launched", 0);
     r.last = emscripten_get_now() / 1000.0;
@@ -180,4 +208,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE int sorvane_setting_int(const char* key) {
 // The page's script says the rest of the Resources are in place: held input goes on.
 extern "C" EMSCRIPTEN_KEEPALIVE void sorvane_resources_ready() {
     if (platform::g_run && platform::g_run->input) platform::g_run->input->setResourcesReady();
+}
+
+// Benchmarks: frames drawn with WebGL (1) or not drawn (0), to tell the game's work from the drawing.
+extern "C" EMSCRIPTEN_KEEPALIVE void sorvane_draw(int on) {
+    if (!platform::g_run) return;
+    engine::Director::getInstance().setRenderer(on ? static_cast<engine::Renderer*>(&platform::g_run->renderer)
+                                                   : &platform::g_run->noDrawing);
+}
+
+// Benchmarks: waits until the GPU has drawn everything asked so far.
+extern "C" EMSCRIPTEN_KEEPALIVE void sorvane_finish() {
+    if (platform::g_run) platform::g_run->renderer.finish();
 }

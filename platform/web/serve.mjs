@@ -34,6 +34,9 @@ export function serve(root, port = 0) {
       'content-length': stat.size,
       'last-modified': modified,
       'cache-control': 'no-cache',
+      // Cross-origin isolated: the page's clock is precise enough to time a frame.
+      'cross-origin-opener-policy': 'same-origin',
+      'cross-origin-embedder-policy': 'require-corp',
     });
     if (req.method === 'HEAD') res.end();
     else fs.createReadStream(file).pipe(res);

@@ -2,6 +2,7 @@
 // every picture has the size the asset generator's geometry table gives it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -115,6 +116,35 @@ TEST(Assets, PicturesHaveTheSizesOfTheGeometryTable) {
         EXPECT_EQ(rh, h) << name;
     }
     EXPECT_GT(rows, 0u);
+}
+
+// Round buttons are round on screen: a level widens its layer 1.1 across, so its buttons are drawn
+// narrower by as much; the title shows its own unstretched; the previous button, also level
+// selection's home button (squashed to 0.85 of the height there), is drawn between the two.
+TEST(Assets, RoundButtonsLookRoundOnScreen) {
+    struct Case {
+        const char* picture;
+        double across;  // the scene's stretch of the picture on screen, relative to its height
+        double tolerance;
+    };
+    for (Case k : {Case{"menu.png", 1.1, 0.02}, Case{"setting.png", 1.1, 0.02}, Case{"sound-on.png", 1.0, 0.02},
+                   Case{"main_sound-on.png", 1.0, 0.02}, Case{"previous.png", 1.1, 0.05},
+                   Case{"previous.png", 1 / 0.85, 0.05}}) {
+        int w = 0, h = 0, c = 0;
+        std::string path = (resources() / k.picture).string();
+        unsigned char* px = stbi_load(path.c_str(), &w, &h, &c, 4);
+        ASSERT_NE(px, nullptr) << k.picture;
+        // The disc with its outline: the solid pixels (the soft shadow under it is not).
+        int x0 = w, x1 = -1, y0 = h, y1 = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (px[4 * (y * w + x) + 3] > 200) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y),
+                                                   y1 = std::max(y1, y);
+        stbi_image_free(px);
+        ASSERT_GE(x1, x0) << k.picture;
+        double onScreen = (x1 - x0 + 1) * k.across / (y1 - y0 + 1);
+        EXPECT_NEAR(onScreen, 1.0, k.tolerance) << k.picture << " shown " << k.across << " across";
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "CountingAllocator.h"
 #include "GlWindow.h"
 #include "engine.h"
 #include "render/GlRenderer.h"
@@ -117,7 +118,9 @@ void BM_Frame(benchmark::State& state) {
     for (int i = 0; i < 150; ++i) d.mainLoop(1.0f / 60);
     gl->finish();
     Scene* scene = d.getRunningScene();
+    size_t frames = 0, before = bench::allocations();
     for (auto _ : state) {
+        ++frames;
         if (drawOnly) {
             gl->beginFrame(d.getWinSize());
             scene->visit(*gl, AffineTransform::identity());
@@ -129,6 +132,8 @@ void BM_Frame(benchmark::State& state) {
         gl->finish();  // the GPU's own time is not the renderer's CPU cost
         state.ResumeTiming();
     }
+    // Ours only: the GL driver's own allocations are not counted (it uses malloc, not new).
+    state.counters["allocs/frame"] = static_cast<double>(bench::allocations() - before) / static_cast<double>(frames);
     state.counters["draw_calls"] = gl->lastFrame().drawCalls;
     state.counters["quads"] = gl->lastFrame().quads;
     d.reset();

@@ -8,7 +8,7 @@ using namespace engine;
 namespace {
 
 TEST(PlistTest, BrokenTextIsRefusedWithAReasonNeverReadPastItsEnd) {
-    const char* cases[] = {"<>", "<plist><dict><key>a</key><>", "<plist><dict><key>a</key></>", "<dict><key>a",
+    const char* cases[] = {"<>", "<dict>< a>", "<plist><dict><key>a</key><>", "<plist><dict><key>a</key></>", "<dict><key>a",
                            "<dict><key>a</key><real>1", "<dict><key>a</key><dict><array>", "<", "<dict", ""};
     for (const char* text : cases) {
         SCOPED_TRACE(text);

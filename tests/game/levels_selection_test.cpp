@@ -38,7 +38,10 @@ protected:
         advance(2.5);
     }
 
-    const std::type_info& shown() const { return typeid(*running()->getChildren().front()); }
+    const std::type_info& shown() const {
+        const engine::Node& layer = *running()->getChildren().front();
+        return typeid(layer);
+    }
 
     // Swipes page by page to the level's page, then taps the centred button.
     void press(int level) {

@@ -200,6 +200,12 @@ TEST_F(MakeUpTest, ATapOverTheCharacterNeverReachesAThumbnailOutOfSight) {
     m->Thumb_Panel_Touch(m->Category_Button[6]);
     advance(1.6);
     ItemColumn& lips = m->Column(6);
+    // Lipstick 7 stands above the column's window, beside the princess's head.
+    Vec2 above = onScreen(lips.thumbnailFor(7));
+    ASSERT_GT(above.y, lips.Item_View->viewRectInWorld().maxY());
+    ASSERT_LT(above.y, 1024);
+    tap(above.x, above.y);
+    EXPECT_EQ(LipStick_var, 0);
     lips.Item_View->setContentOffset(lips.Item_View->minContainerOffset());
     step();
     // The lowest lipstick now sits below the column's window, over the category strip.
@@ -260,6 +266,19 @@ TEST_F(MakeUpTest, TheNextButtonLeadsToTheDressUpLevel) {
     step();
     EXPECT_NE(dynamic_cast<DressUp*>(running()->getChildren().front()), nullptr);
     EXPECT_TRUE(played("Other button.mp3"));
+}
+
+TEST_F(MakeUpTest, TheSoundItemSwitchesTheMusicBackOnAtSixTenths) {
+    MakeUp* m = start();
+    audio().calls.clear();
+    m->Settings(m->Sound_Button);
+    EXPECT_EQ(music, 0);
+    m->Settings(m->Sound_Button);
+    EXPECT_EQ(music, 1);
+    EXPECT_EQ(audio().calls,
+              (std::vector<std::string>{"playEffect Other button.mp3", "setMusicVolume 0", "playEffect Other button.mp3",
+                                        "playEffect Other button.mp3", "setMusicVolume 0.6", "setEffectsVolume 1",
+                                        "playEffect Other button.mp3"}));
 }
 
 TEST_F(MakeUpTest, HandlesToTheCharacterAreClearedWhenTheSceneEnds) {

@@ -226,6 +226,9 @@ TEST_F(Bridge, AFloodOfHostCallsInOneFrameComesDownToTheLatestOfEach) {
                                                            "flush"}));
     EXPECT_EQ(scene()->numberOfRunningActions(), 1u);
     EXPECT_FLOAT_EQ(ScalePixels, 70);
+    // Each message once, in the order the host first sent it.
+    EXPECT_EQ(countLogged("message box \"AdColony ad Available\": AdColony ad Available"), 1u);
+    EXPECT_EQ(countLogged("message box \"AdColony Video Compelte\": AdColony Video Compelte"), 1u);
 }
 
 }  // namespace

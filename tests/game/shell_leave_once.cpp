@@ -17,11 +17,16 @@ protected:
         engine::Rect box = n->boundingBox();
         return n->getParent()->convertToWorldSpace(engine::Vec2(box.midX(), box.midY()));
     }
+    // Shows a screen and hands back its layer.
+    template <class Screen>
+    Screen* open() {
+        show(Screen::scene());
+        return dynamic_cast<Screen*>(running()->getChildren().at(0));
+    }
 };
 
 TEST_F(LeaveOnce, TwoFingersOnThePlayButtonBuildOneLevelSelection) {
-    show(HelloWorld::scene());
-    auto* title = dynamic_cast<HelloWorld*>(running()->getChildren().at(0));
+    HelloWorld* title = open<HelloWorld>();
     ASSERT_NE(title, nullptr);
     advance(2);
     host->calls.clear();
@@ -35,8 +40,7 @@ TEST_F(LeaveOnce, TwoFingersOnThePlayButtonBuildOneLevelSelection) {
 }
 
 TEST_F(LeaveOnce, TheHomeButtonAndTheBackKeyInOneFrameBuildOneTitle) {
-    show(LevelSelection::scene());
-    auto* screen = dynamic_cast<LevelSelection*>(running()->getChildren().at(0));
+    LevelSelection* screen = open<LevelSelection>();
     ASSERT_NE(screen, nullptr);
     advance(2.5);
     host->calls.clear();
@@ -49,8 +53,7 @@ TEST_F(LeaveOnce, TheHomeButtonAndTheBackKeyInOneFrameBuildOneTitle) {
 }
 
 TEST_F(LeaveOnce, AFlatPlayButtonTakesNoTapOnItsLine) {
-    show(HelloWorld::scene());
-    auto* title = dynamic_cast<HelloWorld*>(running()->getChildren().at(0));
+    HelloWorld* title = open<HelloWorld>();
     ASSERT_NE(title, nullptr);
     step(6);
     engine::Rect box = title->Play_Button->boundingBox();

@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 #include <fstream>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -159,6 +161,30 @@ TEST_F(SdlAudio, LoudEffectsTogetherNeverClip) {
     EXPECT_LE(p.heard, 0.97f + 1e-4f);  // ...and what is heard stays under it
     audio().stopAllEffects();
     EXPECT_TRUE(logLines().empty());
+}
+
+// The face spa's tweezer asks for its snip 11 times in 0.2 s (the replay's trace) over the music.
+TEST_F(SdlAudio, TheTweezersSnipsOverTheMusicStayUnderFullScale) {
+    platform::SdlAudioEngine& sdl = open("dummy");
+    ASSERT_TRUE(sdl.hasDevice());
+    useResources(testkit::sourceDir() + "/Resources");
+    audio().playBackgroundMusic("MAIN SCREEN.mp3", true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    sdl.takePeaks();
+    auto start = std::chrono::steady_clock::now();
+    std::set<unsigned> heard;
+    for (int ms : {0, 17, 50, 50, 100, 100, 117, 150, 150, 167, 200}) {
+        std::this_thread::sleep_until(start + std::chrono::milliseconds(ms));
+        heard.insert(audio().playEffect("scissor.mp3", false));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    platform::SdlAudioEngine::Peaks p = sdl.takePeaks();
+    std::printf("snips heard %zu of 11; mix peak %.3f before the limiter, %.3f after\n", heard.size(),
+                static_cast<double>(p.mixed), static_cast<double>(p.heard));
+    EXPECT_LT(heard.size(), 11u);
+    EXPECT_LE(p.heard, 0.97f + 1e-4f);
+    audio().stopAllEffects();
+    audio().stopBackgroundMusic(true);
 }
 
 TEST_F(SdlAudio, SoundThatDoesNotDecodeIsSilenceAndOneLogLine) {

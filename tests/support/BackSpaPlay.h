@@ -39,12 +39,15 @@ protected:
     // Green or pink cream over the middle of the back, a few strokes.
     void paintBack(const engine::Node* applier) { paint(applier, {{330, 430}, {420, 460}, {360, 520}, {300, 470}}); }
 
-    // Picks the shower up and holds its spray on the back for `seconds`; lets go unless told not to.
+    // Picks the shower up by its right side, lifts it out of the panel beside the back and in one
+    // move holds its spray on the back for `seconds`; lets go unless told not to.
     void shower(float seconds, bool release = true) {
-        engine::Vec2 start = pressPointOf(spa->Shower_Icon, 1.0f);
+        engine::Rect icon = spa->Shower_Icon->boundingBox();
+        engine::Vec2 start{icon.maxX() - 20, icon.midY()};
         press(start);
+        advance(0.35);  // the pick-up hop ends on the shower's rest position
         moveTo({start.x, 340});
-        moveTo(window({520, 330}));  // its wash spot, 150 left and 130 up, lies on the back
+        moveTo(window({520, 330}), 1000);  // its wash spot, 150 left and 130 up, lies on the back
         advance(seconds);
         if (release) letGo();
     }

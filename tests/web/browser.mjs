@@ -68,12 +68,12 @@ export class GamePage {
     await within(30000, 'reloading the page', this.page.reload());
   }
 
-  // Waits for the page's game event (`launched`, `first-frame`, `resources-ready`, `stopped`).
+  // Waits for the page's game event (`launched`, `first-frame`, `resources-ready`, `stopped`); `failed` ends the wait.
   async event(what, ms = 30000) {
     await within(ms, `waiting for "${what}"`, this.page.waitForFunction(
-      (w) => (window.sorvaneEvents || []).some((e) => e.what === w || e.what === 'no-webgl'), { polling: 50 }, what));
+      (w) => (window.sorvaneEvents || []).some((e) => e.what === w || e.what === 'failed'), { polling: 50 }, what));
     const events = await this.page.evaluate(() => window.sorvaneEvents);
-    if (events.some((e) => e.what === 'no-webgl')) throw new Error('the page got no WebGL: ' + this.lines.join(' | '));
+    if (events.some((e) => e.what === 'failed')) throw new Error('the game did not start: ' + this.lines.join(' | '));
     return events.find((e) => e.what === what);
   }
 

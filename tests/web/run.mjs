@@ -3,7 +3,6 @@
 // Every browser step has a time limit, so a fault fails with a message instead of hanging.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -18,7 +17,7 @@ const option = (name, fallback) => {
 };
 const site = path.resolve(option('site', path.join(here, '../../build/web/site')));
 const desktop = option('desktop', path.join(here, '../../build/release/platform/sorvane'));
-const out = path.resolve(option('out', fs.mkdtempSync(path.join(os.tmpdir(), 'sorvane-web-'))));
+const out = path.resolve(option('out', path.join(site, '..', 'test-screens')));
 const only = option('only', '');
 fs.mkdirSync(out, { recursive: true });
 const replay = readReplay(path.join(here, '../program/facespa.replay'));
@@ -62,6 +61,23 @@ test('the canvas keeps 3:4 in a landscape window and is sharp on a dense screen'
   check(Math.abs(box.height - 600) < 1 && Math.abs(box.width - 450) < 1 && Math.abs(box.left - 287) < 1,
     `canvas box ${JSON.stringify(box)}`);
   check(pixels[0] === 900 && pixels[1] === 1200, `drawing buffer ${pixels.join('x')}, not 900x1200`);
+});
+
+test('in real time the title comes after the splash and its play button opens level selection', async ({ context, url }) => {
+  const game = await GamePage.open(context, url, ['--trace']);
+  await game.event('resources-ready');
+  // The play button takes presses once it has come in (the recorded child pressed it at 4.2 s).
+  await within(10000, 'the title', game.page.waitForFunction(() => Module._sorvane_time() > 4.5, { polling: 100 }));
+  await game.tap(PLAY.x, PLAY.y);
+  await within(10000, 'level selection', (async () => {
+    while (!game.trace('scene').includes('LevelSelection')) await new Promise((r) => setTimeout(r, 100));
+  })());
+});
+
+test('a bad option in the address is told on the page', async ({ context, url }) => {
+  const game = await GamePage.open(context, url, ['--seconds', 'soon']);
+  await within(10000, 'the message', game.page.waitForFunction(
+    () => document.getElementById('message').textContent.includes('--seconds wants a number'), { polling: 100 }));
 });
 
 test('the face spa played with touches finishes the level, and the progress survives a reload', async ({ context, url }) => {
@@ -176,9 +192,10 @@ test('stored settings: a garbled value is kept aside, a write cut short leaves t
 });
 
 test('the title needs only the first pack; a touch before the rest arrives waits for it', async ({ context, url }) => {
+  const held = [];
   const game = await GamePage.open(context, url, TEST_ARGS, async (page) => {
     await page.setRequestInterception(true);
-    page.on('request', (r) => (r.url().includes('rest.pack') ? r.abort() : r.continue()));
+    page.on('request', (r) => (r.url().includes('rest.pack') ? held.push(r) : r.continue()));
   });
   await game.event('launched');
   await game.advance(3);
@@ -187,9 +204,15 @@ test('the title needs only the first pack; a touch before the rest arrives waits
   check(missing.length === 0, 'the title misses files: ' + missing.join(' | '));
   await game.tap(PLAY.x, PLAY.y);
   await game.advance(5);
-  check(game.trace('scene').join(' ') === 'SplashScreen HelloWorld', 'level selection opened without its files');
-  const shown = await game.page.evaluate(() => getComputedStyle(document.getElementById('waiting')).display);
-  check(shown === 'flex', 'no progress bar while the touch waits');
+  check(game.trace('scene').join(' ') === 'SplashScreen HelloWorld', 'the touch went on before the files were in');
+  const bar = () => game.page.evaluate(() => getComputedStyle(document.getElementById('waiting')).display);
+  check(await bar() === 'flex', 'no progress bar while the touch waits');
+  check(held.length === 1, `${held.length} requests of the rest pack`);
+  await held[0].continue();
+  await game.event('resources-ready');
+  await game.advance(6);
+  check(game.trace('scene').join(' ') === 'SplashScreen HelloWorld LevelSelection', 'the held touch: ' + game.trace('scene').join(' '));
+  check(await bar() === 'none', 'the progress bar stays');
 });
 
 test('the page works offline after its first load', async ({ context }) => {
@@ -206,6 +229,8 @@ test('the page works offline after its first load', async ({ context }) => {
     await game.event('first-frame');
     await game.event('resources-ready');
     check(!game.lines.some((l) => /could not be loaded|cannot find|cannot decode/.test(l)), 'offline: ' + game.lines.join(' | '));
+    const reached = await game.page.evaluate(() => fetch('not-kept.txt').then(() => true, () => false));
+    check(!reached, 'the server still answers: this proves nothing about offline play');
   } finally {
     own.server.close();
   }
@@ -222,7 +247,7 @@ try {
     const context = await browser.createBrowserContext();
     const started = Date.now();
     try {
-      await within(180000, t.name, t.fn({ context, url }));
+      await within(300000, t.name, t.fn({ context, url }));
       passed++;
       console.log(`ok   ${t.name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
     } catch (e) {

@@ -32,7 +32,7 @@ PICTURES = [
     ("HairSpa_Hair-3.png", 600, 720, "restyled hair at (380, 660) after the hair spa"),
     ("HairSpa_Hair-4.png", 520, 560, "curly hair at (358, 736) x (1.1, 1.2): 572 x 672 on screen"),
     # back spa
-    ("BackSpa_Body.png", 460, 900, "princess lying face down at (385, 487); back between y 260 and 640"),
+    ("BackSpa_Body.png", 460, 900, "princess lying face down at (385, 487); back between y 250 and 648"),
     ("Back-Spa-Body-Cut.png", 772, 1028, "cut-out at (385, 510) over the back paint: everything but the back skin"),
     # make-up (eye whites at (280, 678) and (473, 677))
     ("char1_face.png", 452, 596, "make-up face at (372, 696), eye holes at face (133, 280) and (326, 279)"),
@@ -66,8 +66,9 @@ def tr(c, x, y):
 class Head:
     """Her head in design coordinates: M = middle of the eye centres, D = their distance."""
 
-    def __init__(self, mx, my, d, lw=3.0):
+    def __init__(self, mx, my, d, lw=3.0, mouth_w=0.19):
         self.mx, self.my, self.d, self.lw = mx, my, d, lw
+        self.mouth_w = mouth_w  # half width of the mouth line, in units of D
 
     def p(self, u, v):
         return (self.mx + u * self.d, self.my + v * self.d)
@@ -128,9 +129,10 @@ class Head:
 
     def mouth(self, c, open_smile=False):
         x, y = self.p(0.0, -0.88)
-        w = 0.19 * self.d
-        c.move_to(x - w, y + 0.04 * self.d)
-        c.curve_to(x - w * 0.5, y - 0.14 * self.d, x + w * 0.5, y - 0.14 * self.d, x + w, y + 0.04 * self.d)
+        w = self.mouth_w * self.d
+        k = self.mouth_w / 0.19  # a narrower mouth curves less, keeping the same gentle smile
+        c.move_to(x - w, y + 0.04 * k * self.d)
+        c.curve_to(x - w * 0.5, y - 0.14 * k * self.d, x + w * 0.5, y - 0.14 * k * self.d, x + w, y + 0.04 * k * self.d)
         if open_smile:
             c.curve_to(x + w * 0.5, y - 0.02 * self.d, x - w * 0.5, y - 0.02 * self.d, x - w, y + 0.04 * self.d)
             c.close_path()
@@ -406,7 +408,9 @@ class Head:
 
 FS = Head(378, 663, 176, 3.0)       # face spa: eye sprite at (378, 663)
 HS = Head(377, 691, 176, 3.0)       # hair spa: eye sprite at (377, 691)
-MU = Head(376.5, 677.5, 193, 3.0)   # make-up: eye whites at (280, 678) and (473, 677)
+# make-up: eye whites at (280, 678) and (473, 677); her own mouth narrower than the smallest
+# lipstick (the heart), so no lipstick leaves a piece of it showing
+MU = Head(376.5, 677.5, 193, 3.0, mouth_w=0.075)
 DU = Head(377, 898.5, 48, 1.4)      # dress-up: eye balls at face (31, 66) and (79, 67), face at (377, 902)
 
 
@@ -552,7 +556,9 @@ def hair_spa_hair_3(c):
 
 @at(358, 736, 1.1, 1.2)
 def hair_spa_hair_4(c):
-    HS.hair(c, length=1.55, width=1.42, top=1.95, bang=0.74, style="curly")
+    # Narrow and short enough that the outer ringlets end inside the picture (its right edge is
+    # 267 units right of the head's middle, its bottom at y 400), not cut off straight.
+    HS.hair(c, length=1.45, width=1.24, top=1.95, bang=0.74, style="curly")
 
 
 # ---------------------------------------------------------------- make-up and dress-up base layers
@@ -795,7 +801,8 @@ def spa_view(c, w, h):
     face_spa_cloth.place[4](c)
 
 
-BACK_TOP, BACK_BOTTOM = 648, 285
+# The towel starts low enough that the two lowest stone places (y 280) lie on skin, not on the towel.
+BACK_TOP, BACK_BOTTOM = 648, 250
 
 
 def back_path(c, inset=0.0):

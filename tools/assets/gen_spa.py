@@ -680,10 +680,26 @@ def bubbles(c, w, h):
 
 
 def hair_cream(i):
+    """Colour combed into a lock of hair: three wavy dyed strands, so it reads as dye, not water."""
+    dye = hex_rgb("#5B8CFF")
+
     def draw(c, w, h):
-        blob(c, w / 2, h / 2, w * 0.4, n=7 + i % 3, wobble=0.22, seed=30 + i, ry=h * 0.38)
-        fill_stroke(c, radial(w * 0.4, h * 0.35, w * 0.5, lighter(SKY, 0.5), SKY, darker(SKY, 0.15)), OUTLINE, 2.5)
-        gloss(c, w * 0.36, h * 0.34, 8, 4, 0.7)
+        c.save()
+        c.translate(w / 2, h / 2)
+        c.rotate((-0.35, 0.25, -0.15, 0.4, -0.3, 0.1)[(i - 1) % 6])
+        for k, dx in enumerate((-18, 0, 18)):
+            top, bottom = -h * 0.36 + abs(dx) * 0.25, h * 0.36 - abs(dx) * 0.2
+            sway = (6 if (k + i) % 2 else -6)
+            path = lambda: (c.move_to(dx, top),
+                            c.curve_to(dx + sway, top + h * 0.2, dx - sway, bottom - h * 0.2, dx + sway * 0.5, bottom))
+            for width, colour in ((15, OUTLINE), (10, darker(dye, 0.1)), (4, lighter(dye, 0.45))):
+                path()
+                c.set_line_cap(cairo.LINE_CAP_ROUND)
+                set_paint(c, colour)
+                c.set_line_width(width)
+                c.stroke()
+        gloss(c, -6, -h * 0.18, 5, 3, 0.8)
+        c.restore()
     return draw
 
 
@@ -861,7 +877,7 @@ DRAW = {
     "HairSpa_Panel.png": shelf, "FaceSpa_Mask_1.png": face_zone, "FaceSpa_DirtyMask.png": dirty_mask,
     "FaceSpa_Pimple.png": pimple, "FaceSpa_Dots.png": dots, "hint.png": ring_hint(YELLOW),
     "hint-indication.png": ring_hint(WHITE, dashed=True), "green-dot.png": soft_dot(CLAY, 0.6),
-    "Pink_Brush.png": soft_dot(PINK, 0.5), "Pink_B.png": soft_dot(PINK, 0.5), "red_dot.png": red_dot,
+    "Pink_Brush.png": soft_dot(PINK, 0.5), "Pink_B.png": soft_dot(lighter(PINK, 0.3), 0.0), "red_dot.png": red_dot,
     "Left-Eye-Brow-Cream.png": brow_gel(False), "Right-Eye-Brow-Cream.png": brow_gel(True),
     "FaceSpa_Panel_Orange-Bowl.png": orange_bowl, "FaceSpa_Orange.png": orange_slice,
     "FaceSpa_Panel_Cream.png": jar(CLAY, CLAY, icon_leaf), "FaceSpa_Panel_Applier.png": spatula(SKY, CLAY),

@@ -85,8 +85,15 @@ OUTSIDE_LEVELS = {
 } | {"LevelSelect_%d.png" % i for i in range(1, 6)}
 
 
+# Shown both in a level and as level selection's home button (squashed there to 0.85 of the
+# height): drawn for the geometric middle, so it is off by 3 to 5 % either way.
+SHARED_STRETCH = {"previous.png": math.sqrt(LEVEL_STRETCH / 0.85)}
+
+
 def across_stretch(name):
-    """How much the scene showing this picture widens it on screen."""
+    """How much the scene showing this picture widens it on screen, relative to its height."""
+    if name in SHARED_STRETCH:
+        return SHARED_STRETCH[name]
     return 1.0 if name is None or name in OUTSIDE_LEVELS else LEVEL_STRETCH
 
 

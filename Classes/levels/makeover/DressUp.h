@@ -32,6 +32,7 @@ public:
     void Settings(engine::Ref* item) override;
     void Setting_actions() override;
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    GuideStep Next_Step() override;  // for the idle guide
 
     engine::MenuItemImage*& Previous_Button{Extra_Button};
     engine::Sprite* Hand = nullptr;

@@ -39,6 +39,7 @@ public:
     void Settings(engine::Ref* item) override;
     void Setting_actions() override;
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    GuideStep Next_Step() override;  // for the idle guide
 
     engine::MenuItemImage*& Next_Button{Extra_Button};
     engine::Sprite* Eye_White_Left = nullptr;

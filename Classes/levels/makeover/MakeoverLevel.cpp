@@ -107,8 +107,8 @@ void MakeoverLevel::Set_Eyes(Sprite* left, Sprite* right) {
 
 // --- categories and columns ----------------------------------------------------------------------
 
-void MakeoverLevel::Add_Category(const ItemCategory& spec, std::vector<Sprite*> wearers) {
-    _categories.push_back({&spec, std::move(wearers)});
+void MakeoverLevel::Add_Category(const ItemCategory& row, std::vector<Sprite*> wearers) {
+    _categories.push_back({&row, std::move(wearers)});
     Category_Done.push_back(0);
 }
 
@@ -117,7 +117,7 @@ void MakeoverLevel::Create_Columns(const std::vector<int>& order) {
     for (int k : order) {
         Entry& e = _categories[k - 1];
         e.column = static_cast<int>(_columns.size());
-        _columns.emplace_back(this, e.spec->column, [this, k](Ref* thumb) { Thumb_Tapped(k, thumb); });
+        _columns.emplace_back(this, e.row->column, [this, k](Ref* thumb) { Thumb_Tapped(k, thumb); });
     }
 }
 
@@ -148,7 +148,7 @@ void MakeoverLevel::Dress_Category(int k) {
 }
 
 void MakeoverLevel::Write_Slots() {
-    for (const Entry& e : _categories) preValue[e.spec->slot] = *e.spec->variable;
+    for (const Entry& e : _categories) preValue[e.row->slot] = *e.row->variable;
 }
 
 void MakeoverLevel::Compliment() {

@@ -87,7 +87,7 @@ public:
     void Hide_All_Panel();
     int Category_Count() const { return static_cast<int>(_categories.size()); }
     ItemColumn& Column(int k) { return _columns[static_cast<size_t>(_categories[k - 1].column)]; }
-    const ItemCategory& Category(int k) const { return *_categories[k - 1].spec; }
+    const ItemCategory& Category(int k) const { return *_categories[k - 1].row; }
     // The sprites that wear category k.
     const std::vector<engine::Sprite*>& Wearers(int k) const { return _categories[k - 1].wearers; }
 
@@ -101,7 +101,7 @@ public:
 
 protected:
     // Declares the next category (category order), worn by `wearers`.
-    void Add_Category(const ItemCategory& spec, std::vector<engine::Sprite*> wearers);
+    void Add_Category(const ItemCategory& row, std::vector<engine::Sprite*> wearers);
     // Builds the columns on this layer in `order` (category numbers); their thumbnails tap
     // through Thumb_Tapped.
     void Create_Columns(const std::vector<int>& order);
@@ -137,7 +137,7 @@ protected:
 
 private:
     struct Entry {
-        const ItemCategory* spec;
+        const ItemCategory* row;
         std::vector<engine::Sprite*> wearers;
         int column = -1;  // index into _columns
     };

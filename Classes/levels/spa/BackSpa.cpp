@@ -239,6 +239,9 @@ void BackSpa::paintCream(Sprite* applier, RenderTexture* paint, Sprite* brush, i
     applier->setZOrder(kBehindZ);
     applier->setPosition(Touch_Point);
     if (Paint_Stroke(paint, brush, kBrushOffset, touch)) painted = 1;
+    // The brush is only ever drawn into the cream layer: left at its last stamp it would show
+    // beside the bed.
+    brush->setPosition(kParked);
 }
 
 // The pink cream's sound starts on a move over the back and is cut 0.1 s later.

@@ -36,6 +36,7 @@ public:
     void sound_finish() override;
     void Reset_All_Thing() override;
     void Clear_Render() override;
+    GuideStep Next_Step() override;  // for the idle guide
 
     // The stones' timer: the bar runs down, then the stones go back into the bowl with a reward.
     void ProgressLoading();

@@ -45,6 +45,7 @@ public:
     void Reset_All_Thing() override;
     void Clear_Render() override;
     void Screen_Particle() override;
+    GuideStep Next_Step() override;  // for the idle guide
 
     // Effects.
     void orange_parti();

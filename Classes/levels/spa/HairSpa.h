@@ -37,6 +37,7 @@ public:
     void sound_finish() override;
     void Reset_All_Thing() override;
     void Partical() override;
+    GuideStep Next_Step() override;  // for the idle guide
 
     void startFaceSound() { Spray_Hold = 0; }
     void Change_Hair();

@@ -77,6 +77,17 @@
     events.push({ what: 'resources-ready', time: Module._sorvane_time(), at: performance.now() });
   }
 
+  // Registered once everything is in, so the worker's copies come from the browser's cache instead
+  // of a second download.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').catch((e) => console.log('sorvane: no offline play: ' + e.message));
+  }
+
+  // A phone may take the GPU from a page in the background; the game starts again where it is stored.
+  canvas.addEventListener('webglcontextlost', (e) => e.preventDefault());
+  canvas.addEventListener('webglcontextrestored', () => location.reload());
+
   window.Module = {
     arguments: args,
     canvas: canvas,
@@ -89,16 +100,13 @@
         Module.removeRunDependency('title-files');
       }, (e) => fail(e.message));
     }],
-    onGameEvent: function (what, time) {
+    onGameEvent: function (what, time, why) {
       events.push({ what: what, time: time, at: performance.now() });
       if (what === 'first-frame') {
         loading.style.display = 'none';
-        loadRest().catch((e) => console.log('sorvane: the rest of the game could not be loaded: ' + e.message));
-        if ('serviceWorker' in navigator) {
-          navigator.serviceWorker.register('sw.js').catch((e) => console.log('sorvane: no offline play: ' + e.message));
-        }
-      } else if (what === 'no-webgl') {
-        fail('this browser draws no WebGL');
+        loadRest().then(keepForOffline, (e) => console.log('sorvane: the rest of the game could not be loaded: ' + e.message));
+      } else if (what === 'failed') {
+        fail(why);
       }
     },
     showWaiting: function (on) { waiting.style.display = on ? 'flex' : 'none'; },

@@ -1,0 +1,38 @@
+#pragma once
+// A photo of the princess to keep: a camera button in the top-right corner of the make-over levels
+// (clear of their menus, columns and category buttons) takes her picture without the panels, with
+// a flash and a shutter. Photos are PNG files in the pictures folder ($XDG_PICTURES_DIR, else
+// ~/Pictures), subfolder Sorvane/, named Sorvane_NNN.png; the gallery on the title shows them.
+// Taking one never touches the stored settings. A folder that cannot be written (or a full disk,
+// or a screen with no pixels, as headless) is one log line and the "could not save" sound.
+// Traced on the "photo" channel; switched off by the stored setting "photos" = false.
+#include <string>
+#include <vector>
+
+#include "engine.h"
+
+class LevelChrome;
+
+namespace PhotoBooth {
+
+inline constexpr const char* kSettingKey = "photos";
+inline constexpr const char* kCamera = "guide_camera.png";
+inline constexpr const char* kShutter = "guide_shutter.mp3";
+inline constexpr const char* kCouldNotSave = "guide_could_not_save.mp3";
+inline constexpr int kCameraTag = 0x10d0;
+inline constexpr engine::Vec2 kCameraAt{690, 975};
+
+bool Enabled();
+// The folder photos go into (not made yet).
+std::string Folder();
+// The saved photos, oldest first.
+std::vector<std::string> Photos();
+// Removes one photo; false (and a log line) if it could not be removed.
+bool Delete(const std::string& path);
+
+// The camera button on a make-over level (nothing on other levels or with photos off).
+void Attach(LevelChrome* level);
+// The princess's picture now: the saved file's path, or "" when it could not be saved.
+std::string Take(LevelChrome* level);
+
+}  // namespace PhotoBooth

@@ -1,0 +1,37 @@
+#!/bin/bash
+# The renderer against its peers, interleaved so a busy machine weighs on all alike: render_bench
+# (drawing only), SDL2's 2D renderer and SFML draw the same scene, grouped and shuffled, for
+# ROUNDS rounds; prints each one's median milliseconds of CPU per frame and ours as a fraction.
+# Usage: tests/bench/peers/compare.sh [BUILD_DIR] [ROUNDS]   (default build/release, 7)
+set -euo pipefail
+build=$(cd "${1:-build/release}" && pwd)
+rounds=${2:-7}
+gl=$build/tests/gl
+for p in render_bench sdl_peer sfml_peer; do
+  [ -x "$gl/$p" ] || { echo "compare.sh: $gl/$p is missing; build the release preset with -DSORVANE_BENCH=ON" >&2; exit 2; }
+done
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$rounds"
+fi
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+for ((r = 1; r <= rounds; r++)); do
+  echo "round $r of $rounds" >&2
+  "$gl/render_bench" --benchmark_filter='draw_only:1' --benchmark_format=csv 2>/dev/null |
+    awk -F, '/BM_Frame/ { split($1, a, "[:/]"); printf "ours %s %s\n", (a[3] == 1 ? "grouped" : "shuffled"), $4 }' >>"$out"
+  "$gl/sdl_peer" 2>/dev/null >>"$out"
+  "$gl/sfml_peer" 2>/dev/null >>"$out"
+done
+# The median of the rounds for each program and order, then ours over each peer.
+sort -k1,1 -k2,2 -k3,3g "$out" | awk '
+  { key = $1 " " $2; v[key, ++n[key]] = $3 }
+  END {
+    for (k in n) { m = n[k]; med[k] = (m % 2) ? v[k, (m + 1) / 2] : (v[k, m / 2] + v[k, m / 2 + 1]) / 2 }
+    split("grouped shuffled", orders, " ")
+    for (i = 1; i <= 2; i++) {
+      o = orders[i]
+      printf "%-8s ours %.3f ms   sdl %.3f ms (ours %.2fx)   sfml %.3f ms (ours %.2fx)\n", o, med["ours " o],
+             med["sdl " o], med["ours " o] / med["sdl " o], med["sfml " o], med["ours " o] / med["sfml " o]
+    }
+    printf "ours shuffled / grouped: %.2fx\n", med["ours shuffled"] / med["ours grouped"]
+  }'

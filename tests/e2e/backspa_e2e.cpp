@@ -1,0 +1,83 @@
+// A child who has finished the face and hair spas plays on from launch: the title, level
+// selection, the whole back spa with touches alone on the real pictures, and back to level
+// selection, where the make-up level now opens.
+#include <gtest/gtest.h>
+
+#include "AppDelegate.h"
+#include "BackSpaPlay.h"
+#include "front/HelloWorld.h"
+
+using namespace engine;
+
+namespace {
+
+class BackSpaEndToEnd : public testkit::BackSpaPlay {
+protected:
+    template <class T>
+    T* layer() {
+        return running() ? dynamic_cast<T*>(running()->getChildren().front()) : nullptr;
+    }
+    // One swipe of the level strip to the next level.
+    void nextLevel() {
+        press({600, 512});
+        moveTo({300, 512}, 30);
+        letGo();
+        advance(0.6);
+    }
+};
+
+TEST_F(BackSpaEndToEnd, FromTheTitleThroughTheWholeBackSpaToTheMakeUpLevel) {
+    settings().setIntegerForKey("levelcompleted", 2);
+    settings().flush();
+    AppDelegate app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    advance(2.2);
+    HelloWorld* title = layer<HelloWorld>();
+    ASSERT_NE(title, nullptr);
+    advance(2.0);  // the buttons' entrance
+    tapNode(title->Play_Button);
+    step();
+    advance(2.0);  // the level strip slides in
+    nextLevel();
+    nextLevel();
+    tap(384, 512);  // the back spa's button, in the middle of the strip
+    advance(1.2);
+    spa = layer<BackSpa>();
+    ASSERT_NE(spa, nullptr);
+    advance(2.1);
+
+    // Page 1: green cream on the back, washed off under the shower.
+    paintBack(spa->GreenCream_Applier);
+    shower(3.0f);
+    EXPECT_EQ(spa->Green_Painted, 2);
+    // Page 2: pink cream, then the six hot stones, each on its place, and the wait.
+    toPage(2);
+    paintBack(spa->PinkCream_Applier);
+    layAllStones();
+    EXPECT_FALSE(logged("levelcheck 3"));
+    advance(7.5);
+
+    EXPECT_EQ(spa->Green_Cream_Done + spa->Wash_Done + spa->Pink_Cream_Done + spa->Stones_Done, 4);
+    EXPECT_EQ(countLogged("levelcheck 3"), 1u);
+    EXPECT_EQ(levelcompleted, 3);
+    settings().open(settingsPath());  // what the next launch reads
+    EXPECT_EQ(settings().getIntegerForKey("levelcompleted"), 3);
+
+    // After 5 s the menu button slides down and keeps pulsing.
+    float y0 = spa->Menu_Button->getPositionY();
+    advance(6.0);
+    EXPECT_LT(spa->Menu_Button->getPositionY(), y0 - 90);
+    EXPECT_GT(spa->Menu_Button->numberOfRunningActions(), 0u);
+
+    // Back to level selection: the make-up level, three pages along, now starts.
+    tapNode(spa->Menu_Button);
+    step();
+    advance(2.0);
+    for (int i = 0; i < 3; ++i) nextLevel();
+    tap(384, 512);
+    advance(1.2);
+    EXPECT_EQ(trace("scene"), (std::vector<std::string>{"SplashScreen", "HelloWorld", "LevelSelection", "BackSpa",
+                                                        "LevelSelection", "MakeUp"}));
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// The idle guide in every level: a child who waits six seconds gets the hand over the right tool
+// (or category button), with one chime; a touch takes it away, the next wait brings it back; it
+// never shows while a finger is down, never over the menu button, and switched off it is not there.
+// Played with guidance on and off, the face spa's trace is the same but for the guide's own lines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "SpaPlay.h"
+#include "levels/Guidance.h"
+#include "levels/makeover/DressUp.h"
+#include "levels/makeover/MakeUp.h"
+#include "levels/spa/BackSpa.h"
+#include "levels/spa/FaceSpa.h"
+#include "levels/spa/HairSpa.h"
+#include "shared/GameState.h"
+
+using namespace engine;
+
+namespace {
+
+Rect worldBox(const Node* n) {
+    Size s = n->getContentSize();
+    Vec2 a = n->convertToWorldSpace({0, 0}), b = n->convertToWorldSpace({s.width, s.height});
+    return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+class GuidanceEndToEnd : public testkit::SpaPlay {
+protected:
+    LevelChrome* level() { return static_cast<LevelChrome*>(running()->getChildren().front()); }
+    Guidance* guide() {
+        for (Node* n : level()->getChildren())
+            if (auto* g = dynamic_cast<Guidance*>(n)) return g;
+        return nullptr;
+    }
+    size_t chimes() const {
+        auto a = trace("audio");
+        return static_cast<size_t>(std::count(a.begin(), a.end(), std::string("playEffect \"guide_chime.mp3\"")));
+    }
+    Vec2 fingertip() {
+        Sprite* hand = guide()->Hand();
+        return hand->getParent()->convertToWorldSpace(hand->getPosition());
+    }
+};
+
+struct LevelCase {
+    const char* name;
+    std::function<Scene*()> scene;
+    const char* firstStep;
+    std::function<const Node*(LevelChrome*)> target;
+};
+
+const LevelCase kLevels[] = {
+    {"FaceSpa", &FaceSpa::scene, "point Orange_Bowl", [](LevelChrome* l) { return static_cast<FaceSpa*>(l)->Orange_Bowl; }},
+    {"HairSpa", &HairSpa::scene, "point Shampoo_Brush",
+     [](LevelChrome* l) { return static_cast<HairSpa*>(l)->Shampoo_Brush; }},
+    {"BackSpa", &BackSpa::scene, "point GreenCream_Applier",
+     [](LevelChrome* l) { return static_cast<BackSpa*>(l)->GreenCream_Applier; }},
+    {"MakeUp", &MakeUp::scene, "point Hair", [](LevelChrome* l) { return static_cast<MakeUp*>(l)->Category_Button[1]; }},
+    {"DressUp", &DressUp::scene, "point Hair",
+     [](LevelChrome* l) { return static_cast<DressUp*>(l)->Category_Button[1]; }},
+};
+
+TEST_F(GuidanceEndToEnd, AChildWaitingInEachLevelGetsTheHandOverTheRightToolUntilHerNextTouch) {
+    for (const LevelCase& c : kLevels) {
+        SCOPED_TRACE(c.name);
+        clearCaptured();
+        show(c.scene());
+        ASSERT_NE(guide(), nullptr);
+        advance(5.8);
+        EXPECT_FALSE(guide()->Showing());
+        advance(0.4);
+        ASSERT_TRUE(guide()->Showing());
+        EXPECT_EQ(trace("hint"), (std::vector<std::string>{c.firstStep}));
+        EXPECT_EQ(chimes(), 1u);
+        // The fingertip on the tool, the hand clear of the menu button.
+        const Node* target = c.target(level());
+        EXPECT_TRUE(worldBox(target).containsPoint(fingertip())) << fingertip().x << "," << fingertip().y;
+        EXPECT_FALSE(worldBox(guide()->Hand()).intersectsRect(worldBox(level()->Menu_Button)));
+        advance(3.0);  // it stays, and chimes once for the whole wait
+        EXPECT_TRUE(guide()->Hand()->isVisible());
+        EXPECT_EQ(chimes(), 1u);
+
+        tap(384, 600);
+        EXPECT_FALSE(guide()->Showing());
+        EXPECT_FALSE(guide()->Hand()->isVisible());
+        advance(6.2);
+        EXPECT_TRUE(guide()->Showing());
+        EXPECT_EQ(chimes(), 2u);
+        std::vector<std::string> hints = trace("hint");
+        ASSERT_EQ(hints.size(), 3u);
+        EXPECT_EQ(hints[1], std::string("hide ") + (c.firstStep + 6));
+    }
+}
+
+TEST_F(GuidanceEndToEnd, AToolOnAnotherPageIsShownWithASwipeTowardsItsPage) {
+    show(FaceSpa::scene());
+    auto* spa = static_cast<FaceSpa*>(level());
+    advance(2.0);
+    useTool(spa->Orange_Slice, {{370, 600}, {400, 640}});
+    ASSERT_EQ(spa->Orange_Done, 1);
+    clearCaptured();
+    advance(6.2);
+    EXPECT_EQ(trace("hint"), (std::vector<std::string>{"swipe Green_Applier from page 1 to 2"}));
+    // The hand runs leftwards along the panel, the way a finger turns to the next page.
+    float x0 = fingertip().x;
+    advance(0.5);
+    EXPECT_LT(fingertip().x, x0 - 50);
+    EXPECT_LT(fingertip().y, 300);
+
+    toPage(2);
+    clearCaptured();
+    advance(6.2);
+    EXPECT_EQ(trace("hint"), (std::vector<std::string>{"point Green_Applier"}));
+    EXPECT_TRUE(worldBox(spa->Green_Applier).containsPoint(fingertip()));
+}
+
+TEST_F(GuidanceEndToEnd, NeverDuringADragAndNothingOnceTheLevelIsDone) {
+    show(FaceSpa::scene());
+    auto* spa = static_cast<FaceSpa*>(level());
+    advance(2.0);
+    press(pressPointOf(spa->Orange_Bowl));
+    moveTo({380, 500});
+    advance(8.0);  // holding the tool still over the face
+    EXPECT_FALSE(guide()->Showing());
+    EXPECT_TRUE(trace("hint").empty());
+    letGo();
+    advance(6.2);
+    EXPECT_TRUE(guide()->Showing());
+
+    playFaceSpa(spa);
+    ASSERT_EQ(levelcompleted, 1);
+    clearCaptured();
+    advance(8.0);
+    EXPECT_FALSE(guide()->Showing());
+    EXPECT_TRUE(trace("hint").empty());
+}
+
+TEST_F(GuidanceEndToEnd, SwitchedOffInTheSettingsThereIsNoGuide) {
+    settings().setBoolForKey(Guidance::kSettingKey, false);
+    show(FaceSpa::scene());
+    EXPECT_EQ(guide(), nullptr);
+    advance(8.0);
+    EXPECT_TRUE(trace("hint").empty());
+    EXPECT_EQ(chimes(), 0u);
+}
+
+// Everything but the guide's own lines: its channel and its chime.
+std::vector<std::string> withoutGuide(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+        if (l.find(" hint ") == std::string::npos && l.find("guide_") == std::string::npos) out.push_back(l);
+    return out;
+}
+
+TEST_F(GuidanceEndToEnd, AFullFaceSpaPlayHasTheSameTraceWithGuidanceOnAndOff) {
+    auto play = [this](bool guidance) {
+        TearDown();
+        SetUp();
+        settings().setBoolForKey(Guidance::kSettingKey, guidance);
+        clearCaptured();
+        show(FaceSpa::scene());
+        auto* spa = static_cast<FaceSpa*>(level());
+        advance(7.0);  // a child who looks first, then plays, with the hand shown and chimed
+        playFaceSpa(spa);
+        advance(7.0);
+        EXPECT_EQ(levelcompleted, 1);
+        return traceLines();
+    };
+    std::vector<std::string> on = play(true), off = play(false);
+    ASSERT_GT(on.size(), off.size());  // the guide did speak
+    EXPECT_EQ(withoutGuide(on), off);
+}
+
+}  // namespace
