@@ -78,7 +78,8 @@ TEST_P(DressUpCarriedOverTest, TheMakeUpShowsInThisLevelsPictures) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layers, DressUpCarriedOverTest,
-    ::testing::Values(CarriedOver{"LastHeadOrnament", &HeadOver_var, 10, &pCharacter_HeadOver, "DressUp_HeadOver_1.png"},
+    ::testing::Values(CarriedOver{"LastHeadOrnament", &HeadOver_var, 10, &pCharacter_HeadOver,
+                                  "DressUp_HeadOver_1.png"},
                       CarriedOver{"HeadOrnament", &HeadOver_var, 4, &pCharacter_HeadOver, "DressUp_HeadOver_4.png"},
                       CarriedOver{"Blush", &Blush_var, 3, &pCharacter_Blush, "DressUp_Blush_3.png"},
                       CarriedOver{"EarRings", &EarRing_var, 8, &pCharacter_EarRing, "DressUp_EarRings_8.png"},
@@ -212,7 +213,8 @@ TEST_F(DressUpTest, ComplimentsAreDrawnFromTheTenLines) {
     DressUp* d = start();
     for (int i = 0; i < 30; ++i) tapItem(d, 1, 3 + i % 8);
     size_t spoken = 0;
-    for (const char* line : MakeoverLevel::kCompliments) spoken += audio().countCalls(std::string("playEffect ") + line);
+    for (const char* line : MakeoverLevel::kCompliments)
+        spoken += audio().countCalls(std::string("playEffect ") + line);
     EXPECT_GT(spoken, 0u);
     EXPECT_LT(spoken, 30u);  // a third of the draws say nothing
 }

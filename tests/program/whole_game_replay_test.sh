@@ -3,8 +3,8 @@
 # file: the title, all five levels in order, each opened by the one before, and back to level
 # selection. A second launch from the same settings file finds progress 3 and the back spa open.
 # Re-record when a level changes: SORVANE_RECORD_REPLAY=FILE e2e_tests --gtest_filter='WholeGame.*',
-# then the lines up to the last menu tap are whole_game.replay and the rest, their times taken
-# from the second launch's start, whole_game_relaunch.replay.
+# then the lines before the second press on the title's play button are whole_game.replay and the
+# rest, shifted so that press is at 4.2167 s again, whole_game_relaunch.replay.
 set -u
 bin="$1"
 here="$(cd "$(dirname "$0")" && pwd)"

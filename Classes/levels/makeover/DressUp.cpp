@@ -65,8 +65,17 @@ const std::array<Handler, DressUp::kCategories> kHandlers{
 // The make-up carried over from the make-up table, in this level's own pictures.
 struct CarriedLayer {
     int* variable;
+    Sprite** wearer;
     const char* picture;
     int whenNone;  // picture shown while nothing was chosen (0: hidden)
+};
+const CarriedLayer kCarried[] = {
+    {&Blush_var, &pCharacter_Blush, "DressUp_Blush_%d.png", 0},
+    {&EarRing_var, &pCharacter_EarRing, "DressUp_EarRings_%d.png", 0},
+    {&EyeGloss_var, &pCharacter_EyeGloss, "DressUp_EyeShadow_%d.png", 0},
+    {&EyeLash_var, &pCharacter_EyeLash, "DressUp_EyeLash_%d.png", 1},
+    {&LipStick_var, &pCharacter_LipStick, "DressUp_Lips_%d.png", 1},
+    {&EyeLiner_var, &pCharacter_EyeLiner, "DressUp_EyeLiner_%d.png", 0},
 };
 // The make-up table's last head ornament has no picture of its own here.
 constexpr int kLastMakeUpHeadOver = 10;
@@ -147,19 +156,10 @@ void DressUp::buildCharacter() {
 }
 
 void DressUp::dressMakeUp() {
-    const CarriedLayer layers[] = {
-        {&Blush_var, "DressUp_Blush_%d.png", 0},     {&EarRing_var, "DressUp_EarRings_%d.png", 0},
-        {&EyeGloss_var, "DressUp_EyeShadow_%d.png", 0}, {&EyeLash_var, "DressUp_EyeLash_%d.png", 1},
-        {&LipStick_var, "DressUp_Lips_%d.png", 1},   {&EyeLiner_var, "DressUp_EyeLiner_%d.png", 0},
-    };
-    Sprite* wearers[] = {pCharacter_Blush,    pCharacter_EarRing,  pCharacter_EyeGloss,
-                         pCharacter_EyeLash,  pCharacter_LipStick, pCharacter_EyeLiner};
     int lens = EyeLense_var > 0 ? EyeLense_var : 1;
     Show_Picture({Eye_Ball_Left, Eye_Ball_Right}, "DressUp_Eyes_%d.png", lens);
-    for (size_t i = 0; i < std::size(layers); ++i) {
-        int n = *layers[i].variable;
-        Show_Picture({wearers[i]}, layers[i].picture, n > 0 ? n : layers[i].whenNone);
-    }
+    for (const CarriedLayer& c : kCarried)
+        Show_Picture({*c.wearer}, c.picture, *c.variable > 0 ? *c.variable : c.whenNone);
     int ornament = HeadOver_var == kLastMakeUpHeadOver ? 1 : HeadOver_var;
     Show_Picture({pCharacter_HeadOver}, "DressUp_HeadOver_%d.png", ornament);
 }
@@ -175,7 +175,8 @@ void DressUp::dressClothes() {
 void DressUp::buildCategoryButtons() {
     for (int k = 1; k <= kCategories; ++k) {
         const CategoryButton& b = kButtons[k - 1];
-        MenuItemImage* button = MenuItemImage::create(b.picture, b.picture, [this](Ref* item) { Thumb_Panel_Touch(item); });
+        auto open = [this](Ref* item) { Thumb_Panel_Touch(item); };
+        MenuItemImage* button = MenuItemImage::create(b.picture, b.picture, open);
         button->setTag(b.tag);
         Category_Button[static_cast<size_t>(k)] = button;
         MenuTouchDown* menu = MenuTouchDown::create(button);
