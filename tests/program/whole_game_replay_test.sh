@@ -5,19 +5,9 @@
 # Re-record when a level changes: SORVANE_RECORD_REPLAY=FILE e2e_tests --gtest_filter='WholeGame.*',
 # then the lines before the second press on the title's play button are whole_game.replay and the
 # rest, shifted so that press is at 4.2167 s again, whole_game_relaunch.replay.
-set -u
-bin="$1"
-here="$(cd "$(dirname "$0")" && pwd)"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-scenes() { grep -E '^[0-9.]+ scene ' "$1" | awk '{print $3}' | tr '\n' ' '; }
-run() {  # replay, seconds, trace
-    "$bin" --headless --seconds "$2" --replay "$here/$1" --trace "$3" --settings "$tmp/settings.txt" --lang en \
-        --seed 1 --resources "$here/../../Resources" 2>/dev/null || fail "$1: the run exits with $?"
-}
+source "$(dirname "$0")/replay_kit.sh"
 
-run whole_game.replay 174 "$tmp/first.txt"
+play whole_game.replay 174 "$tmp/first.txt"
 want="SplashScreen HelloWorld LevelSelection FaceSpa LevelSelection HairSpa LevelSelection BackSpa LevelSelection"
 want="$want MakeUp DressUp LevelSelection "
 [ "$(scenes "$tmp/first.txt")" = "$want" ] || fail "scenes: $(scenes "$tmp/first.txt")"
@@ -28,11 +18,11 @@ done
 wardrobe=$(sed -n '/ scene DressUp$/,$p' "$tmp/first.txt")
 [ "$(grep -c ' log Shape Item Tag ' <<<"$wardrobe")" = 6 ] || fail "the wardrobe was not dressed in six items"
 grep -q ' log levelcheck 4$' <<<"$wardrobe" || fail "the wardrobe was not finished"
-grep -q '^int levelcompleted 3$' "$tmp/settings.txt" || fail "stored progress: $(grep levelcompleted "$tmp/settings.txt")"
+expect_stored 3
 
-run whole_game_relaunch.replay 10 "$tmp/second.txt"
+play whole_game_relaunch.replay 10 "$tmp/second.txt"
 [ "$(scenes "$tmp/second.txt")" = "SplashScreen HelloWorld LevelSelection BackSpa " ] ||
     fail "second launch: $(scenes "$tmp/second.txt")"
 grep -q ' log levelcheck 3$' "$tmp/second.txt" || fail "the second launch does not find progress 3"
-grep -q '^int levelcompleted 3$' "$tmp/settings.txt" || fail "the second launch changed the stored progress"
+expect_stored 3
 echo "whole game replay: 1 passed, 0 failed"
