@@ -57,6 +57,9 @@ bool Gallery::init() {
     Empty->setScale(2);
     Empty->setOpacity(120);
     addChild(Empty, 1);
+    Frame = Sprite::create(kFrame);
+    Frame->setPosition(kPhotoAt);
+    addChild(Frame, 1);
     Back_Button = button("previous.png", kBackAt, [this](Ref*) { Back_To_Title(); });
     Delete_Button = button(kDelete, kDeleteAt, [this](Ref*) { Delete_Shown(); });
     addChild(Menu::create(Back_Button, Delete_Button), 10);
@@ -72,14 +75,18 @@ void Gallery::Show(int index, int from) {
     int count = static_cast<int>(Photos.size());
     Shown = count == 0 ? -1 : std::clamp(index, 0, count - 1);
     Empty->setVisible(Shown < 0);
+    Frame->setVisible(Shown >= 0);
     Delete_Button->setVisible(Shown >= 0);
     Delete_Button->setEnabled(Shown >= 0);
     if (Shown < 0) return;
+    // The photo sits in its frame, and the two slide in together.
     Photo = Sprite::create(Photos[static_cast<size_t>(Shown)]);
     Photo->setScale(kPhotoScale);
-    Photo->setPosition(kPhotoAt + Vec2(768.0f * static_cast<float>(from), 0));
-    addChild(Photo, 2);
-    if (from != 0) Photo->runAction(EaseBackOut::create(MoveTo::create(kSlide, kPhotoAt)));
+    Photo->setPosition(Frame->getContentSize().width / 2, Frame->getContentSize().height / 2);
+    Frame->addChild(Photo);
+    Frame->stopAllActions();
+    Frame->setPosition(kPhotoAt + Vec2(768.0f * static_cast<float>(from), 0));
+    if (from != 0) Frame->runAction(EaseBackOut::create(MoveTo::create(kSlide, kPhotoAt)));
     trace("shows " + std::to_string(Shown + 1) + " of " + std::to_string(count) + " " + Photos[static_cast<size_t>(Shown)]);
 }
 

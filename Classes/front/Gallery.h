@@ -11,6 +11,7 @@ class Gallery : public engine::Layer {
 public:
     static constexpr const char* kButton = "guide_gallery.png";
     static constexpr const char* kDelete = "guide_delete.png";
+    static constexpr const char* kFrame = "guide_frame.png";
     static constexpr int kButtonTag = 0x10e0;
     static constexpr float kSwipe = 60;  // a sideways move this long turns the photo
 
@@ -33,6 +34,7 @@ public:
     int Shown = -1;  // index into Photos, -1 with none
     engine::Sprite* Photo = nullptr;
     engine::Sprite* Empty = nullptr;
+    engine::Sprite* Frame = nullptr;
     engine::MenuItemImage* Delete_Button = nullptr;
     engine::MenuItemImage* Back_Button = nullptr;
 

@@ -9,6 +9,8 @@
 // the level, its recognisers and its menus see exactly what they saw without it. It never shows
 // while a finger is down, never over the menu button, and writes the trace's "hint" channel.
 // Switched off by the stored setting "guidance" = false.
+#include <string>
+
 #include "engine.h"
 
 class LevelChrome;
@@ -35,8 +37,6 @@ public:
 
     bool Showing() const { return _showing; }
     engine::Sprite* Hand() const { return _hand; }
-    // What the hand shows now: "point NAME" or "swipe NAME" (empty while hidden).
-    const std::string& Shown() const { return _shown; }
 
 private:
     void tick(float dt);
@@ -52,5 +52,5 @@ private:
     int _fingers = 0;
     float _idle = 0;
     bool _showing = false;
-    std::string _shown;
+    std::string _shown;  // what the hand shows: "point NAME" or "swipe NAME" (empty while hidden)
 };

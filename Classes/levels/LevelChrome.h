@@ -23,7 +23,8 @@
 // init() runs the start steps in this order: host calls; back key on; analytics screen; Win_Size;
 // the chosen make-over items cleared (spa levels); Reset_Level_Values(); touches on (all at once);
 // StartingSound once after 1.0 s; Build_Level(); the chrome menu at z 50 (Setting_State 1);
-// Reset_All_Thing every frame (spa levels) and Start_Level_Timers(); the 1.1 horizontal stretch.
+// Reset_All_Thing every frame (spa levels) and Start_Level_Timers(); the idle guide (Guidance) and,
+// in the make-over levels, the camera (PhotoBooth); the 1.1 horizontal stretch.
 //
 // Completion: the level names its int flags once with Completion_Flags() and calls
 // tools_complete() whenever a tool finishes. When every flag is 1 it sets Setting_State to 1,

@@ -1,6 +1,7 @@
 #pragma once
 // The trace: one line per event, "<game seconds, 3 decimals> <channel> <text>".
-// Channels: log, scene, audio, host, settings. Off unless a platform opens it.
+// Channels: log, scene, audio, host, settings, and the guide's hint and photo. Off unless a platform
+// opens it.
 #include <cstdio>
 #include <functional>
 #include <string>

@@ -11,6 +11,7 @@
 #include "levels/Guidance.h"
 #include "levels/makeover/DressUp.h"
 #include "levels/makeover/MakeUp.h"
+#include "levels/makeover/PhotoBooth.h"
 #include "levels/spa/BackSpa.h"
 #include "levels/spa/FaceSpa.h"
 #include "levels/spa/HairSpa.h"
@@ -116,6 +117,20 @@ TEST_F(GuidanceEndToEnd, AToolOnAnotherPageIsShownWithASwipeTowardsItsPage) {
     EXPECT_TRUE(worldBox(spa->Green_Applier).containsPoint(fingertip()));
 }
 
+TEST_F(GuidanceEndToEnd, TheMakeUpTablesNextCategoryOnAnotherPageOfItsStripIsShownWithASwipe) {
+    show(MakeUp::scene());
+    auto* table = static_cast<MakeUp*>(level());
+    advance(2.0);
+    tapNode(table->Category_Button[1]);  // the hair column opens
+    advance(1.6);  // the thumbnails fly in
+    ASSERT_TRUE(table->Column(1).isOpen());
+    tapNode(table->Column(1).thumbnailFor(3));
+    ASSERT_EQ(table->Category_Done[1], 1);
+    clearCaptured();
+    advance(6.2);
+    EXPECT_EQ(trace("hint"), (std::vector<std::string>{"swipe EyeLence from page 1 to 2"}));
+}
+
 TEST_F(GuidanceEndToEnd, NeverDuringADragAndNothingOnceTheLevelIsDone) {
     show(FaceSpa::scene());
     auto* spa = static_cast<FaceSpa*>(level());
@@ -154,23 +169,47 @@ std::vector<std::string> withoutGuide(const std::vector<std::string>& lines) {
     return out;
 }
 
-TEST_F(GuidanceEndToEnd, AFullFaceSpaPlayHasTheSameTraceWithGuidanceOnAndOff) {
-    auto play = [this](bool guidance) {
-        TearDown();
-        SetUp();
-        settings().setBoolForKey(Guidance::kSettingKey, guidance);
-        clearCaptured();
-        show(FaceSpa::scene());
-        auto* spa = static_cast<FaceSpa*>(level());
-        advance(7.0);  // a child who looks first, then plays, with the hand shown and chimed
-        playFaceSpa(spa);
-        advance(7.0);
-        EXPECT_EQ(levelcompleted, 1);
-        return traceLines();
+// The guide and the camera both on, against both off: the same play, line for line and time for
+// time, but for the guide's own lines.
+TEST_F(GuidanceEndToEnd, AFullPlayHasTheSameTraceWithTheAdditionsOnAndOff) {
+    struct Play {
+        const char* name;
+        Scene* (*scene)();
+        std::function<void(LevelChrome*)> play;
     };
-    std::vector<std::string> on = play(true), off = play(false);
-    ASSERT_GT(on.size(), off.size());  // the guide did speak
-    EXPECT_EQ(withoutGuide(on), off);
+    const Play plays[] = {
+        {"face spa", &FaceSpa::scene, [this](LevelChrome* l) { playFaceSpa(static_cast<FaceSpa*>(l)); }},
+        {"dress-up", &DressUp::scene,
+         [this](LevelChrome* l) {
+             auto* d = static_cast<DressUp*>(l);
+             for (int k = 1; k <= DressUp::kCategories; ++k) {
+                 tapNode(d->Category_Button[static_cast<size_t>(k)]);
+                 advance(1.6);
+                 tapNode(d->Column(k).thumbnailFor(d->Column(k).layout().first));
+                 advance(0.5);
+             }
+             EXPECT_EQ(std::count(d->Category_Done.begin() + 1, d->Category_Done.end(), 1), DressUp::kCategories);
+         }},
+    };
+    for (const Play& p : plays) {
+        SCOPED_TRACE(p.name);
+        auto run = [&](bool on) {
+            TearDown();
+            SetUp();
+            settings().setBoolForKey(Guidance::kSettingKey, on);
+            settings().setBoolForKey(PhotoBooth::kSettingKey, on);
+            clearCaptured();
+            show(p.scene());
+            advance(7.0);  // a child who looks first, then plays, with the hand shown and chimed
+            p.play(level());
+            advance(7.0);
+            EXPECT_EQ(levelcompleted, p.scene == &FaceSpa::scene ? 1 : 0);
+            return traceLines();
+        };
+        std::vector<std::string> on = run(true), off = run(false);
+        ASSERT_GT(on.size(), off.size());  // the guide did speak
+        EXPECT_EQ(withoutGuide(on), off);
+    }
 }
 
 }  // namespace

@@ -12,12 +12,13 @@ import os
 import random
 import tempfile
 
-from style import (Canvas, OUTLINE, PINK, LILAC, SKY, SKIN, SKIN_SHADE, WHITE, YELLOW, CORAL, MINT, alpha,
+from style import (Canvas, hex_rgb, OUTLINE, PINK, LILAC, SKY, SKIN, SKIN_SHADE, WHITE, YELLOW, CORAL, MINT, alpha,
                    circle, darker, fill_stroke, gloss, lighter, linear, radial, rounded_rect, round_button,
                    sparkle, write_png, ellipse, shadow)
 import gen_sounds as snd
 
-PICTURES_OUTSIDE_LEVELS = {"guide_padlock.png", "guide_glow.png", "guide_gallery.png", "guide_delete.png"}
+PICTURES_OUTSIDE_LEVELS = {"guide_padlock.png", "guide_glow.png", "guide_gallery.png", "guide_delete.png",
+                           "guide_frame.png"}
 
 
 def _save(cv, out_dir, name, why):
@@ -28,24 +29,35 @@ def _save(cv, out_dir, name, why):
 
 
 def draw_hand(c, w, h):
-    """A cartoon hand pointing down, its fingertip at the bottom centre."""
+    """A white cartoon glove pointing down, its fingertip at the bottom centre: it reads on skin,
+    hair and every panel alike."""
     cx = w / 2
-    # the pointing finger
-    rounded_rect(c, cx - 13, h - 70, 26, 66, 13)
-    fill_stroke(c, linear(0, h - 70, 0, h, SKIN, SKIN_SHADE))
-    # the fist
-    rounded_rect(c, cx - 38, 12, 76, 70, 26)
-    fill_stroke(c, radial(cx, 30, 70, lighter(SKIN, 0.3), SKIN, SKIN_SHADE))
-    # folded fingers and thumb
-    for k in range(3):
-        rounded_rect(c, cx - 34 + k * 22, 58, 22, 26, 10)
-        fill_stroke(c, SKIN_SHADE, OUTLINE, 2.5)
-    ellipse(c, cx - 38, 42, 12, 22, 0.2)
-    fill_stroke(c, SKIN, OUTLINE, 2.5)
-    # a cuff so the hand reads on every background
-    rounded_rect(c, cx - 36, 2, 72, 18, 8)
-    fill_stroke(c, PINK)
-    gloss(c, cx + 12, 30, 14, 8)
+
+    def glove(cc):
+        rounded_rect(cc, cx - 15, h - 84, 30, 80, 15)   # the pointing finger
+        cc.new_sub_path()
+        rounded_rect(cc, cx - 42, 22, 84, 76, 28)       # the fist
+    shadow(c, glove, dy=5, spread=4)
+    rounded_rect(c, cx - 42, 22, 84, 76, 28)
+    fill_stroke(c, radial(cx - 10, 40, 90, WHITE, WHITE, hex_rgb("#E6E0EE")), OUTLINE, 4)
+    for k in range(3):  # the folded fingers
+        rounded_rect(c, cx - 38 + k * 24, 70, 26, 28, 11)
+        fill_stroke(c, hex_rgb("#F1EDF6"), OUTLINE, 3)
+    ellipse(c, cx - 42, 52, 13, 24, 0.2)  # the thumb
+    fill_stroke(c, WHITE, OUTLINE, 3)
+    rounded_rect(c, cx - 15, h - 84, 30, 80, 15)
+    fill_stroke(c, linear(0, h - 84, 0, h, WHITE, hex_rgb("#E6E0EE")), OUTLINE, 4)
+    rounded_rect(c, cx - 40, 4, 80, 22, 10)  # the cuff
+    fill_stroke(c, PINK, OUTLINE, 4)
+    gloss(c, cx + 14, 40, 14, 8)
+    sparkle(c, cx + 34, h - 30, 10, YELLOW)
+
+
+def draw_frame(c, w, h):
+    """The white frame a photo sits in, in the gallery."""
+    shadow(c, lambda cc: rounded_rect(cc, 6, 6, w - 12, h - 14, 18), dy=6, spread=4)
+    rounded_rect(c, 6, 6, w - 12, h - 14, 18)
+    fill_stroke(c, WHITE, OUTLINE, 4)
 
 
 def draw_padlock(c, w, h):
@@ -121,12 +133,13 @@ def draw_delete(c, w, h):
 
 
 PICTURES = [
-    ("guide_hand.png", 100, 150, "the idle guide's pointing hand, fingertip at the bottom centre", draw_hand),
+    ("guide_hand.png", 110, 170, "the idle guide's pointing hand, fingertip at the bottom centre", draw_hand),
     ("guide_padlock.png", 100, 110, "the padlock on a locked level card", draw_padlock),
     ("guide_glow.png", 420, 480, "the halo that pulses round the card of the level to play next", draw_glow),
     ("guide_camera.png", 100, 100, "the camera button of the make-over levels", draw_camera),
     ("guide_gallery.png", 120, 120, "the title's gallery button", draw_gallery),
     ("guide_delete.png", 100, 100, "the gallery's delete button", draw_delete),
+    ("guide_frame.png", 580, 760, "the gallery's photo frame", draw_frame),
 ]
 
 

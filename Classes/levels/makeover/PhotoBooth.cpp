@@ -52,11 +52,12 @@ int numberOf(const fs::path& p) {
     return std::atoi(n.c_str() + std::char_traits<char>::length(kPrefix));
 }
 
-bool fail(const std::string& why) {
+// One log line and the sound; no path.
+std::string failed(const std::string& why) {
     log("photo: could not save: %s", why.c_str());
     trace("could not save: " + why);
     VelSound::playEffect(kCouldNotSave);
-    return false;
+    return "";
 }
 
 // The nodes that make the photo: the room and the princess, not the panels or the chrome.
@@ -122,27 +123,27 @@ bool Delete(const std::string& path) {
 
 std::string Take(LevelChrome* level) {
     std::vector<Node*> subject = subjectOf(level);
-    if (subject.empty()) return fail("nothing to photograph"), "";
+    if (subject.empty()) return failed("nothing to photograph");
     Size win = Director::getInstance().getWinSize();
     RenderTexture* photo = RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
-    if (!photo) return fail("no picture to draw into"), "";
+    if (!photo) return failed("no picture to draw into");
     photo->beginWithClear(kPaper.r, kPaper.g, kPaper.b, kPaper.a);
     drawOnly(photo, level, subject);
     photo->end();
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
-    if (!photo->readPixels(rgba, w, h)) return fail("this screen keeps no pixels"), "";
+    if (!photo->readPixels(rgba, w, h)) return failed("this screen keeps no pixels");
 
     std::error_code ec;
     fs::path folder = Folder();
     fs::create_directories(folder, ec);
-    if (ec) return fail(folder.string() + ": " + ec.message()), "";
+    if (ec) return failed(folder.string() + ": " + ec.message());
     for (const std::string& p : Photos()) lastNumber = std::max(lastNumber, numberOf(p));
     char name[32];
     std::snprintf(name, sizeof name, "%s%03d.png", kPrefix, ++lastNumber);
     std::string path = (folder / name).string();
     std::string error;
-    if (!writePng(path, w, h, rgba, error)) return fail(path + ": " + error), "";
+    if (!writePng(path, w, h, rgba, error)) return failed(path + ": " + error);
     trace("saved " + path);
     return path;
 }
