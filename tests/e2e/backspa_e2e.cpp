@@ -5,44 +5,21 @@
 
 #include "AppDelegate.h"
 #include "BackSpaPlay.h"
-#include "front/HelloWorld.h"
+#include "GamePlay.h"
 
 using namespace engine;
 
 namespace {
 
-class BackSpaEndToEnd : public testkit::BackSpaPlay {
-protected:
-    template <class T>
-    T* layer() {
-        return running() ? dynamic_cast<T*>(running()->getChildren().front()) : nullptr;
-    }
-    // One swipe of the level strip to the next level.
-    void nextLevel() {
-        press({600, 512});
-        moveTo({300, 512}, 30);
-        letGo();
-        advance(0.6);
-    }
-};
+class BackSpaEndToEnd : public testkit::BackSpaPlay, public testkit::GamePlay {};
 
 TEST_F(BackSpaEndToEnd, FromTheTitleThroughTheWholeBackSpaToTheMakeUpLevel) {
     settings().setIntegerForKey("levelcompleted", 2);
     settings().flush();
     AppDelegate app;
-    ASSERT_TRUE(app.applicationDidFinishLaunching());
-    advance(2.2);
-    HelloWorld* title = layer<HelloWorld>();
-    ASSERT_NE(title, nullptr);
-    advance(2.0);  // the buttons' entrance
-    tapNode(title->Play_Button);
-    step();
-    advance(2.0);  // the level strip slides in
-    nextLevel();
-    nextLevel();
-    tap(384, 512);  // the back spa's button, in the middle of the strip
-    advance(1.2);
-    spa = layer<BackSpa>();
+    launchToLevelSelection(app);
+    openLevel(3);
+    spa = screen<BackSpa>();
     ASSERT_NE(spa, nullptr);
     advance(2.1);
 
@@ -70,12 +47,8 @@ TEST_F(BackSpaEndToEnd, FromTheTitleThroughTheWholeBackSpaToTheMakeUpLevel) {
     EXPECT_GT(spa->Menu_Button->numberOfRunningActions(), 0u);
 
     // Back to level selection: the make-up level, three pages along, now starts.
-    tapNode(spa->Menu_Button);
-    step();
-    advance(2.0);
-    for (int i = 0; i < 3; ++i) nextLevel();
-    tap(384, 512);
-    advance(1.2);
+    backToLevels(spa);
+    openLevel(4);
     EXPECT_EQ(trace("scene"), (std::vector<std::string>{"SplashScreen", "HelloWorld", "LevelSelection", "BackSpa",
                                                         "LevelSelection", "MakeUp"}));
 }

@@ -83,7 +83,7 @@ TEST_F(DressUpEndToEnd, FromTheMakeUpTableThroughEveryCategoryToTheFinishedLook)
 
     // The menu button leads back to level selection, where every level is open.
     backToLevels(d);
-    ASSERT_NE(layer<LevelSelection>(), nullptr);
+    ASSERT_NE(screen<LevelSelection>(), nullptr);
     EXPECT_TRUE(levle1_work && levle2_work && levle3_work && levle4_work);
     EXPECT_EQ(storedProgress(), 3);
     EXPECT_EQ(trace("scene"), (std::vector<std::string>{"SplashScreen", "HelloWorld", "LevelSelection", "MakeUp",
@@ -111,7 +111,7 @@ TEST_F(DressUpEndToEnd, ThreeFinishedLooksByTouchAlone) {
     }
     EXPECT_TRUE(logged("levelcheck 4"));
     backToLevels(d);
-    ASSERT_NE(layer<LevelSelection>(), nullptr);
+    ASSERT_NE(screen<LevelSelection>(), nullptr);
     EXPECT_EQ(storedProgress(), 3);
 }
 

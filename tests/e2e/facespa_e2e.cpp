@@ -3,37 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "AppDelegate.h"
+#include "GamePlay.h"
 #include "SpaPlay.h"
 #include "levels/spa/FaceSpa.h"
 #include "shared/GameState.h"
-#include "front/HelloWorld.h"
 #include "host/Host.h"
 
 using namespace engine;
 
 namespace {
 
-class FaceSpaEndToEnd : public testkit::SpaPlay {
-protected:
-    template <class T>
-    T* layer() {
-        return running() ? dynamic_cast<T*>(running()->getChildren().front()) : nullptr;
-    }
-};
+class FaceSpaEndToEnd : public testkit::SpaPlay, public testkit::GamePlay {};
 
 TEST_F(FaceSpaEndToEnd, FromTheTitleThroughTheWholeFaceSpaToTheHairSpa) {
     AppDelegate app;
-    ASSERT_TRUE(app.applicationDidFinishLaunching());
-    advance(2.2);
-    HelloWorld* title = layer<HelloWorld>();
-    ASSERT_NE(title, nullptr);
-    advance(2.0);  // the buttons' entrance
-    tapNode(title->Play_Button);
-    step();
-    advance(2.0);  // the level strip slides in
-    tap(384, 512);  // the face spa's button, in the middle of the strip
-    advance(1.2);
-    FaceSpa* spa = layer<FaceSpa>();
+    launchToLevelSelection(app);
+    openLevel(1);
+    FaceSpa* spa = screen<FaceSpa>();
     ASSERT_NE(spa, nullptr);
     advance(2.1);
 
@@ -59,15 +45,8 @@ TEST_F(FaceSpaEndToEnd, FromTheTitleThroughTheWholeFaceSpaToTheHairSpa) {
     EXPECT_GT(spa->Menu_Button->numberOfRunningActions(), 0u);
 
     // Back to level selection: the hair spa, one page along, now starts.
-    tapNode(spa->Menu_Button);
-    step();
-    advance(2.0);
-    press({600, 512});
-    moveTo({300, 512}, 30);
-    letGo();
-    advance(0.6);
-    tap(384, 512);
-    advance(1.2);
+    backToLevels(spa);
+    openLevel(2);
     std::vector<std::string> scenes = trace("scene");
     EXPECT_EQ(scenes, (std::vector<std::string>{"SplashScreen", "HelloWorld", "LevelSelection", "FaceSpa",
                                                 "LevelSelection", "HairSpa"}));

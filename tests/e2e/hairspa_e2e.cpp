@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "AppDelegate.h"
+#include "GamePlay.h"
 #include "SpaPlay.h"
-#include "front/HelloWorld.h"
 #include "levels/spa/FaceSpa.h"
 #include "levels/spa/HairSpa.h"
 #include "shared/GameState.h"
@@ -13,43 +13,14 @@ using namespace engine;
 
 namespace {
 
-class HairSpaEndToEnd : public testkit::SpaPlay {
-protected:
-    template <class T>
-    T* layer() {
-        return running() ? dynamic_cast<T*>(running()->getChildren().front()) : nullptr;
-    }
-    // On level selection: one swipe along the strip per level after the first, then a tap on it.
-    void openLevel(int level) {
-        advance(2.0);  // the strip slides in
-        for (int i = 1; i < level; ++i) {
-            press({600, 512});
-            moveTo({300, 512}, 30);
-            letGo();
-            advance(0.6);
-        }
-        tap(384, 512);
-        advance(1.2);
-    }
-    // The menu button, once it has slid down at the end of a level.
-    void backToLevels(LevelChrome* level) {
-        tapNode(level->Menu_Button);
-        step();
-    }
-};
+class HairSpaEndToEnd : public testkit::SpaPlay, public testkit::GamePlay {};
 
 TEST_F(HairSpaEndToEnd, FromTheTitleThroughTheFaceSpaAndTheHairSpaToTheBackSpa) {
     AppDelegate app;
-    ASSERT_TRUE(app.applicationDidFinishLaunching());
-    advance(2.2);
-    HelloWorld* title = layer<HelloWorld>();
-    ASSERT_NE(title, nullptr);
-    advance(2.0);
-    tapNode(title->Play_Button);
-    step();
+    launchToLevelSelection(app);
 
     openLevel(1);
-    FaceSpa* face = layer<FaceSpa>();
+    FaceSpa* face = screen<FaceSpa>();
     ASSERT_NE(face, nullptr);
     advance(2.1);
     playFaceSpa(face);
@@ -58,7 +29,7 @@ TEST_F(HairSpaEndToEnd, FromTheTitleThroughTheFaceSpaAndTheHairSpaToTheBackSpa) 
     backToLevels(face);
 
     openLevel(2);
-    HairSpa* hair = layer<HairSpa>();
+    HairSpa* hair = screen<HairSpa>();
     ASSERT_NE(hair, nullptr);
     advance(2.1);
     playHairSpa(hair);

@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AppDelegate.h"
-#include "ChildPlay.h"
-#include "front/HelloWorld.h"
+#include "GamePlay.h"
 #include "levels/makeover/MakeUp.h"
 #include "shared/GameState.h"
 
@@ -13,12 +12,8 @@ using namespace engine;
 
 namespace {
 
-class MakeUpEndToEnd : public testkit::ChildPlay {
+class MakeUpEndToEnd : public testkit::GamePlay {
 protected:
-    MakeUp* level() const {
-        return running() && !running()->getChildren().empty() ? dynamic_cast<MakeUp*>(running()->getChildren().front())
-                                                               : nullptr;
-    }
     // Swipes the category strip on to category k's page and opens its column.
     void openCategory(MakeUp* m, int k) {
         while (Which_Page < k) swipePanel(true, 60);
@@ -36,23 +31,9 @@ TEST_F(MakeUpEndToEnd, FromLaunchThroughEveryCategoryToTheDressUpLevel) {
     settings().setIntegerForKey("levelcompleted", 3);
     settings().flush();
     AppDelegate app;
-    ASSERT_TRUE(app.applicationDidFinishLaunching());
-    advance(2.2);
-    auto* title = dynamic_cast<HelloWorld*>(running()->getChildren().front());
-    ASSERT_NE(title, nullptr);
-    advance(2.0);
-    tapNode(title->Play_Button);
-    step();
-    advance(2.0);
-    for (int page = 1; page < 4; ++page) {  // the make-up table is the fourth level
-        press({600, 512});
-        moveTo({300, 512}, 30);
-        letGo();
-        advance(0.6);
-    }
-    tap(384, 512);
-    advance(1.2);
-    MakeUp* m = level();
+    launchToLevelSelection(app);
+    openLevel(4);
+    MakeUp* m = screen<MakeUp>();
     ASSERT_NE(m, nullptr);
     advance(2.2);  // the strip slides in and starts taking touches
 

@@ -32,7 +32,7 @@ TEST_F(WholeGame, FromTheFirstLaunchThroughAllFiveLevels) {
 
     // 1: the face spa.
     openLevel(1);
-    FaceSpa* face = layer<FaceSpa>();
+    FaceSpa* face = screen<FaceSpa>();
     ASSERT_NE(face, nullptr);
     advance(2.1);
     playFaceSpa(face);
@@ -42,7 +42,7 @@ TEST_F(WholeGame, FromTheFirstLaunchThroughAllFiveLevels) {
 
     // 2: the hair spa.
     openLevel(2);
-    HairSpa* hair = layer<HairSpa>();
+    HairSpa* hair = screen<HairSpa>();
     ASSERT_NE(hair, nullptr);
     advance(2.1);
     playHairSpa(hair);
@@ -52,7 +52,7 @@ TEST_F(WholeGame, FromTheFirstLaunchThroughAllFiveLevels) {
 
     // 3: the back spa.
     openLevel(3);
-    spa = layer<BackSpa>();
+    spa = screen<BackSpa>();
     ASSERT_NE(spa, nullptr);
     advance(2.1);
     paintBack(spa->GreenCream_Applier);
@@ -93,7 +93,7 @@ TEST_F(WholeGame, FromTheFirstLaunchThroughAllFiveLevels) {
     EXPECT_EQ(d->Setting_State, 2);
     backToLevels(d);
 
-    ASSERT_NE(layer<LevelSelection>(), nullptr);
+    ASSERT_NE(screen<LevelSelection>(), nullptr);
     EXPECT_TRUE(levle1_work && levle2_work && levle3_work && levle4_work);
     EXPECT_TRUE(logged("levelcheck 4"));
     EXPECT_EQ(storedProgress(), 3);
@@ -110,7 +110,7 @@ TEST_F(WholeGame, FromTheFirstLaunchThroughAllFiveLevels) {
     EXPECT_EQ(levelcompleted, 3);
     EXPECT_TRUE(levle1_work && levle2_work && levle3_work && levle4_work);
     openLevel(3);
-    EXPECT_NE(layer<BackSpa>(), nullptr);
+    EXPECT_NE(screen<BackSpa>(), nullptr);
     EXPECT_EQ(storedProgress(), 3);
 }
 

@@ -86,8 +86,7 @@ protected:
         return item->convertToWorldSpace(engine::Vec2(s.width / 2, s.height / 2));
     }
     bool atLevelSelection() const {
-        return running() && !running()->getChildren().empty() &&
-               dynamic_cast<LevelSelection*>(running()->getChildren().front()) != nullptr;
+        return screen<LevelSelection>() != nullptr;
     }
     bool played(const std::string& file) const { return audio().countCalls("playEffect " + file) > 0; }
 

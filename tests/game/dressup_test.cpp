@@ -22,10 +22,7 @@ protected:
         show(DressUp::scene());
         return current();
     }
-    DressUp* current() const {
-        return running() && !running()->getChildren().empty() ? dynamic_cast<DressUp*>(running()->getChildren().front())
-                                                               : nullptr;
-    }
+    DressUp* current() const { return screen<DressUp>(); }
     // Item n of category k, tapped as its thumbnail would fire.
     static void tapItem(DressUp* d, int k, int n) { d->Column(k).thumbnailFor(n)->activate(); }
     static void tapCategory(DressUp* d, int k) { d->Category_Button[static_cast<size_t>(k)]->activate(); }

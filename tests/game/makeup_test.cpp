@@ -22,10 +22,7 @@ protected:
         show(MakeUp::scene());
         return current();
     }
-    MakeUp* current() const {
-        return running() && !running()->getChildren().empty() ? dynamic_cast<MakeUp*>(running()->getChildren().front())
-                                                               : nullptr;
-    }
+    MakeUp* current() const { return screen<MakeUp>(); }
     // Item n of category k, tapped as its thumbnail would fire.
     static void tapItem(MakeUp* m, int k, int n) { m->Column(k).thumbnailFor(n)->activate(); }
     static bool shows(const Sprite* s, const std::string& picture) { return s->isVisible() && pictureOf(s) == picture; }

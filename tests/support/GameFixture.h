@@ -37,6 +37,12 @@ protected:
     // Replaces the running scene and runs the frame that starts it.
     void show(engine::Scene* scene);
     engine::Scene* running() const { return engine::Director::getInstance().getRunningScene(); }
+    // The running scene's screen (the layer it was made around), if it is a T.
+    template <class T>
+    T* screen() const {
+        engine::Scene* s = running();
+        return s && !s->getChildren().empty() ? dynamic_cast<T*>(s->getChildren().front()) : nullptr;
+    }
 
     // --- what happened ---
     const std::vector<std::string>& logLines() const { return _log; }

@@ -12,16 +12,11 @@ namespace testkit {
 
 class GamePlay : public virtual ChildPlay {
 protected:
-    template <class T>
-    T* layer() const {
-        return running() && !running()->getChildren().empty() ? dynamic_cast<T*>(running()->getChildren().front())
-                                                               : nullptr;
-    }
     // Launches the game and taps the title's play button: level selection starts.
     void launchToLevelSelection(AppDelegate& app) {
         ASSERT_TRUE(app.applicationDidFinishLaunching());
         advance(2.2);
-        HelloWorld* title = layer<HelloWorld>();
+        HelloWorld* title = screen<HelloWorld>();
         ASSERT_NE(title, nullptr);
         advance(2.0);  // the buttons' entrance
         tapNode(title->Play_Button);

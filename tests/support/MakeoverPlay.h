@@ -17,13 +17,8 @@ namespace testkit {
 
 class MakeoverPlay : public virtual ChildPlay {
 protected:
-    template <class Level>
-    Level* runningLevel() const {
-        return running() && !running()->getChildren().empty() ? dynamic_cast<Level*>(running()->getChildren().front())
-                                                               : nullptr;
-    }
-    DressUp* wardrobe() const { return runningLevel<DressUp>(); }
-    MakeUp* makeUpTable() const { return runningLevel<MakeUp>(); }
+    DressUp* wardrobe() const { return screen<DressUp>(); }
+    MakeUp* makeUpTable() const { return screen<MakeUp>(); }
 
     // --- the make-up table (its strip slid in: 2.2 s after the level starts) ---
     void openCategory(MakeUp* m, int k) {
