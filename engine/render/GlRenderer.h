@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Ref.h"
 #include "render/Renderer.h"
+#include "render/TexturePages.h"
 
 namespace engine {
 
@@ -60,12 +62,13 @@ public:
 private:
     struct Surface;
     struct Batch;
-    struct Page;
 
     bool prepareTexture(Texture* texture);
     bool upload(Texture* texture, const DecodedPicture& picture);
     bool placeOnPage(Texture* texture, const DecodedPicture& picture);
-    size_t openPage(int size);
+    void reserve(const std::vector<RefPtr<Texture>>& group);
+    bool takePlace(Texture* texture, int w, int h, TexturePages::Place& at);
+    void makePageTexture(size_t page);
     uint32_t newTexture();
     bool prepareTarget(Texture* target);
     void flush();
@@ -75,8 +78,16 @@ private:
     std::unique_ptr<GlFunctions> _gl;
     std::vector<Surface> _surfaces;  // the screen, then the render targets being drawn into
     std::unique_ptr<Batch> _batch;
-    std::vector<Page> _pages;    // an empty slot (texture 0) is reused by the next page
-    std::vector<size_t> _scenePages;  // where the current scene's pictures go, newest last
+    std::unique_ptr<TexturePages> _pages;
+    std::vector<uint32_t> _pageTextures;  // by page
+    std::vector<Texture*> _evicted;       // kept to save an allocation per upload
+    struct Reserved {
+        Texture* texture;
+        TexturePages::Place at;
+    };
+    std::vector<Reserved> _reserved;  // places laid out for a scene's pictures not drawn yet
+    int _lastPage = -1;                   // the page last drawn from
+    unsigned _frame = 0;
     static constexpr int kVertexBuffers = 8;
     uint32_t _vbos[kVertexBuffers] = {};
     int _nextVbo = 0;

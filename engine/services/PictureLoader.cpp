@@ -1,6 +1,8 @@
 #include "services/PictureLoader.h"
 
 #include <algorithm>
+#include <cstring>
+#include <system_error>
 
 #include "scene/Node.h"
 #include "scene/ParticleSystem.h"
@@ -36,10 +38,24 @@ DecodedPicture decode(const std::string& path, const std::vector<uint8_t>& encod
     unsigned char* px = path.empty() ? stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()),
                                                              &out.width, &out.height, &comp, 4)
                                      : stbi_load(path.c_str(), &out.width, &out.height, &comp, 4);
-    if (!px) return {};
-    size_t count = static_cast<size_t>(out.width) * static_cast<size_t>(out.height);
-    premultiply(px, count);
-    out.pixels.assign(px, px + count * 4);
+    if (!px || out.width <= 0 || out.height <= 0) {
+        if (px) stbi_image_free(px);
+        return {};
+    }
+    premultiply(px, static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
+    // The copy out of the decoder's buffer puts the border round it on the way.
+    constexpr int b = DecodedPicture::kBorder;
+    size_t w = static_cast<size_t>(out.width), fw = w + 2 * b;
+    out.pixels.resize(fw * (static_cast<size_t>(out.height) + 2 * b) * 4);
+    for (int y = -b; y < out.height + b; ++y) {
+        const unsigned char* src = px + static_cast<size_t>(std::clamp(y, 0, out.height - 1)) * w * 4;
+        uint8_t* row = &out.pixels[static_cast<size_t>(y + b) * fw * 4];
+        std::memcpy(row + b * 4, src, w * 4);
+        for (int k = 0; k < b; ++k) {
+            std::memcpy(row + k * 4, src, 4);
+            std::memcpy(row + (b + w + static_cast<size_t>(k)) * 4, src + (w - 1) * 4, 4);
+        }
+    }
     stbi_image_free(px);
     return out;
 }
@@ -59,6 +75,14 @@ void collect(Node* node, std::vector<Texture*>& out) {
 }
 
 }  // namespace
+
+std::vector<uint8_t> DecodedPicture::unframed() const {
+    size_t w = static_cast<size_t>(width), fw = w + 2 * kBorder;
+    std::vector<uint8_t> out(w * static_cast<size_t>(height) * 4);
+    for (size_t y = 0; y < static_cast<size_t>(height); ++y)
+        std::memcpy(&out[y * w * 4], &pixels[((y + kBorder) * fw + kBorder) * 4], w * 4);
+    return out;
+}
 
 DecodedPicture decodePicture(const Texture& texture) {
     if (texture.getSource() == Texture::Source::File) return decode(FileUtils::fullPath(texture.getName()), {});
@@ -131,9 +155,14 @@ void PictureLoader::request(Node* scene) {
                 std::lock_guard<std::mutex> jl(e.job->mutex);
                 if (!e.job->done) _queue.push_back(e.job);
             }
-        if (_workers.empty()) {
+        if (_workers.empty() && !_noThreads) {
             unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
-            for (unsigned i = 0; i < n; ++i) _workers.emplace_back([this] { work(); });
+            try {
+                for (unsigned i = 0; i < n; ++i) _workers.emplace_back([this] { work(); });
+            } catch (const std::system_error&) {
+                // No threads here (a browser build without them): pictures decode when first drawn.
+                _noThreads = true;
+            }
         }
     }
     _wake.notify_all();

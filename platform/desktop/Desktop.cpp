@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 #include "../common/Session.h"
@@ -31,6 +32,13 @@ void noDisplay(const std::string& why) {
 }
 
 double seconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
+
+// The CPU time this thread has used: unlike the clock on the wall, other programs do not add to it.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // Sleeps until `deadline` (seconds on the same clock).
 void sleepUntil(double deadline) {
@@ -106,7 +114,7 @@ int runDesktop(const Options& options, const std::string& argv0, engine::Applica
         size_t nextShot = 0;
         double last = seconds(), deadline = last;
         // For the benchmarks: one line a frame with the game time, the milliseconds the frame and
-        // its swap took, and its draw calls and quads.
+        // its swap took, its draw calls and quads, and the milliseconds of CPU the game thread spent.
         std::unique_ptr<FILE, int (*)(FILE*)> frameStats(nullptr, std::fclose);
         if (const char* path = std::getenv("SORVANE_FRAME_STATS")) frameStats.reset(std::fopen(path, "w"));
         while (!input.quitRequested()) {
@@ -122,21 +130,21 @@ int runDesktop(const Options& options, const std::string& argv0, engine::Applica
             double dt = options.fixedStep ? interval : std::clamp(now - last, 0.0, kMaxStep);
             last = now;
             bool drawing = director.isAnimating();
-            double frameStart = seconds();
+            double frameStart = seconds(), cpuStart = threadSeconds();
             session.frame(static_cast<float>(dt));
-            double frameTook = seconds() - frameStart;
+            double frameTook = seconds() - frameStart, cpuTook = threadSeconds() - cpuStart;
             for (; nextShot < shots.size() && shots[nextShot].time <= session.now() + 1e-9; ++nextShot) {
                 if (!writeScreenshot(renderer, shots[nextShot].path, error)) {
                     std::fprintf(stderr, "sorvane: %s\n", error.c_str());
                     code = 1;
                 }
             }
-            double swapStart = seconds();
+            double swapStart = seconds(), swapCpuStart = threadSeconds();
             if (drawing) window.swap();
             if (frameStats)
-                std::fprintf(frameStats.get(), "%.3f %.3f %u %u\n", session.now(),
+                std::fprintf(frameStats.get(), "%.3f %.3f %u %u %.3f\n", session.now(),
                              (frameTook + seconds() - swapStart) * 1000, renderer.lastFrame().drawCalls,
-                             renderer.lastFrame().quads);
+                             renderer.lastFrame().quads, (cpuTook + threadSeconds() - swapCpuStart) * 1000);
             if (options.seconds && session.now() >= *options.seconds - 1e-9) break;
             // V-sync paces us where it works; where the swap comes back early we wait ourselves.
             // Away in the background nothing is drawn, so the loop only idles.
