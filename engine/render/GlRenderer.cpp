@@ -113,11 +113,6 @@ void main() {
 // for premultiplied pictures, which ours are.
 GLenum premultipliedSource(uint32_t src) { return src == blend::SrcAlpha ? GL_ONE : static_cast<GLenum>(src); }
 
-// Pictures share pages this size (or the GPU's limit, if smaller). Making a page is slow on some
-// drivers (tens of milliseconds for the memory alone), so the pool is made with the renderer,
-// before any frame, and reused from then on.
-constexpr int kPageSize = 4096;
-constexpr size_t kPoolPages = 2;
 constexpr int kBorder = TexturePages::kBorder;
 static_assert(kBorder == DecodedPicture::kBorder, "pictures come decoded with the border the pages leave them");
 
@@ -259,8 +254,11 @@ bool GlRenderer::init(ProcLoader loader, std::string& error) {
     GLint maxSize = 0;
     gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     _maxTextureSize = maxSize > 0 ? maxSize : 2048;
-    _pages = std::make_unique<TexturePages>(std::min(kPageSize, _maxTextureSize), kPoolPages);
-    for (size_t i = 0; i < kPoolPages; ++i) makePageTexture(_pages->addPage());
+    // Making a page is slow on some drivers (tens of milliseconds for the memory alone), so the
+    // pool is made here, before any frame, and reused from then on.
+    _pages = std::make_unique<TexturePages>(std::min(_pageSize, _maxTextureSize), _pagePool);
+    for (size_t i = 0; i < _pagePool; ++i) makePageTexture(_pages->addPage());
+    _lastPage = _pagePool > 0 ? 0 : -1;
     // Some platforms draw the screen through a framebuffer of their own, not 0.
     GLint screen = 0;
     gl.GetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);

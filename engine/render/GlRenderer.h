@@ -25,6 +25,12 @@ public:
 
     GlRenderer();
     ~GlRenderer() override;
+    // Pictures share pages of `size` pixels square (the GPU's limit if smaller), `pool` of them made
+    // up front. Takes effect at init.
+    void setPageLayout(int size, size_t pool) {
+        _pageSize = size;
+        _pagePool = pool;
+    }
     // Needs the GL context current. False, with the reason in `error`, when the context cannot
     // serve us (missing entry points, a shader that does not compile).
     bool init(ProcLoader loader, std::string& error);
@@ -88,6 +94,8 @@ private:
     std::vector<Reserved> _reserved;  // places laid out for a scene's pictures not drawn yet
     int _lastPage = -1;                   // the page last drawn from
     unsigned _frame = 0;
+    int _pageSize = 4096;
+    size_t _pagePool = 2;
     static constexpr int kVertexBuffers = 8;
     uint32_t _vbos[kVertexBuffers] = {};
     int _nextVbo = 0;
