@@ -267,8 +267,32 @@ bool GlRenderer::init(ProcLoader loader, std::string& error) {
     _surfaces[0].framebuffer = _screenFramebuffer;
     _ready = true;
     setViewport(_viewportW, _viewportH);
+    warmUp();
     checkErrors("setting up");
     return true;
+}
+
+// A driver builds its drawing code for each state the first time it is used, which on a software
+// GPU costs milliseconds: draw an invisible quad in each state the game uses, on the screen and
+// into a picture, before the first frame rather than in the middle of a scene's first one.
+void GlRenderer::warmUp() {
+    auto* target = new Texture(Texture::Source::RenderTarget, "warm-up", 4, 4);
+    Quad q{};  // all corners at the origin, transparent
+    const BlendFunc blends[] = {BlendFunc::alpha(), BlendFunc::additive()};
+    beginFrame(_window);
+    for (bool intoTarget : {false, true}) {
+        if (intoTarget) beginTarget(target, true, {});
+        for (BlendFunc b : blends) {
+            drawQuads(nullptr, &q, 1, b);
+            flush();
+        }
+        if (intoTarget) endTarget();
+    }
+    endFrame();
+    releaseTexture(target);
+    target->release();
+    _gl->Finish();
+    _last = {};
 }
 
 void GlRenderer::setViewport(int width, int height) {

@@ -75,6 +75,7 @@ private:
     void reserve(const std::vector<RefPtr<Texture>>& group);
     bool takePlace(Texture* texture, int w, int h, TexturePages::Place& at);
     void makePageTexture(size_t page);
+    void warmUp();
     uint32_t newTexture();
     bool prepareTarget(Texture* target);
     void flush();

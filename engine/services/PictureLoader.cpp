@@ -4,6 +4,12 @@
 #include <cstring>
 #include <system_error>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "scene/Node.h"
 #include "scene/ParticleSystem.h"
 #include "scene/Sprite.h"
@@ -105,6 +111,10 @@ PictureLoader::~PictureLoader() {
 }
 
 void PictureLoader::work() {
+#ifdef __linux__
+    // Decoding is background work: the game thread and the GPU driver's threads come first.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
     for (;;) {
         std::shared_ptr<Job> job;
         {
@@ -166,6 +176,15 @@ void PictureLoader::request(Node* scene) {
         }
     }
     _wake.notify_all();
+}
+
+bool PictureLoader::decoding() {
+    if (_workers.empty()) return false;
+    for (const Entry& e : _entries) {
+        std::lock_guard<std::mutex> lock(e.job->mutex);
+        if (!e.job->done) return true;
+    }
+    return false;
 }
 
 DecodedPicture PictureLoader::take(Texture* texture) {

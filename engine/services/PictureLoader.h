@@ -47,6 +47,8 @@ public:
     // first, so the backend lays out a scene's pictures together when the first is drawn.
     std::vector<RefPtr<Texture>> takeGroup(const Texture* texture);
     size_t pending() const { return _entries.size(); }
+    // Whether worker threads are still decoding pictures of the last request.
+    bool decoding();
 
 private:
     struct Job;

@@ -15,6 +15,7 @@
 #include "SdlAudioEngine.h"
 #include "engine.h"
 #include "render/GlRenderer.h"
+#include "services/PictureLoader.h"
 #include "stb_image_write.h"
 
 namespace platform {
@@ -23,6 +24,8 @@ namespace {
 // The longest step the game clock takes in one frame, so a stall (a dragged window, a busy
 // machine) does not make every action jump.
 constexpr double kMaxStep = 0.1;
+// How many refreshes a scene start may wait for its pictures before it goes ahead anyway.
+constexpr int kMaxHeld = 15;
 
 void noDisplay(const std::string& why) {
     std::fprintf(stderr,
@@ -112,6 +115,7 @@ int runDesktop(const Options& options, const std::string& argv0, engine::Applica
         std::vector<Screenshot> shots = options.screenshots;
         std::stable_sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.time < b.time; });
         size_t nextShot = 0;
+        int held = 0;
         double last = seconds(), deadline = last;
         // For the benchmarks: one line a frame with the game time, the milliseconds the frame and
         // its swap took, its draw calls and quads, and the milliseconds of CPU the game thread spent.
@@ -126,6 +130,17 @@ int runDesktop(const Options& options, const std::string& argv0, engine::Applica
                 renderer.setViewport(ds.width, ds.height);
             }
             double interval = director.getAnimationInterval() > 0 ? director.getAnimationInterval() : 1.0 / 60;
+            // A scene about to start whose pictures are still decoding: the window keeps showing the
+            // last frame for a refresh or two, rather than the new scene's first frame running long.
+            // The game clock stands still meanwhile, so a fixed-step run plays exactly as before.
+            if (director.hasPendingScene() && engine::PictureLoader::instance().decoding() && held < kMaxHeld) {
+                ++held;
+                last = seconds();
+                deadline = std::max(deadline + interval, last);
+                sleepUntil(deadline);
+                continue;
+            }
+            held = 0;
             double now = seconds();
             double dt = options.fixedStep ? interval : std::clamp(now - last, 0.0, kMaxStep);
             last = now;

@@ -30,9 +30,15 @@ for replay in "$root"/tests/program/*.replay; do
     --settings "$tmp/$name.settings" --replay "$replay" --trace "$tmp/$name.trace" >/dev/null 2>&1 || status=1
   awk -v name="$name" '
     FNR == NR { if ($2 == "scene") starts[++ns] = $1; next }
-    { t[++n] = $1; ms[n] = $2; dc[n] = $3; cpu[n] = $5; if ($3 > maxdc) { maxdc = $3; at = $1 } }
+    {
+      t[++n] = $1; ms[n] = $2; dc[n] = $3; cpu[n] = $5
+      if ($3 > maxdc) { maxdc = $3; at = $1 }
+      if ($2 > 1000 / 60) over++
+      if ($5 > maxcpu) maxcpu = $5
+    }
     END {
-      printf "%s: at most %d draw calls a frame (at %.2f s)\n", name, maxdc, at
+      printf "%s: at most %d draw calls a frame (at %.2f s); %d of %d frames over 1/60 s on the wall clock; at most %.1f ms CPU in a frame\n",
+             name, maxdc, at, over, n, maxcpu
       for (s = 1; s <= ns; s++) {
         worst = 0; worstCpu = 0; k = 0
         for (i = 1; i <= n && k < 3; i++)
