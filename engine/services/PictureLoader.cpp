@@ -24,6 +24,7 @@ struct PictureLoader::Job {
     std::vector<uint8_t> encoded;   // a Memory picture's bytes (a copy: the texture may go first)
     std::mutex mutex;
     std::condition_variable doneSignal;
+    bool started = false;  // a worker has it
     bool done = false;
     DecodedPicture result;
 };
@@ -123,6 +124,8 @@ void PictureLoader::work() {
             if (_stopping) return;
             job = std::move(_queue.front());
             _queue.pop_front();
+            std::lock_guard<std::mutex> jl(job->mutex);  // the same order as request()
+            job->started = true;
         }
         DecodedPicture result = decode(job->path, job->encoded);
         std::lock_guard<std::mutex> lock(job->mutex);
@@ -154,7 +157,7 @@ void PictureLoader::request(Node* scene) {
     }
     _entries = std::move(kept);
     _groupTaken = false;
-    if (fresh.empty()) return;
+    if (_entries.empty() && _workers.empty()) return;  // nothing to decode, nobody to tell
     {
         std::lock_guard<std::mutex> lock(_mutex);
         // Drop what was queued for an earlier request and not started yet.
@@ -163,7 +166,7 @@ void PictureLoader::request(Node* scene) {
         for (const Entry& e : _entries)
             if (std::find(fresh.begin(), fresh.end(), e.job) == fresh.end()) {
                 std::lock_guard<std::mutex> jl(e.job->mutex);
-                if (!e.job->done) _queue.push_back(e.job);
+                if (!e.job->started) _queue.push_back(e.job);
             }
         if (_workers.empty() && !_noThreads) {
             unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);

@@ -24,7 +24,8 @@ namespace {
 // The longest step the game clock takes in one frame, so a stall (a dragged window, a busy
 // machine) does not make every action jump.
 constexpr double kMaxStep = 0.1;
-// How many refreshes a scene start may wait for its pictures before it goes ahead anyway.
+// How many refreshes a scene start may wait for its pictures before it goes ahead anyway (counted
+// until a frame runs with no scene waiting, so a game that replaces scenes every frame still runs).
 constexpr int kMaxHeld = 15;
 
 void noDisplay(const std::string& why) {
@@ -133,14 +134,15 @@ int runDesktop(const Options& options, const std::string& argv0, engine::Applica
             // A scene about to start whose pictures are still decoding: the window keeps showing the
             // last frame for a refresh or two, rather than the new scene's first frame running long.
             // The game clock stands still meanwhile, so a fixed-step run plays exactly as before.
-            if (director.hasPendingScene() && engine::PictureLoader::instance().decoding() && held < kMaxHeld) {
+            if (!director.hasPendingScene()) {
+                held = 0;
+            } else if (held < kMaxHeld && engine::PictureLoader::instance().decoding()) {
                 ++held;
                 last = seconds();
                 deadline = std::max(deadline + interval, last);
                 sleepUntil(deadline);
                 continue;
             }
-            held = 0;
             double now = seconds();
             double dt = options.fixedStep ? interval : std::clamp(now - last, 0.0, kMaxStep);
             last = now;
