@@ -98,17 +98,17 @@ void retainAll(std::vector<FiniteTimeAction*>& v) {
 }
 }  // namespace
 
-Sequence::Sequence(std::vector<FiniteTimeAction*> actions) : ActionInterval(0), _actions(std::move(actions)) {
-    retainAll(_actions);
-    _duration = sumDurations(_actions);
+Sequence::Sequence(std::vector<FiniteTimeAction*> actions) : ActionInterval(0) {
+    retainAll(actions);
+    _duration = sumDurations(actions);
     double at = 0;
-    for (auto* a : _actions) {
-        _starts.push_back(at);
+    for (auto* a : actions) {
+        _steps.push_back({a, at, a->getDuration()});
         at += a->getDuration();
     }
 }
 Sequence::~Sequence() {
-    for (auto* a : _actions) a->release();
+    for (const Step& s : _steps) s.action->release();
 }
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -116,28 +116,26 @@ void Sequence::startWithTarget(Node* target) {
     _currentStarted = false;
 }
 void Sequence::stop() {
-    if (_current < _actions.size() && _currentStarted) _actions[_current]->stop();
+    if (_current < _steps.size() && _currentStarted) _steps[_current].action->stop();
     ActionInterval::stop();
 }
 void Sequence::update(float t) {
     double now = t * static_cast<double>(_duration);
-    while (_current < _actions.size()) {
-        FiniteTimeAction* a = _actions[_current];
+    while (_current < _steps.size()) {
+        const Step& s = _steps[_current];
         if (!_currentStarted) {
-            a->startWithTarget(_target);
+            s.action->startWithTarget(_target);
             _currentStarted = true;
         }
-        double d = a->getDuration();
-        double end = _starts[_current] + d;
-        if (now + kEps >= end || t >= 1.0f) {
-            a->update(1);
-            a->stop();
+        if (now + kEps >= s.start + s.duration || t >= 1.0f) {
+            s.action->update(1);
+            s.action->stop();
             ++_current;
             _currentStarted = false;
             if (!_target) return;  // a call-back stopped the whole sequence
             continue;
         }
-        a->update(static_cast<float>((now - _starts[_current]) / d));
+        s.action->update(static_cast<float>((now - s.start) / s.duration));
         break;
     }
 }

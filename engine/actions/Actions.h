@@ -133,8 +133,13 @@ public:
     void update(float t) override;
 
 private:
-    std::vector<FiniteTimeAction*> _actions;
-    std::vector<double> _starts;
+    // Each action with its start and length, side by side: a step reads them without touching
+    // the actions that are not running.
+    struct Step {
+        FiniteTimeAction* action;  // retained
+        double start, duration;
+    };
+    std::vector<Step> _steps;
     size_t _current = 0;
     bool _currentStarted = false;
 };

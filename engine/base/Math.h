@@ -60,7 +60,6 @@ struct AffineTransform {
         return {a * o.a + b * o.c, a * o.b + b * o.d, c * o.a + d * o.c, c * o.b + d * o.d,
                 tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty};
     }
-    constexpr bool operator==(const AffineTransform&) const = default;
     constexpr float determinant() const { return a * d - b * c; }
     constexpr bool invertible() const { return determinant() != 0.0f; }
     // Only meaningful when invertible(); callers check first.

@@ -1,13 +1,6 @@
 #include "base/Ref.h"
 
-#include <cassert>
-
 namespace engine {
-
-void Ref::release() {
-    assert(_refCount > 0);
-    if (--_refCount == 0) delete this;
-}
 
 Ref* Ref::autorelease() {
     AutoreleasePool::instance().add(this);

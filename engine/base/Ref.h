@@ -1,6 +1,7 @@
 #pragma once
 // Reference counting: create() builds an object with one reference and hands it to the autorelease
 // pool, which drops that reference at the end of the frame unless somebody retained it.
+#include <cassert>
 #include <cstddef>
 #include <vector>
 
@@ -14,7 +15,11 @@ public:
     virtual ~Ref() = default;
 
     void retain() { ++_refCount; }
-    void release();
+    // Inline: actions and nodes are retained and released around every step of a frame.
+    void release() {
+        assert(_refCount > 0);
+        if (--_refCount == 0) delete this;
+    }
     Ref* autorelease();
     unsigned referenceCount() const { return _refCount; }
 

@@ -11,6 +11,7 @@
 
 #include "base/Log.h"
 #include "services/Texture.h"
+#include "render/TexturePages.h"
 #include "services/PictureLoader.h"
 
 namespace engine {
@@ -112,28 +113,8 @@ void main() {
 // for premultiplied pictures, which ours are.
 GLenum premultipliedSource(uint32_t src) { return src == blend::SrcAlpha ? GL_ONE : static_cast<GLenum>(src); }
 
-// Pictures share pages this size (or the GPU's limit, if smaller), so a scene draws from a few
-// textures whatever the order of its sprites. Each picture gets a border of its own edge pixels,
-// so linear filtering at its edges never reaches a neighbour.
-constexpr int kPageSize = 4096;
-constexpr int kBorder = 1;
-// A white corner of every page serves solid colour quads, so they join the batch around them.
-constexpr int kWhiteSize = 4;
-
-// The picture with its edge pixels repeated `kBorder` times all round.
-std::vector<uint8_t> withBorder(const DecodedPicture& p) {
-    int w = p.width + 2 * kBorder, h = p.height + 2 * kBorder;
-    std::vector<uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    for (int y = 0; y < h; ++y) {
-        int sy = std::clamp(y - kBorder, 0, p.height - 1);
-        for (int x = 0; x < w; ++x) {
-            int sx = std::clamp(x - kBorder, 0, p.width - 1);
-            std::memcpy(&out[(static_cast<size_t>(y) * w + x) * 4],
-                        &p.pixels[(static_cast<size_t>(sy) * p.width + sx) * 4], 4);
-        }
-    }
-    return out;
-}
+constexpr int kBorder = TexturePages::kBorder;
+static_assert(kBorder == DecodedPicture::kBorder, "pictures come decoded with the border the pages leave them");
 
 }  // namespace
 
@@ -158,42 +139,11 @@ struct GlRenderer::Batch {
     size_t quads() const { return vertices.size() / 4; }
 };
 
-// A texture many pictures share, filled shelf by shelf.
-struct GlRenderer::Page {
-    GLuint texture = 0;
-    int size = 0;
-    struct Shelf {
-        int y, height, x;
-    };
-    std::vector<Shelf> shelves;
-    int top = 0;            // the first row no shelf holds
-    unsigned pictures = 0;  // living pictures on it: at 0 the page goes
-    float whiteU = 0, whiteV = 0;
-
-    // A w x h place, on the shelf that wastes least height, or on a new shelf.
-    bool place(int w, int h, int& x, int& y) {
-        Shelf* best = nullptr;
-        for (Shelf& sh : shelves)
-            if (h <= sh.height && sh.x + w <= size && (!best || sh.height < best->height)) best = &sh;
-        if (!best) {
-            if (top + h > size || w > size) return false;
-            shelves.push_back({top, h, 0});
-            top += h;
-            best = &shelves.back();
-        }
-        x = best->x;
-        y = best->y;
-        best->x += w;
-        return true;
-    }
-};
-
 GlRenderer::GlRenderer() : _gl(std::make_unique<GlFunctions>()), _batch(std::make_unique<Batch>()) {}
 
 GlRenderer::~GlRenderer() {
     if (!_ready) return;
-    for (Page& p : _pages)
-        if (p.texture) _gl->DeleteTextures(1, &p.texture);
+    if (!_pageTextures.empty()) _gl->DeleteTextures(static_cast<GLsizei>(_pageTextures.size()), _pageTextures.data());
     _gl->DeleteBuffers(kVertexBuffers, _vbos);
     _gl->DeleteBuffers(1, &_ibo);
     _gl->DeleteTextures(1, &_white);
@@ -304,6 +254,11 @@ bool GlRenderer::init(ProcLoader loader, std::string& error) {
     GLint maxSize = 0;
     gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     _maxTextureSize = maxSize > 0 ? maxSize : 2048;
+    // Making a page is slow on some drivers (tens of milliseconds for the memory alone), so the
+    // pool is made here, before any frame, and reused from then on.
+    _pages = std::make_unique<TexturePages>(std::min(_pageSize, _maxTextureSize), _pagePool);
+    for (size_t i = 0; i < _pagePool; ++i) makePageTexture(_pages->addPage());
+    _lastPage = _pagePool > 0 ? 0 : -1;
     // Some platforms draw the screen through a framebuffer of their own, not 0.
     GLint screen = 0;
     gl.GetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
@@ -312,8 +267,32 @@ bool GlRenderer::init(ProcLoader loader, std::string& error) {
     _surfaces[0].framebuffer = _screenFramebuffer;
     _ready = true;
     setViewport(_viewportW, _viewportH);
+    warmUp();
     checkErrors("setting up");
     return true;
+}
+
+// A driver builds its drawing code for each state the first time it is used, which on a software
+// GPU costs milliseconds: draw an invisible quad in each state the game uses, on the screen and
+// into a picture, before the first frame rather than in the middle of a scene's first one.
+void GlRenderer::warmUp() {
+    auto* target = new Texture(Texture::Source::RenderTarget, "warm-up", 4, 4);
+    Quad q{};  // all corners at the origin, transparent
+    const BlendFunc blends[] = {BlendFunc::alpha(), BlendFunc::additive()};
+    beginFrame(_window);
+    for (bool intoTarget : {false, true}) {
+        if (intoTarget) beginTarget(target, true, {});
+        for (BlendFunc b : blends) {
+            drawQuads(nullptr, &q, 1, b);
+            flush();
+        }
+        if (intoTarget) endTarget();
+    }
+    endFrame();
+    releaseTexture(target);
+    target->release();
+    _gl->Finish();
+    _last = {};
 }
 
 void GlRenderer::setViewport(int width, int height) {
@@ -330,6 +309,7 @@ void GlRenderer::setViewport(int width, int height) {
 void GlRenderer::beginFrame(Size window) {
     if (!_ready) return;
     flush();
+    ++_frame;
     // A target left open by a game fault must not swallow the frame.
     _surfaces.resize(1);
     _window = window;
@@ -364,6 +344,7 @@ void GlRenderer::drawQuads(Texture* texture, const Quad* quads, size_t count, Bl
         if (!prepareTexture(texture)) return;
         tex = texture->backendId;
         page = texture->backendPage;
+        if (page >= 0) _pages->drawn(static_cast<size_t>(page), _frame);
         u0 = texture->backendU0;
         du = texture->backendU1 - texture->backendU0;
         v0 = texture->backendV0;
@@ -374,18 +355,20 @@ void GlRenderer::drawQuads(Texture* texture, const Quad* quads, size_t count, Bl
             dv = -1;
         }
     } else {
-        // Solid colour: the white corner of the page being drawn from, or of the newest page.
-        page = b.quads() && b.page >= 0 ? b.page : _pages.empty() || !_pages.back().texture ? -1 : int(_pages.size() - 1);
-        if (page >= 0) {
-            tex = _pages[static_cast<size_t>(page)].texture;
-            u0 = _pages[static_cast<size_t>(page)].whiteU;
-            v0 = _pages[static_cast<size_t>(page)].whiteV;
+        // Solid colour: the white corner of the page being drawn from, or of the last one drawn.
+        page = b.quads() && b.page >= 0 ? b.page : _lastPage;
+        if (page >= 0 && static_cast<size_t>(page) < _pageTextures.size()) {
+            tex = _pageTextures[static_cast<size_t>(page)];
+            u0 = v0 = TexturePages::whiteCentre() / static_cast<float>(_pages->pageSize());
             du = dv = 0;
+        } else {
+            page = -1;
         }
     }
     if (b.quads() && (b.texture != tex || !sameBlend)) flush();
     b.texture = tex;
     b.page = page;
+    if (page >= 0) _lastPage = page;
     b.src = src;
     b.dst = dst;
     for (size_t i = 0; i < count; ++i) {
@@ -505,26 +488,40 @@ bool GlRenderer::prepareTexture(Texture* texture) {
     if (texture->getSource() == Texture::Source::RenderTarget) return prepareTarget(texture);
     // The header's size is known: a picture the GPU cannot take is refused before it is decoded.
     if (tooBig(texture, texture->getWidth(), texture->getHeight())) return false;
-    // The first of a scene's pictures to be drawn brings the others onto the pages with it.
     PictureLoader& loader = PictureLoader::instance();
-    std::vector<RefPtr<Texture>> group = loader.takeGroup(texture);
-    if (group.empty()) return upload(texture, loader.take(texture));
-    // A scene's pictures go together: on the newest page if they fit in what is left of it, else
-    // on fresh pages, so the scene does not hop between its pages and older ones.
+    reserve(loader.takeGroup(texture));
+    return upload(texture, loader.take(texture));
+}
+
+// The first of a scene's pictures to be drawn lays them all out, tallest first, so they go
+// together; each is uploaded when it is first drawn, so the first frame pays only for what it shows.
+void GlRenderer::reserve(const std::vector<RefPtr<Texture>>& group) {
+    if (group.empty()) return;
     double area = 0;
     for (auto& t : group) area += double(t->getWidth() + 2 * kBorder) * double(t->getHeight() + 2 * kBorder);
-    bool fits = false;
-    if (!_scenePages.empty()) {
-        const Page& last = _pages[_scenePages.back()];
-        fits = area <= double(last.size - last.top) * double(last.size);
+    _pages->beginScene(area);
+    // Places reserved for an earlier scene and never used stay taken until their page is reused.
+    _reserved.clear();
+    for (auto& t : group) {
+        if (t->backendId || t->decodeFailed) continue;
+        TexturePages::Place at{};
+        if (takePlace(t.get(), t->getWidth(), t->getHeight(), at)) _reserved.push_back({t.get(), at});
     }
-    if (fits)
-        _scenePages.erase(_scenePages.begin(), _scenePages.end() - 1);
-    else
-        _scenePages.clear();
-    for (auto& t : group)
-        if (!t->backendId && !t->decodeFailed) upload(t.get(), loader.take(t.get()));
-    return texture->backendId != 0;
+}
+
+bool GlRenderer::takePlace(Texture* texture, int w, int h, TexturePages::Place& at) {
+    _evicted.clear();
+    if (!_pages->place(texture, w, h, _frame, at, _evicted)) return false;
+    if (at.fresh) makePageTexture(at.page);
+    // A page given up by older pictures: what is pending from it goes first, and they are
+    // uploaded again when next drawn.
+    if (!_evicted.empty() && _batch->page == static_cast<int>(at.page)) flush();
+    for (Texture* t : _evicted) {
+        t->backendId = 0;
+        t->backendPage = -1;
+        std::erase_if(_reserved, [&](const Reserved& r) { return r.texture == t; });
+    }
+    return true;
 }
 
 bool GlRenderer::tooBig(Texture* texture, int w, int h) {
@@ -548,7 +545,7 @@ bool GlRenderer::upload(Texture* texture, const DecodedPicture& picture) {
     // Too big for a page: a texture of its own.
     GlFunctions& gl = *_gl;
     GLuint id = newTexture();
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.unframed().data());
     texture->backendId = id;
     texture->backendPage = -1;
     texture->backendU0 = texture->backendV0 = 0;
@@ -571,54 +568,45 @@ GLuint GlRenderer::newTexture() {
 }
 
 bool GlRenderer::placeOnPage(Texture* texture, const DecodedPicture& picture) {
-    int size = std::min(kPageSize, _maxTextureSize);
-    int w = picture.width + 2 * kBorder, h = picture.height + 2 * kBorder;
-    if (w > size || h > size) return false;
-    int x = 0, y = 0;
-    size_t index = _pages.size();
-    for (size_t p : _scenePages)
-        if (_pages[p].place(w, h, x, y)) {
-            index = p;
-            break;
+    TexturePages::Place at{};
+    auto reserved = std::find_if(_reserved.begin(), _reserved.end(), [&](const Reserved& r) { return r.texture == texture; });
+    if (reserved != _reserved.end()) {
+        at = reserved->at;
+        _reserved.erase(reserved);
+        // The file's header promised another size than it decoded to: the place does not fit.
+        if (picture.width != texture->getWidth() || picture.height != texture->getHeight()) {
+            _pages->remove(texture, at.page);
+            if (!takePlace(texture, picture.width, picture.height, at)) return false;
         }
-    if (index == _pages.size()) {
-        index = openPage(size);
-        _scenePages.push_back(index);
-        if (!_pages[index].place(w, h, x, y)) return false;
+    } else if (!takePlace(texture, picture.width, picture.height, at)) {
+        return false;
     }
-    Page& page = _pages[index];
     // The pending batch may draw from this page: its places are untouched, so it need not go first.
-    std::vector<uint8_t> framed = withBorder(picture);
-    _gl->BindTexture(GL_TEXTURE_2D, page.texture);
-    _gl->TexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, framed.data());
-    ++page.pictures;
-    float s = static_cast<float>(page.size);
-    texture->backendId = page.texture;
-    texture->backendPage = static_cast<int>(index);
-    texture->backendU0 = static_cast<float>(x + kBorder) / s;
-    texture->backendV0 = static_cast<float>(y + kBorder) / s;
-    texture->backendU1 = static_cast<float>(x + kBorder + picture.width) / s;
-    texture->backendV1 = static_cast<float>(y + kBorder + picture.height) / s;
+    GLuint pageTexture = _pageTextures[at.page];
+    _gl->BindTexture(GL_TEXTURE_2D, pageTexture);
+    _gl->TexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, picture.width + 2 * kBorder, picture.height + 2 * kBorder,
+                       GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    float size = static_cast<float>(_pages->pageSize());
+    texture->backendId = pageTexture;
+    texture->backendPage = static_cast<int>(at.page);
+    texture->backendU0 = static_cast<float>(at.x + kBorder) / size;
+    texture->backendV0 = static_cast<float>(at.y + kBorder) / size;
+    texture->backendU1 = static_cast<float>(at.x + kBorder + picture.width) / size;
+    texture->backendV1 = static_cast<float>(at.y + kBorder + picture.height) / size;
     checkErrors("uploading a picture");
     return true;
 }
 
-size_t GlRenderer::openPage(int size) {
-    size_t index = 0;
-    while (index < _pages.size() && _pages[index].texture) ++index;
-    if (index == _pages.size()) _pages.emplace_back();
-    Page& page = _pages[index];
-    page = Page{};
-    page.size = size;
-    page.texture = newTexture();
+void GlRenderer::makePageTexture(size_t page) {
+    int size = _pages->pageSize();
+    if (_pageTextures.size() <= page) _pageTextures.resize(page + 1, 0);
+    GLuint id = newTexture();
+    _pageTextures[page] = id;
     _gl->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    int x = 0, y = 0;
-    page.place(kWhiteSize, kWhiteSize, x, y);
-    std::vector<uint8_t> white(kWhiteSize * kWhiteSize * 4, 255);
-    _gl->TexSubImage2D(GL_TEXTURE_2D, 0, x, y, kWhiteSize, kWhiteSize, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
-    page.whiteU = (static_cast<float>(x) + kWhiteSize / 2.0f) / static_cast<float>(size);
-    page.whiteV = (static_cast<float>(y) + kWhiteSize / 2.0f) / static_cast<float>(size);
-    return index;
+    constexpr int w = TexturePages::kWhiteSize;
+    std::vector<uint8_t> white(w * w * 4, 255);
+    _gl->TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, w, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+    checkErrors("making a texture page");
 }
 
 bool GlRenderer::prepareTarget(Texture* target) {
@@ -665,7 +653,13 @@ bool GlRenderer::prepareTarget(Texture* target) {
 }
 
 void GlRenderer::releaseTexture(Texture* texture) {
-    if (!_ready || !texture || (!texture->backendId && !texture->backendAux)) return;
+    if (!_ready || !texture) return;
+    auto reserved = std::find_if(_reserved.begin(), _reserved.end(), [&](const Reserved& r) { return r.texture == texture; });
+    if (reserved != _reserved.end()) {
+        _pages->remove(texture, reserved->at.page);
+        _reserved.erase(reserved);
+    }
+    if (!texture->backendId && !texture->backendAux) return;
     GLuint tex = texture->backendId, fbo = texture->backendAux;
     if (_batch->texture == tex) flush();
     for (Surface& s : _surfaces)
@@ -674,16 +668,9 @@ void GlRenderer::releaseTexture(Texture* texture) {
             s.target = nullptr;
         }
     if (fbo) _gl->DeleteFramebuffers(1, &fbo);
-    int page = texture->backendPage;
-    if (page >= 0 && static_cast<size_t>(page) < _pages.size()) {
-        // A page goes with its last picture; until then the place stays taken.
-        Page& p = _pages[static_cast<size_t>(page)];
-        if (p.pictures > 0 && --p.pictures == 0) {
-            _gl->DeleteTextures(1, &p.texture);
-            p = Page{};
-            if (_batch->page == page) _batch->page = -1;
-            std::erase(_scenePages, static_cast<size_t>(page));
-        }
+    if (texture->backendPage >= 0) {
+        // The page stays; the place is free again once the page is empty.
+        _pages->remove(texture, static_cast<size_t>(texture->backendPage));
     } else if (tex) {
         _gl->DeleteTextures(1, &tex);
     }

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Ref.h"
 #include "render/Renderer.h"
+#include "render/TexturePages.h"
 
 namespace engine {
 
@@ -23,6 +25,12 @@ public:
 
     GlRenderer();
     ~GlRenderer() override;
+    // Pictures share pages of `size` pixels square (the GPU's limit if smaller), `pool` of them made
+    // up front. Takes effect at init.
+    void setPageLayout(int size, size_t pool) {
+        _pageSize = size;
+        _pagePool = pool;
+    }
     // Needs the GL context current. False, with the reason in `error`, when the context cannot
     // serve us (missing entry points, a shader that does not compile).
     bool init(ProcLoader loader, std::string& error);
@@ -61,14 +69,16 @@ public:
 private:
     struct Surface;
     struct Batch;
-    struct Page;
 
     bool prepareTexture(Texture* texture);
     // Refuses (once, with a log line) a picture larger than this GPU takes.
     bool tooBig(Texture* texture, int w, int h);
     bool upload(Texture* texture, const DecodedPicture& picture);
     bool placeOnPage(Texture* texture, const DecodedPicture& picture);
-    size_t openPage(int size);
+    void reserve(const std::vector<RefPtr<Texture>>& group);
+    bool takePlace(Texture* texture, int w, int h, TexturePages::Place& at);
+    void makePageTexture(size_t page);
+    void warmUp();
     uint32_t newTexture();
     bool prepareTarget(Texture* target);
     void flush();
@@ -80,8 +90,18 @@ private:
     std::unique_ptr<GlFunctions> _gl;
     std::vector<Surface> _surfaces;  // the screen, then the render targets being drawn into
     std::unique_ptr<Batch> _batch;
-    std::vector<Page> _pages;    // an empty slot (texture 0) is reused by the next page
-    std::vector<size_t> _scenePages;  // where the current scene's pictures go, newest last
+    std::unique_ptr<TexturePages> _pages;
+    std::vector<uint32_t> _pageTextures;  // by page
+    std::vector<Texture*> _evicted;       // kept to save an allocation per upload
+    struct Reserved {
+        Texture* texture;
+        TexturePages::Place at;
+    };
+    std::vector<Reserved> _reserved;  // places laid out for a scene's pictures not drawn yet
+    int _lastPage = -1;                   // the page last drawn from
+    unsigned _frame = 0;
+    int _pageSize = 4096;
+    size_t _pagePool = 2;
     static constexpr int kVertexBuffers = 8;
     uint32_t _vbos[kVertexBuffers] = {};
     int _nextVbo = 0;

@@ -49,6 +49,8 @@ public:
         if (!_next) replaceScene(build());
     }
     Scene* getRunningScene() const { return _running; }
+    // Whether a replaced scene waits to start at the next frame.
+    bool hasPendingScene() const { return _next != nullptr; }
     // Called with the new scene each time one starts (the trace's scene channel).
     void setSceneObserver(std::function<void(Scene*)> fn) { _sceneObserver = std::move(fn); }
 

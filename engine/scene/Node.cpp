@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "actions/Action.h"
 #include "actions/ActionManager.h"
@@ -231,7 +232,8 @@ void Node::scheduleUpdate() {
 void Node::unscheduleUpdate() { Director::getInstance().getScheduler().unscheduleUpdate(this); }
 
 const AffineTransform& Node::worldTransform(const AffineTransform& parentToWorld) {
-    _worldChanged = _worldDirty || !(parentToWorld == _parentToWorld);
+    // Bit for bit: cheaper than comparing floats, and a difference only costs a recomputation.
+    _worldChanged = _worldDirty || std::memcmp(&parentToWorld, &_parentToWorld, sizeof(AffineTransform)) != 0;
     if (_worldChanged) {
         _world = nodeToParentTransform().then(parentToWorld);
         _parentToWorld = parentToWorld;
@@ -243,14 +245,19 @@ const AffineTransform& Node::worldTransform(const AffineTransform& parentToWorld
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!_visible) return;
     const AffineTransform& world = worldTransform(parentToWorld);
+    if (_children.empty()) {
+        draw(renderer, world);
+        return;
+    }
     size_t i = 0;
-    // Children lie all over the heap: ask for the next ones while this one is drawn.
+    // Children lie all over the heap: ask for the next ones while this one is drawn (the node's
+    // first line, and the start of what a subclass keeps after the node).
     auto ahead = [&](size_t k) {
         if (k + 4 < _children.size()) {
             const char* p = reinterpret_cast<const char*>(_children[k + 4]);
             __builtin_prefetch(p);
-            __builtin_prefetch(p + 64);
-            __builtin_prefetch(p + 128);
+            __builtin_prefetch(p + sizeof(Node));
+            __builtin_prefetch(p + sizeof(Node) + 64);
         }
     };
     for (; i < _children.size() && _children[i]->_zOrder < 0; ++i) {

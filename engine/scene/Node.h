@@ -140,14 +140,17 @@ protected:
     // what is above it moved since the last visit; `_worldChanged` tells draw() which it was.
     const AffineTransform& worldTransform(const AffineTransform& parentToWorld);
 
-    // What a visit reads comes first, so a frame touches few cache lines per node.
+    // Everything a visit reads of a node that did not move lies in its first cache line.
     bool _visible = true;
     bool _worldDirty = true;
     bool _worldChanged = true;
     mutable bool _transformDirty = true;
     int _zOrder = 0;
+    uint8_t _opacity = 255;
+    Color3B _color;
+    AffineTransform _parentToWorld;
     std::vector<Node*> _children;  // retained, sorted by z then arrival
-    AffineTransform _parentToWorld, _world;
+    AffineTransform _world;
     mutable AffineTransform _transform;
     Node* _parent = nullptr;
     Vec2 _position;
@@ -160,8 +163,6 @@ protected:
     unsigned _orderOfArrival = 0;
     bool _running = false;
     bool _ignoreAnchor = false;
-    uint8_t _opacity = 255;
-    Color3B _color;
 };
 
 }  // namespace engine

@@ -1,6 +1,14 @@
 #include "services/PictureLoader.h"
 
 #include <algorithm>
+#include <cstring>
+#include <system_error>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 #include "scene/Node.h"
 #include "scene/ParticleSystem.h"
@@ -16,6 +24,7 @@ struct PictureLoader::Job {
     std::vector<uint8_t> encoded;   // a Memory picture's bytes (a copy: the texture may go first)
     std::mutex mutex;
     std::condition_variable doneSignal;
+    bool started = false;  // a worker has it
     bool done = false;
     DecodedPicture result;
 };
@@ -23,7 +32,8 @@ struct PictureLoader::Job {
 namespace {
 
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-// A browser build without threads: each queued picture is decoded when it is first drawn.
+// A browser build without threads: each queued picture is decoded when it is first drawn. (Asking
+// for a thread there does not throw: with exceptions off it aborts the page.)
 constexpr bool kHasThreads = false;
 #else
 constexpr bool kHasThreads = true;
@@ -43,10 +53,24 @@ DecodedPicture decode(const std::string& path, const std::vector<uint8_t>& encod
     unsigned char* px = path.empty() ? stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()),
                                                              &out.width, &out.height, &comp, 4)
                                      : stbi_load(path.c_str(), &out.width, &out.height, &comp, 4);
-    if (!px) return {};
-    size_t count = static_cast<size_t>(out.width) * static_cast<size_t>(out.height);
-    premultiply(px, count);
-    out.pixels.assign(px, px + count * 4);
+    if (!px || out.width <= 0 || out.height <= 0) {
+        if (px) stbi_image_free(px);
+        return {};
+    }
+    premultiply(px, static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
+    // The copy out of the decoder's buffer puts the border round it on the way.
+    constexpr int b = DecodedPicture::kBorder;
+    size_t w = static_cast<size_t>(out.width), fw = w + 2 * b;
+    out.pixels.resize(fw * (static_cast<size_t>(out.height) + 2 * b) * 4);
+    for (int y = -b; y < out.height + b; ++y) {
+        const unsigned char* src = px + static_cast<size_t>(std::clamp(y, 0, out.height - 1)) * w * 4;
+        uint8_t* row = &out.pixels[static_cast<size_t>(y + b) * fw * 4];
+        std::memcpy(row + b * 4, src, w * 4);
+        for (int k = 0; k < b; ++k) {
+            std::memcpy(row + k * 4, src, 4);
+            std::memcpy(row + (b + w + static_cast<size_t>(k)) * 4, src + (w - 1) * 4, 4);
+        }
+    }
     stbi_image_free(px);
     return out;
 }
@@ -66,6 +90,14 @@ void collect(Node* node, std::vector<Texture*>& out) {
 }
 
 }  // namespace
+
+std::vector<uint8_t> DecodedPicture::unframed() const {
+    size_t w = static_cast<size_t>(width), fw = w + 2 * kBorder;
+    std::vector<uint8_t> out(w * static_cast<size_t>(height) * 4);
+    for (size_t y = 0; y < static_cast<size_t>(height); ++y)
+        std::memcpy(&out[y * w * 4], &pixels[((y + kBorder) * fw + kBorder) * 4], w * 4);
+    return out;
+}
 
 DecodedPicture decodePicture(const Texture& texture) {
     if (texture.getSource() == Texture::Source::File) return decode(FileUtils::fullPath(texture.getName()), {});
@@ -88,6 +120,10 @@ PictureLoader::~PictureLoader() {
 }
 
 void PictureLoader::work() {
+#ifdef __linux__
+    // Decoding is background work: the game thread and the GPU driver's threads come first.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
     for (;;) {
         std::shared_ptr<Job> job;
         {
@@ -96,6 +132,8 @@ void PictureLoader::work() {
             if (_stopping) return;
             job = std::move(_queue.front());
             _queue.pop_front();
+            std::lock_guard<std::mutex> jl(job->mutex);  // the same order as request()
+            job->started = true;
         }
         DecodedPicture result = decode(job->path, job->encoded);
         std::lock_guard<std::mutex> lock(job->mutex);
@@ -127,7 +165,7 @@ void PictureLoader::request(Node* scene) {
     }
     _entries = std::move(kept);
     _groupTaken = false;
-    if (fresh.empty()) return;
+    if (_entries.empty() && _workers.empty()) return;  // nothing to decode, nobody to tell
     {
         std::lock_guard<std::mutex> lock(_mutex);
         // Drop what was queued for an earlier request and not started yet.
@@ -136,14 +174,28 @@ void PictureLoader::request(Node* scene) {
         for (const Entry& e : _entries)
             if (std::find(fresh.begin(), fresh.end(), e.job) == fresh.end()) {
                 std::lock_guard<std::mutex> jl(e.job->mutex);
-                if (!e.job->done) _queue.push_back(e.job);
+                if (!e.job->started) _queue.push_back(e.job);
             }
-        if (kHasThreads && _workers.empty()) {
+        if (kHasThreads && _workers.empty() && !_noThreads) {
             unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
-            for (unsigned i = 0; i < n; ++i) _workers.emplace_back([this] { work(); });
+            try {
+                for (unsigned i = 0; i < n; ++i) _workers.emplace_back([this] { work(); });
+            } catch (const std::system_error&) {
+                // No threads to be had: pictures decode when first drawn.
+                _noThreads = true;
+            }
         }
     }
     _wake.notify_all();
+}
+
+bool PictureLoader::decoding() {
+    if (_workers.empty()) return false;
+    for (const Entry& e : _entries) {
+        std::lock_guard<std::mutex> lock(e.job->mutex);
+        if (!e.job->done) return true;
+    }
+    return false;
 }
 
 DecodedPicture PictureLoader::take(Texture* texture) {

@@ -19,11 +19,15 @@ namespace engine {
 class Node;
 class Texture;
 
-// RGBA, top row first, colour already multiplied by alpha.
+// RGBA, top row first, colour already multiplied by alpha, framed by a border of its own edge
+// pixels `kBorder` wide (what a backend that shares textures between pictures filters against).
 struct DecodedPicture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> pixels;
+    static constexpr int kBorder = 1;
+    int width = 0, height = 0;    // the picture's own size, without the border
+    std::vector<uint8_t> pixels;  // (width + 2 kBorder) x (height + 2 kBorder)
     bool ok() const { return !pixels.empty(); }
+    // The picture without its border.
+    std::vector<uint8_t> unframed() const;
 };
 
 // Decodes a File or Memory picture here and now (empty on failure).
@@ -43,6 +47,8 @@ public:
     // first, so the backend lays out a scene's pictures together when the first is drawn.
     std::vector<RefPtr<Texture>> takeGroup(const Texture* texture);
     size_t pending() const { return _entries.size(); }
+    // Whether worker threads are still decoding pictures of the last request.
+    bool decoding();
 
 private:
     struct Job;
@@ -60,6 +66,7 @@ private:
     std::deque<std::shared_ptr<Job>> _queue;
     std::vector<std::thread> _workers;
     bool _stopping = false;
+    bool _noThreads = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 #include "../common/Session.h"
@@ -14,6 +15,7 @@
 #include "SdlAudioEngine.h"
 #include "engine.h"
 #include "render/GlRenderer.h"
+#include "services/PictureLoader.h"
 #include "stb_image_write.h"
 
 namespace platform {
@@ -22,6 +24,9 @@ namespace {
 // The longest step the game clock takes in one frame, so a stall (a dragged window, a busy
 // machine) does not make every action jump.
 constexpr double kMaxStep = 0.1;
+// How many refreshes a scene start may wait for its pictures before it goes ahead anyway (counted
+// until a frame runs with no scene waiting, so a game that replaces scenes every frame still runs).
+constexpr int kMaxHeld = 15;
 
 void noDisplay(const std::string& why) {
     std::fprintf(stderr,
@@ -31,6 +36,13 @@ void noDisplay(const std::string& why) {
 }
 
 double seconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
+
+// The CPU time this thread has used: unlike the clock on the wall, other programs do not add to it.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // Sleeps until `deadline` (seconds on the same clock).
 void sleepUntil(double deadline) {
@@ -104,9 +116,10 @@ int runDesktop(const Options& options, const std::string& argv0, engine::Applica
         std::vector<Screenshot> shots = options.screenshots;
         std::stable_sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.time < b.time; });
         size_t nextShot = 0;
+        int held = 0;
         double last = seconds(), deadline = last;
         // For the benchmarks: one line a frame with the game time, the milliseconds the frame and
-        // its swap took, and its draw calls and quads.
+        // its swap took, its draw calls and quads, and the milliseconds of CPU the game thread spent.
         std::unique_ptr<FILE, int (*)(FILE*)> frameStats(nullptr, std::fclose);
         if (const char* path = std::getenv("SORVANE_FRAME_STATS")) frameStats.reset(std::fopen(path, "w"));
         while (!input.quitRequested()) {
@@ -118,25 +131,37 @@ int runDesktop(const Options& options, const std::string& argv0, engine::Applica
                 renderer.setViewport(ds.width, ds.height);
             }
             double interval = director.getAnimationInterval() > 0 ? director.getAnimationInterval() : 1.0 / 60;
+            // A scene about to start whose pictures are still decoding: the window keeps showing the
+            // last frame for a refresh or two, rather than the new scene's first frame running long.
+            // The game clock stands still meanwhile, so a fixed-step run plays exactly as before.
+            if (!director.hasPendingScene()) {
+                held = 0;
+            } else if (held < kMaxHeld && engine::PictureLoader::instance().decoding()) {
+                ++held;
+                last = seconds();
+                deadline = std::max(deadline + interval, last);
+                sleepUntil(deadline);
+                continue;
+            }
             double now = seconds();
             double dt = options.fixedStep ? interval : std::clamp(now - last, 0.0, kMaxStep);
             last = now;
             bool drawing = director.isAnimating();
-            double frameStart = seconds();
+            double frameStart = seconds(), cpuStart = threadSeconds();
             session.frame(static_cast<float>(dt));
-            double frameTook = seconds() - frameStart;
+            double frameTook = seconds() - frameStart, cpuTook = threadSeconds() - cpuStart;
             for (; nextShot < shots.size() && shots[nextShot].time <= session.now() + 1e-9; ++nextShot) {
                 if (!writeScreenshot(renderer, shots[nextShot].path, error)) {
                     std::fprintf(stderr, "sorvane: %s\n", error.c_str());
                     code = 1;
                 }
             }
-            double swapStart = seconds();
+            double swapStart = seconds(), swapCpuStart = threadSeconds();
             if (drawing) window.swap();
             if (frameStats)
-                std::fprintf(frameStats.get(), "%.3f %.3f %u %u\n", session.now(),
+                std::fprintf(frameStats.get(), "%.3f %.3f %u %u %.3f\n", session.now(),
                              (frameTook + seconds() - swapStart) * 1000, renderer.lastFrame().drawCalls,
-                             renderer.lastFrame().quads);
+                             renderer.lastFrame().quads, (cpuTook + threadSeconds() - swapCpuStart) * 1000);
             if (options.seconds && session.now() >= *options.seconds - 1e-9) break;
             // V-sync paces us where it works; where the swap comes back early we wait ourselves.
             // Away in the background nothing is drawn, so the loop only idles.

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Plays each level's replay in a window with the fixed step (under a virtual display when there
 # is none) and reports, per replay, the most draw calls a frame made and the longest frame at the
-# start of each scene (its first three frames), from the program's frame statistics.
+# start of each scene (its first three frames), from the program's frame statistics: on the wall
+# clock, and in CPU time of the game thread (which a busy machine does not inflate).
 # Usage: tests/bench/level_frames.sh [BUILD_DIR]   (default build/release)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,13 +30,20 @@ for replay in "$root"/tests/program/*.replay; do
     --settings "$tmp/$name.settings" --replay "$replay" --trace "$tmp/$name.trace" >/dev/null 2>&1 || status=1
   awk -v name="$name" '
     FNR == NR { if ($2 == "scene") starts[++ns] = $1; next }
-    { t[++n] = $1; ms[n] = $2; dc[n] = $3; if ($3 > maxdc) { maxdc = $3; at = $1 } }
+    {
+      t[++n] = $1; ms[n] = $2; dc[n] = $3; cpu[n] = $5
+      if ($3 > maxdc) { maxdc = $3; at = $1 }
+      if ($2 > 1000 / 60) over++
+      if ($5 > maxcpu) maxcpu = $5
+    }
     END {
-      printf "%s: at most %d draw calls a frame (at %.2f s)\n", name, maxdc, at
+      printf "%s: at most %d draw calls a frame (at %.2f s); %d of %d frames over 1/60 s on the wall clock; at most %.1f ms CPU in a frame\n",
+             name, maxdc, at, over, n, maxcpu
       for (s = 1; s <= ns; s++) {
-        worst = 0; k = 0
-        for (i = 1; i <= n && k < 3; i++) if (t[i] >= starts[s] - 1e-6) { k++; if (ms[i] > worst) worst = ms[i] }
-        printf "  scene at %.3f s: longest of its first frames %.1f ms%s\n", starts[s], worst,
+        worst = 0; worstCpu = 0; k = 0
+        for (i = 1; i <= n && k < 3; i++)
+          if (t[i] >= starts[s] - 1e-6) { k++; if (ms[i] > worst) worst = ms[i]; if (cpu[i] > worstCpu) worstCpu = cpu[i] }
+        printf "  scene at %.3f s: longest of its first frames %.1f ms (%.1f ms CPU)%s\n", starts[s], worst, worstCpu,
                (worst > 1000 / 60 ? "  (over 1/60 s)" : "")
       }
     }' "$tmp/$name.trace" "$tmp/$name.frames"

@@ -1,0 +1,98 @@
+#include "render/TexturePages.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool TexturePages::fit(Page& p, int size, int w, int h, int& x, int& y) {
+    // The shelf that wastes least height, or a new shelf.
+    Shelf* best = nullptr;
+    for (Shelf& sh : p.shelves)
+        if (h <= sh.height && sh.x + w <= size && (!best || sh.height < best->height)) best = &sh;
+    if (!best) {
+        if (p.top + h > size || w > size) return false;
+        p.shelves.push_back({p.top, h, 0});
+        p.top += h;
+        best = &p.shelves.back();
+    }
+    x = best->x;
+    y = best->y;
+    best->x += w;
+    return true;
+}
+
+void TexturePages::reset(Page& p) {
+    p.shelves.clear();
+    p.top = 0;
+    p.residents.clear();
+    int x = 0, y = 0;
+    fit(p, _size, kWhiteSize, kWhiteSize, x, y);  // always at (0, 0)
+}
+
+size_t TexturePages::addPage() {
+    _pages.emplace_back();
+    reset(_pages.back());
+    return _pages.size() - 1;
+}
+
+bool TexturePages::isScenePage(size_t page) const {
+    return std::find(_scenePages.begin(), _scenePages.end(), page) != _scenePages.end();
+}
+
+void TexturePages::beginScene(double area) {
+    if (!_scenePages.empty()) {
+        const Page& last = _pages[_scenePages.back()];
+        if (area <= static_cast<double>(_size - last.top) * _size) {
+            _scenePages.erase(_scenePages.begin(), _scenePages.end() - 1);
+            return;
+        }
+    }
+    _scenePages.clear();
+}
+
+bool TexturePages::place(Texture* picture, int w, int h, unsigned frame, Place& out, std::vector<Texture*>& evicted) {
+    w += 2 * kBorder;
+    h += 2 * kBorder;
+    if (w > _size || h > _size) return false;
+    out.fresh = false;
+    for (size_t p : _scenePages)
+        if (fit(_pages[p], _size, w, h, out.x, out.y)) {
+            out.page = p;
+            _pages[p].residents.push_back(picture);
+            return true;
+        }
+    // Another page for this scene: an empty one, a new one while the pool is not full, else the
+    // one drawn least recently (never one drawn in this frame), else a new one after all.
+    size_t chosen = _pages.size();
+    for (size_t p = 0; p < _pages.size() && chosen == _pages.size(); ++p)
+        if (!isScenePage(p) && _pages[p].residents.empty()) chosen = p;
+    if (chosen == _pages.size() && _pages.size() >= _poolSize) {
+        for (size_t p = 0; p < _pages.size(); ++p)
+            if (!isScenePage(p) && _pages[p].lastDrawn != frame &&
+                (chosen == _pages.size() || _pages[p].lastDrawn < _pages[chosen].lastDrawn))
+                chosen = p;
+        if (chosen != _pages.size()) {
+            Page& old = _pages[chosen];
+            evicted.insert(evicted.end(), old.residents.begin(), old.residents.end());
+            reset(old);
+        }
+    }
+    if (chosen == _pages.size()) {
+        chosen = addPage();
+        out.fresh = true;
+    }
+    _scenePages.push_back(chosen);
+    if (!fit(_pages[chosen], _size, w, h, out.x, out.y)) return false;
+    out.page = chosen;
+    _pages[chosen].residents.push_back(picture);
+    return true;
+}
+
+void TexturePages::remove(Texture* picture, size_t page) {
+    if (page >= _pages.size()) return;
+    Page& p = _pages[page];
+    std::erase(p.residents, picture);
+    if (p.residents.empty()) reset(p);
+}
+
+}  // namespace engine

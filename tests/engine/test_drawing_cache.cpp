@@ -1,0 +1,110 @@
+// What the engine hands the renderer: corners that follow every change to a sprite or to what is
+// above it, although unchanged sprites reuse the corners they worked out before.
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// Keeps the first corner and colour of every quad it was asked to draw.
+class CornerRecorder : public NullRenderer {
+public:
+    void drawQuads(Texture* t, const Quad* q, size_t count, BlendFunc b) override {
+        NullRenderer::drawQuads(t, q, count, b);
+        for (size_t i = 0; i < count; ++i) seen.push_back(q[i].bl);
+    }
+    std::vector<Vertex> seen;
+};
+
+class DrawingCache : public testkit::GameFixture {
+protected:
+    Vertex drawn(Node* root, const AffineTransform& where = AffineTransform::identity()) {
+        rec.seen.clear();
+        root->visit(rec, where);
+        EXPECT_EQ(rec.seen.size(), 1u);
+        return rec.seen.empty() ? Vertex{} : rec.seen.front();
+    }
+    CornerRecorder rec;
+};
+
+TEST_F(DrawingCache, CornersFollowEveryChangeToTheSpriteOrItsParents) {
+    useResources(testkit::sourceDir() + "/tests/fixtures");
+    struct Case {
+        const char* change;
+        void (*apply)(Node* parent, Sprite* s);
+        float x, y;  // the bottom-left corner afterwards
+        uint8_t r, a;
+    };
+    // box64x32.png at (100, 100) with its centre anchor: bottom-left at (68, 84), under a parent at (0, 0).
+    const Case cases[] = {
+        {"nothing", [](Node*, Sprite*) {}, 68, 84, 255, 255},
+        {"the sprite moves", [](Node*, Sprite* s) { s->setPosition(110, 100); }, 78, 84, 255, 255},
+        {"the parent moves", [](Node* p, Sprite*) { p->setPosition(5, 7); }, 73, 91, 255, 255},
+        {"the parent scales", [](Node* p, Sprite*) { p->setScale(2); }, 136, 168, 255, 255},
+        {"the sprite turns half round", [](Node*, Sprite* s) { s->setRotation(180); }, 132, 116, 255, 255},
+        {"the sprite's size changes", [](Node*, Sprite* s) { s->setContentSize(Size(32, 32)); }, 84, 84, 255, 255},
+        {"the tint changes", [](Node*, Sprite* s) { s->setColor(Color3B{10, 20, 30}); }, 68, 84, 10, 255},
+        {"the opacity changes", [](Node*, Sprite* s) { s->setOpacity(100); }, 68, 84, 255, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Node* parent = Node::create();
+        Sprite* s = Sprite::create("box64x32.png");
+        ASSERT_NE(s, nullptr);
+        s->setPosition(100, 100);
+        parent->addChild(s);
+        drawn(parent);
+        drawn(parent);  // a second frame with nothing changed reuses the corners
+        c.apply(parent, s);
+        Vertex v = drawn(parent);
+        EXPECT_NEAR(v.x, c.x, 1e-3);
+        EXPECT_NEAR(v.y, c.y, 1e-3);
+        EXPECT_EQ(v.color.r, c.r);
+        EXPECT_EQ(v.color.a, c.a);
+    }
+}
+
+TEST_F(DrawingCache, ASpriteDrawnUnderTwoPlacesInOneFrameIsRightInBoth) {
+    useResources(testkit::sourceDir() + "/tests/fixtures");
+    Sprite* s = Sprite::create("box64x32.png");
+    ASSERT_NE(s, nullptr);
+    s->setPosition(100, 100);
+    // As a render texture draws a node by its own transform and the scene then shows it in place.
+    AffineTransform shifted{1, 0, 0, 1, 50, 0};
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_NEAR(drawn(s).x, 68, 1e-3);
+        EXPECT_NEAR(drawn(s, shifted).x, 118, 1e-3);
+    }
+}
+
+TEST_F(DrawingCache, FlippingOrSwappingThePictureRedoesTheTextureCorners) {
+    useResources(testkit::sourceDir() + "/tests/fixtures");
+    Sprite* s = Sprite::create("box64x32.png");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(drawn(s).u, 0);
+    s->setFlipX(true);
+    EXPECT_EQ(drawn(s).u, 1);
+    s->setFlipX(false);
+    s->setTexture("bench_sprite.png");
+    Vertex v = drawn(s);
+    EXPECT_EQ(v.u, 0);
+    EXPECT_NEAR(v.x, -s->getContentSize().width / 2, 1e-3);
+}
+
+TEST_F(DrawingCache, ALogLineIsMadeOnlyWhenSomethingTakesIt) {
+    // The fixture captures the log, so a line is wanted; without a sink or stderr it is not.
+    EXPECT_TRUE(logWanted());
+    clearCaptured();
+    log("kept %d", 1);
+    EXPECT_TRUE(logged("kept 1"));
+    std::vector<std::string> extra;
+    int id = addLogSink([&](const std::string& line) { extra.push_back(line); });
+    log("%s", std::string(300, 'x').c_str());  // longer than the formatting buffer on the stack
+    removeLogSink(id);
+    ASSERT_EQ(extra.size(), 1u);
+    EXPECT_EQ(extra[0], std::string(300, 'x'));
+}
+
+}  // namespace
