@@ -204,16 +204,17 @@ bool Settings::open(const std::string& path) {
     _refused = false;
     _saveFailureLogged = false;
     if (path.empty()) return true;
-    sweepTemporaryFiles(path);
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return true;  // first run
-    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+    bool exists = ::lstat(path.c_str(), &st) == 0;
+    if (exists && (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid())) {
         // A folder, a device, a link or someone else's file: never ours to read, move or replace.
         _refused = true;
         log("settings: \"%s\" is not a regular file of this user; it is left untouched and nothing is saved",
             path.c_str());
         return false;
     }
+    sweepTemporaryFiles(path);
+    if (!exists) return true;  // first run
     std::string content;
     bool readable = readSmallFile(path, content);
     if (readable && parse(content)) return true;
