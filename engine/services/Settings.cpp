@@ -259,6 +259,11 @@ void Settings::set(const std::string& key, char type, const std::string& text, c
 
 void Settings::setIntegerForKey(const std::string& key, int v) { set(key, 'i', std::to_string(v), std::to_string(v)); }
 void Settings::setFloatForKey(const std::string& key, float v) {
+    // The file takes finite numbers only (a reader refuses the rest): the old value stays.
+    if (!std::isfinite(v)) {
+        log("settings: \"%s\" keeps its value: %g is no number to store", key.c_str(), static_cast<double>(v));
+        return;
+    }
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
     char shown[32];

@@ -1,6 +1,7 @@
 // The settings store: types, the atomic flush, and unreadable files.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -103,6 +104,10 @@ TEST_F(SettingsTest, OutOfRangeNumbersNulBytesAndHugeFilesAreKeptAsideNotRead) {
     settings().open(settingsPath());
     EXPECT_EQ(settings().getIntegerForKey("a"), 2147483647);
     EXPECT_EQ(settings().getIntegerForKey("b"), -2147483647 - 1);
+    EXPECT_FLOAT_EQ(settings().getFloatForKey("c"), 3.4e38f);
+    // A number that is none is not stored, so the file never holds what its reader refuses.
+    settings().setFloatForKey("c", std::nanf(""));
+    settings().setFloatForKey("c", INFINITY);
     EXPECT_FLOAT_EQ(settings().getFloatForKey("c"), 3.4e38f);
     // A text handed over with a NUL ends there, so it is never written into the file.
     settings().setStringForKey("name", std::string("ab\0cd", 5));
