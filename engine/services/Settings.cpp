@@ -253,6 +253,12 @@ std::string Settings::getStringForKey(const std::string& key, const std::string&
 }
 
 void Settings::set(const std::string& key, char type, const std::string& text, const std::string& shown) {
+    // Like a stored text, a key ends at a NUL; an empty one could not be read back from the file.
+    if (key.empty() || key[0] == '\0') {
+        log("settings: a value without a key is not stored");
+        return;
+    }
+    if (key.find('\0') != std::string::npos) return set(key.substr(0, key.find('\0')), type, text, shown);
     _values[key] = {type, text};
     Trace::write("settings", key + "=" + shown);
 }
