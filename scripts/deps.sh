@@ -12,6 +12,8 @@ if [ "${1:-build}" = test ]; then
   need+=(openjdk-17-jdk-headless)
   # The GL tests draw under a virtual X display with Mesa's software renderer.
   need+=(xvfb xauth)
+  # The clang build (float-to-int casts checked) and its libFuzzer harnesses.
+  need+=(clang libclang-rt-dev)
 fi
 missing=()
 for p in "${need[@]}"; do
