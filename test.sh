@@ -36,7 +36,8 @@ pass "debug build (AddressSanitizer + UBSan)" build/debug -LE release
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
-pass "clang build (the same, with float-to-int casts checked)" build/fuzz -LE release
+# The kill test checks files, not code: once, in the debug pass, is enough.
+pass "clang build (the same but the kill test, float-to-int casts checked)" build/fuzz -LE release -E '^kill$'
 
 # Each parser's fuzzer for a few seconds over its corpus (new finds go to a scratch folder). The
 # long run is in the README.

@@ -27,6 +27,8 @@ if [ "${1:-build}" = test ]; then
   need+=(xvfb xauth)
   # The peer programs the renderer benchmark is compared with.
   need+=(libsfml-dev)
+  # The clang build (float-to-int casts checked) and its libFuzzer harnesses.
+  need+=(clang libclang-rt-dev)
 fi
 missing=()
 for p in "${need[@]}"; do

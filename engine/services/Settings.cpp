@@ -204,16 +204,17 @@ bool Settings::open(const std::string& path) {
     _refused = false;
     _saveFailureLogged = false;
     if (path.empty()) return true;
-    sweepTemporaryFiles(path);
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return true;  // first run
-    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+    bool exists = ::lstat(path.c_str(), &st) == 0;
+    if (exists && (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid())) {
         // A folder, a device, a link or someone else's file: never ours to read, move or replace.
         _refused = true;
         log("settings: \"%s\" is not a regular file of this user; it is left untouched and nothing is saved",
             path.c_str());
         return false;
     }
+    sweepTemporaryFiles(path);
+    if (!exists) return true;  // first run
     std::string content;
     bool readable = readSmallFile(path, content);
     if (readable && parse(content)) return true;
@@ -252,12 +253,23 @@ std::string Settings::getStringForKey(const std::string& key, const std::string&
 }
 
 void Settings::set(const std::string& key, char type, const std::string& text, const std::string& shown) {
+    // Like a stored text, a key ends at a NUL; an empty one could not be read back from the file.
+    if (key.empty() || key[0] == '\0') {
+        log("settings: a value without a key is not stored");
+        return;
+    }
+    if (key.find('\0') != std::string::npos) return set(key.substr(0, key.find('\0')), type, text, shown);
     _values[key] = {type, text};
     Trace::write("settings", key + "=" + shown);
 }
 
 void Settings::setIntegerForKey(const std::string& key, int v) { set(key, 'i', std::to_string(v), std::to_string(v)); }
 void Settings::setFloatForKey(const std::string& key, float v) {
+    // The file takes finite numbers only (a reader refuses the rest): the old value stays.
+    if (!std::isfinite(v)) {
+        log("settings: \"%s\" keeps its value: %g is no number to store", key.c_str(), static_cast<double>(v));
+        return;
+    }
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
     char shown[32];

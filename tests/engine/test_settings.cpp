@@ -1,6 +1,7 @@
 // The settings store: types, the atomic flush, and unreadable files.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -99,16 +100,25 @@ TEST_F(SettingsTest, OutOfRangeNumbersNulBytesAndHugeFilesAreKeptAsideNotRead) {
         EXPECT_FALSE(std::filesystem::exists(settingsPath()));
     }
     // The edges of the range still read.
+    std::filesystem::remove(settingsPath() + ".bad");
     { std::ofstream(settingsPath()) << "int a 2147483647\nint b -2147483648\nfloat c 3.4e38\n"; }
     settings().open(settingsPath());
     EXPECT_EQ(settings().getIntegerForKey("a"), 2147483647);
     EXPECT_EQ(settings().getIntegerForKey("b"), -2147483647 - 1);
     EXPECT_FLOAT_EQ(settings().getFloatForKey("c"), 3.4e38f);
+    // A number that is none is not stored, so the file never holds what its reader refuses.
+    settings().setFloatForKey("c", std::nanf(""));
+    settings().setFloatForKey("c", INFINITY);
+    EXPECT_FLOAT_EQ(settings().getFloatForKey("c"), 3.4e38f);
     // A text handed over with a NUL ends there, so it is never written into the file.
     settings().setStringForKey("name", std::string("ab\0cd", 5));
+    settings().setIntegerForKey(std::string("key\0tail", 8), 7);
+    settings().setIntegerForKey("", 8);  // no key: nothing a reader could take back
     ASSERT_TRUE(settings().flush());
-    settings().open(settingsPath());
+    ASSERT_TRUE(settings().open(settingsPath()));
+    EXPECT_FALSE(std::filesystem::exists(settingsPath() + ".bad"));
     EXPECT_EQ(settings().getStringForKey("name"), "ab");
+    EXPECT_EQ(settings().getIntegerForKey("key"), 7);
 }
 
 TEST_F(SettingsTest, OnlyARegularFileOfItsOwnIsEverReadOrReplaced) {

@@ -1,18 +1,65 @@
-// The settings reader on any text: never a fault; what it takes survives a write and a read back.
+// The settings store on any input. Half the inputs are a file's text for the reader: never a
+// fault. The other half are values the game could set (any key, any text, any number): once
+// flushed, the file must read back whole, never be refused as unreadable.
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "services/Settings.h"
 
+namespace {
+std::string folder() {
+    static std::string dir = [] {
+        char tmpl[] = "/dev/shm/sorvane-fuzz-XXXXXX";
+        char* made = ::mkdtemp(tmpl);
+        if (!made) {
+            char fallback[] = "/tmp/sorvane-fuzz-XXXXXX";
+            made = ::mkdtemp(fallback);
+        }
+        return std::string(made ? made : "/tmp");
+    }();
+    return dir;
+}
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Settings& s = engine::Settings::instance();
-    if (!s.parse(std::string(reinterpret_cast<const char*>(data), size))) return 0;
-    // Every value that was taken reads back as its type.
-    for (const char* key : {"levelcompleted", "Scale_Ratio", "Ad_Gravity_Bottom", "name"}) {
-        (void)s.getIntegerForKey(key);
-        (void)s.getFloatForKey(key);
-        (void)s.getBoolForKey(key);
-        (void)s.getStringForKey(key);
+    std::string text(reinterpret_cast<const char*>(data), size);
+    if (size == 0 || data[0] % 2 == 0) {
+        if (!s.parse(text)) return 0;
+        for (const char* key : {"levelcompleted", "Scale_Ratio", "Ad_Gravity_Bottom", "name"}) {
+            (void)s.getIntegerForKey(key);
+            (void)s.getFloatForKey(key);
+            (void)s.getBoolForKey(key);
+            (void)s.getStringForKey(key);
+        }
+        return 0;
     }
+    std::string path = folder() + "/settings.txt";
+    std::remove(path.c_str());
+    std::remove((path + ".bad").c_str());
+    s.open(path);
+    // Lines of "<type><key>=<value>": i, f, b or s.
+    size_t at = 1;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? text.size() : end + 1;
+        if (line.empty()) continue;
+        size_t eq = line.find('=');
+        std::string key = line.substr(1, eq == std::string::npos ? std::string::npos : eq - 1);
+        std::string value = eq == std::string::npos ? "" : line.substr(eq + 1);
+        switch (line[0] % 4) {
+            case 0: s.setIntegerForKey(key, static_cast<int>(std::strtol(value.c_str(), nullptr, 10))); break;
+            case 1: s.setFloatForKey(key, std::strtof(value.c_str(), nullptr)); break;
+            case 2: s.setBoolForKey(key, !value.empty()); break;
+            default: s.setStringForKey(key, value); break;
+        }
+    }
+    if (!s.flush()) return 0;
+    if (!s.open(path) || ::access((path + ".bad").c_str(), F_OK) == 0) __builtin_trap();  // it wrote what it cannot read
     return 0;
 }
