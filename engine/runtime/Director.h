@@ -42,6 +42,7 @@ public:
     // Takes effect at the start of the next frame. A scene already waiting there is cleaned up and
     // never starts; callers that must not build a second one ask hasPendingScene() first.
     void replaceScene(Scene* scene);
+    // Whether a replaced scene waits to start at the next frame.
     bool hasPendingScene() const { return _next != nullptr; }
     // Builds the next scene only when none is waiting yet: the first request of a frame stands, and
     // a second finger or a back key in the same frame builds nothing (no second ad, flush, ...).
@@ -49,8 +50,6 @@ public:
         if (!_next) replaceScene(build());
     }
     Scene* getRunningScene() const { return _running; }
-    // Whether a replaced scene waits to start at the next frame.
-    bool hasPendingScene() const { return _next != nullptr; }
     // Called with the new scene each time one starts (the trace's scene channel).
     void setSceneObserver(std::function<void(Scene*)> fn) { _sceneObserver = std::move(fn); }
 
