@@ -67,18 +67,20 @@ DecodedPicture decode(const std::string& path, const std::vector<uint8_t>& encod
     return out;
 }
 
-bool wantsPixels(const Texture* t) {
-    return t && !t->backendId && !t->decodeFailed && t->getSource() != Texture::Source::RenderTarget;
-}
-
-void collect(Node* node, std::vector<Texture*>& out) {
+// The pictures a tree shows: those still to decode, and those the backend already has.
+void collect(Node* node, std::vector<Texture*>& toDecode, std::vector<RefPtr<Texture>>& drawable) {
     Texture* t = nullptr;
     if (auto* s = dynamic_cast<Sprite*>(node))
         t = s->getTexture();
     else if (auto* p = dynamic_cast<ParticleSystem*>(node))
         t = p->getTexture();
-    if (wantsPixels(t) && std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
-    for (Node* c : node->getChildren()) collect(c, out);
+    if (t && !t->decodeFailed && t->getSource() != Texture::Source::RenderTarget) {
+        if (!t->backendId && std::find(toDecode.begin(), toDecode.end(), t) == toDecode.end())
+            toDecode.push_back(t);
+        else if (t->backendId)
+            drawable.push_back(t);
+    }
+    for (Node* c : node->getChildren()) collect(c, toDecode, drawable);
 }
 
 }  // namespace
@@ -138,7 +140,8 @@ void PictureLoader::work() {
 void PictureLoader::request(Node* scene) {
     if (!scene) return;
     std::vector<Texture*> wanted;
-    collect(scene, wanted);
+    _drawable.clear();
+    collect(scene, wanted, _drawable);
     std::vector<Entry> kept;
     std::vector<std::shared_ptr<Job>> fresh;
     for (Texture* t : wanted) {
