@@ -4,7 +4,7 @@
 #include <cstring>
 #include <system_error>
 
-#ifdef __linux__
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -114,7 +114,7 @@ PictureLoader::~PictureLoader() {
 }
 
 void PictureLoader::work() {
-#ifdef __linux__
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
     // Decoding is background work: the game thread and the GPU driver's threads come first.
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
 #endif
@@ -171,6 +171,9 @@ void PictureLoader::request(Node* scene) {
                 std::lock_guard<std::mutex> jl(e.job->mutex);
                 if (!e.job->started) _queue.push_back(e.job);
             }
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        _noThreads = true;  // a browser build without threads cannot start one (nor catch the failure)
+#endif
         if (_workers.empty() && !_noThreads) {
             unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
             try {
