@@ -500,6 +500,9 @@ void GlRenderer::reserve(const std::vector<RefPtr<Texture>>& group) {
     double area = 0;
     for (auto& t : group) area += double(t->getWidth() + 2 * kBorder) * double(t->getHeight() + 2 * kBorder);
     _pages->beginScene(area);
+    // The pages that hold the scene's other pictures already are not to be given up for it.
+    for (auto& t : PictureLoader::instance().alreadyDrawable())
+        if (t->backendPage >= 0) _pages->drawn(static_cast<size_t>(t->backendPage), _frame);
     // Places reserved for an earlier scene and never used stay taken until their page is reused.
     _reserved.clear();
     for (auto& t : group) {
@@ -661,7 +664,8 @@ void GlRenderer::releaseTexture(Texture* texture) {
     }
     if (!texture->backendId && !texture->backendAux) return;
     GLuint tex = texture->backendId, fbo = texture->backendAux;
-    if (_batch->texture == tex) flush();
+    // A page stays, so what is pending from it may wait; a texture of its own goes now.
+    if (_batch->texture == tex && texture->backendPage < 0) flush();
     for (Surface& s : _surfaces)
         if (s.target == texture) {
             s.dead = true;

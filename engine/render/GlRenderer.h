@@ -106,7 +106,7 @@ private:
     uint32_t _vbos[kVertexBuffers] = {};
     int _nextVbo = 0;
     uint32_t _program = 0, _ibo = 0, _white = 0;
-    int _locPos = -1, _locUv = -1, _locColor = -1, _locXform = -1, _locTex = -1;
+    int _locXform = -1, _locTex = -1;
     int _viewportW = 1, _viewportH = 1;
     int _maxTextureSize = 2048;
     Size _window{768, 1024};

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <system_error>
 
-#ifdef __linux__
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -30,14 +30,6 @@ struct PictureLoader::Job {
 };
 
 namespace {
-
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-// A browser build without threads: each queued picture is decoded when it is first drawn. (Asking
-// for a thread there does not throw: with exceptions off it aborts the page.)
-constexpr bool kHasThreads = false;
-#else
-constexpr bool kHasThreads = true;
-#endif
 
 void premultiply(unsigned char* px, size_t pixels) {
     for (size_t i = 0; i < pixels; ++i, px += 4) {
@@ -75,18 +67,20 @@ DecodedPicture decode(const std::string& path, const std::vector<uint8_t>& encod
     return out;
 }
 
-bool wantsPixels(const Texture* t) {
-    return t && !t->backendId && !t->decodeFailed && t->getSource() != Texture::Source::RenderTarget;
-}
-
-void collect(Node* node, std::vector<Texture*>& out) {
+// The pictures a tree shows: those still to decode, and those the backend already has.
+void collect(Node* node, std::vector<Texture*>& toDecode, std::vector<RefPtr<Texture>>& drawable) {
     Texture* t = nullptr;
     if (auto* s = dynamic_cast<Sprite*>(node))
         t = s->getTexture();
     else if (auto* p = dynamic_cast<ParticleSystem*>(node))
         t = p->getTexture();
-    if (wantsPixels(t) && std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
-    for (Node* c : node->getChildren()) collect(c, out);
+    if (t && !t->decodeFailed && t->getSource() != Texture::Source::RenderTarget) {
+        if (!t->backendId && std::find(toDecode.begin(), toDecode.end(), t) == toDecode.end())
+            toDecode.push_back(t);
+        else if (t->backendId)
+            drawable.push_back(t);
+    }
+    for (Node* c : node->getChildren()) collect(c, toDecode, drawable);
 }
 
 }  // namespace
@@ -120,7 +114,7 @@ PictureLoader::~PictureLoader() {
 }
 
 void PictureLoader::work() {
-#ifdef __linux__
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
     // Decoding is background work: the game thread and the GPU driver's threads come first.
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
 #endif
@@ -146,7 +140,8 @@ void PictureLoader::work() {
 void PictureLoader::request(Node* scene) {
     if (!scene) return;
     std::vector<Texture*> wanted;
-    collect(scene, wanted);
+    _drawable.clear();
+    collect(scene, wanted, _drawable);
     std::vector<Entry> kept;
     std::vector<std::shared_ptr<Job>> fresh;
     for (Texture* t : wanted) {
@@ -176,7 +171,10 @@ void PictureLoader::request(Node* scene) {
                 std::lock_guard<std::mutex> jl(e.job->mutex);
                 if (!e.job->started) _queue.push_back(e.job);
             }
-        if (kHasThreads && _workers.empty() && !_noThreads) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        _noThreads = true;  // a browser build without threads cannot start one (nor catch the failure)
+#endif
+        if (_workers.empty() && !_noThreads) {
             unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
             try {
                 for (unsigned i = 0; i < n; ++i) _workers.emplace_back([this] { work(); });

@@ -46,6 +46,8 @@ public:
     // When `texture` is one of the last request's pictures that nobody took yet: all of them, tallest
     // first, so the backend lays out a scene's pictures together when the first is drawn.
     std::vector<RefPtr<Texture>> takeGroup(const Texture* texture);
+    // The last request's pictures that the backend already held when it was made.
+    const std::vector<RefPtr<Texture>>& alreadyDrawable() const { return _drawable; }
     size_t pending() const { return _entries.size(); }
     // Whether worker threads are still decoding pictures of the last request.
     bool decoding();
@@ -59,6 +61,7 @@ private:
     void work();
 
     std::vector<Entry> _entries;  // game thread only
+    std::vector<RefPtr<Texture>> _drawable;
     bool _groupTaken = true;
 
     std::mutex _mutex;

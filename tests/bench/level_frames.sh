@@ -21,9 +21,19 @@ else
   tmp=$(mktemp -d)
   trap 'rm -rf "$tmp"' EXIT
 fi
+# The stored progress each replay was recorded from (as its test in tests/program/ stores it).
+progress_of() {
+  case "$1" in
+    backspa) echo 2 ;;
+    makeup | dressup | whole_game_relaunch) echo 3 ;;
+  esac
+}
 status=0
 for replay in "$root"/tests/program/*.replay; do
   name=$(basename "$replay" .replay)
+  rm -f "$tmp/$name.settings"
+  progress=$(progress_of "$name")
+  [ -n "$progress" ] && printf 'int levelcompleted %s\n' "$progress" > "$tmp/$name.settings"
   # As long as the replay, plus the two seconds the program runs on after its last event.
   last=$(grep -v '^\s*#' "$replay" | awk 'NF { t = $1 } END { print t + 2 }')
   SDL_AUDIODRIVER=dummy SORVANE_FRAME_STATS="$tmp/$name.frames" "$bin" --fixed-step --seconds "$last" \
