@@ -70,6 +70,7 @@ public:
     engine::RenderTexture* Pink_Paint = nullptr;
     engine::Sprite* Green_Stamp = nullptr;
     engine::Sprite* Pink_Stamp = nullptr;
+    engine::RefPtr<engine::Sprite> Skin_Mask;  // the face's skin, where the masks may stay; not in the scene
     engine::Sprite* Spa_View = nullptr;
     engine::Sprite* Face_Target = nullptr;
     std::array<engine::Sprite*, 6> Brow_Hair{};  // left 1-3, then right 1-3
