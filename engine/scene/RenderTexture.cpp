@@ -45,13 +45,13 @@ void RenderTexture::drawNode(Node* node) {
     if (Renderer* r = Director::getInstance().getRenderer()) node->visit(*r, AffineTransform::identity());
 }
 
-void RenderTexture::keepOnlyUnder(Sprite* shape) {
+void RenderTexture::keepOnlyUnder(Sprite* shape, const AffineTransform& parentToWorld) {
     if (!_drawing || !shape) return;
     Renderer* r = Director::getInstance().getRenderer();
     if (!r) return;
     BlendFunc own = shape->getBlendFunc();
     shape->setBlendFunc({blend::Zero, blend::SrcAlpha});  // picture = picture x shape's alpha
-    shape->visit(*r, AffineTransform::identity());
+    shape->visit(*r, parentToWorld);
     shape->setBlendFunc(own);
 }
 

@@ -249,6 +249,9 @@ void FaceSpa::buildPages() {
         this->*t.member = s;
     }
     Orange_Slice->setOpacity(0);
+    // The glow cream's puffs go where its bursts go, seen through the skin as the masks are.
+    Glow_Clip = MaskedNode::create(Skin_Mask.get(), this);
+    Page[6]->addChild(Glow_Clip, 3);
     for (Node* tool : {Orange_Slice, Green_Applier, Shower, Pink_Applier, Dots_Remover, Plucker, Tweezer,
                        Gel_Applier, Glow_Applier, Sponge})
         Keep_Rest_Position(tool);
@@ -536,7 +539,7 @@ void FaceSpa::addBurst(const char* file, Node* parent, int z, Vec2 at) {
 }
 
 void FaceSpa::orange_parti() { addBurst("my_orange.plist", Page[0], 4, Touch_Point); }
-void FaceSpa::scrub_parti() { addBurst("powder.plist", Page[6], 3, Touch_Point); }
+void FaceSpa::scrub_parti() { addBurst("powder.plist", Glow_Clip, 0, Touch_Point); }
 void FaceSpa::spunch_parti() { addBurst("my_blue.plist", Page[6], 3, Touch_Point); }
 
 void FaceSpa::PimpleParticle() {

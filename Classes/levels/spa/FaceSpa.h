@@ -86,6 +86,7 @@ public:
     engine::Sprite* Shower = nullptr;
     engine::Sprite* Tweezer = nullptr;
     engine::Sprite* Face_Zone = nullptr;
+    engine::MaskedNode* Glow_Clip = nullptr;  // on page 7 at z 3, holding the glow cream's bursts
 
     engine::Sprite *Orange_Bowl = nullptr, *Orange_Slice = nullptr, *Green_Jar = nullptr, *Green_Applier = nullptr,
                    *Shower_Icon_1 = nullptr, *Pink_Jar = nullptr, *Pink_Applier = nullptr, *Shower_Icon_2 = nullptr,
