@@ -12,16 +12,16 @@ MaskedNode::~MaskedNode() = default;
 
 bool MaskedNode::init() {
     Size window = Director::getInstance().getWinSize();
+    // Without a canvas (no window size yet) the children are simply drawn, unmasked.
     _canvas = RenderTexture::create(static_cast<int>(window.width), static_cast<int>(window.height));
-    if (!_canvas) return false;
-    _canvas->setPosition(window.width / 2, window.height / 2);
+    if (_canvas) _canvas->setPosition(window.width / 2, window.height / 2);
     return true;
 }
 
 void MaskedNode::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!isVisible()) return;
     // Nothing to keep in shape (the usual case once a burst is over): no pass off screen.
-    if (getChildren().empty() || !_shape) {
+    if (getChildren().empty() || !_shape || !_canvas) {
         Node::visit(renderer, parentToWorld);
         return;
     }
