@@ -17,6 +17,7 @@
 #include "runtime/Touch.h"
 #include "runtime/TouchDispatcher.h"
 #include "scene/Layer.h"
+#include "scene/MaskedNode.h"
 #include "scene/Menu.h"
 #include "scene/Node.h"
 #include "scene/ParticleSystem.h"

@@ -4,6 +4,7 @@
 
 #include "render/Renderer.h"
 #include "runtime/Director.h"
+#include "scene/Sprite.h"
 #include "services/Texture.h"
 
 namespace engine {
@@ -42,6 +43,16 @@ void RenderTexture::drawNode(Node* node) {
     // The picture covers the window: the node is placed by its own transform alone, as if it
     // stood directly in the window, whatever its parent.
     if (Renderer* r = Director::getInstance().getRenderer()) node->visit(*r, AffineTransform::identity());
+}
+
+void RenderTexture::keepOnlyUnder(Sprite* shape, const AffineTransform& parentToWorld) {
+    if (!_drawing || !shape) return;
+    Renderer* r = Director::getInstance().getRenderer();
+    if (!r) return;
+    BlendFunc own = shape->getBlendFunc();
+    shape->setBlendFunc({blend::Zero, blend::SrcAlpha});  // picture = picture x shape's alpha
+    shape->visit(*r, parentToWorld);
+    shape->setBlendFunc(own);
 }
 
 void RenderTexture::end() {

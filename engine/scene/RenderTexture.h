@@ -23,6 +23,10 @@ public:
     void beginWithClear(float r, float g, float b, float a);
     // Draws a node (and its children) into the picture, placed by its own transform only.
     void drawNode(Node* node);
+    // Between begin and end: keeps what is in the picture only where `shape` is opaque (scaled by
+    // its opacity), placed like drawNode or, given `parentToWorld`, as if its parent had that
+    // transform. It adds no paint, so it does not count as a draw.
+    void keepOnlyUnder(Sprite* shape, const AffineTransform& parentToWorld = AffineTransform::identity());
     void end();
     // Clears to the colour outside any begin/end.
     void clear(float r, float g, float b, float a);

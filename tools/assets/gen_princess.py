@@ -18,6 +18,8 @@ PICTURES = [
     ("FaceSpa_Hair.png", 560, 620, "hair at (367, 775) over the face: y 465..1085, bangs above the brows (y 786)"),
     ("FaceSpa_Body.png", 460, 640, "neck and shoulders at (389, 165), mostly under the tool shelf"),
     ("FaceSpa_Cloth.png", 520, 500, "spa robe at (382, 155) over the body"),
+    ("FaceSpa_Skin_Mask.png", 768, 1024, "skin of the face spa princess, over the whole paint layer at (384, 512): "
+                                         "face and ears opaque; eyes, brows, mouth, hair and all else clear"),
     ("SPA-VIEW-1.png", 772, 1030, "face spa cut-out at (385, 513): the room and princess redrawn over the mask "
                                   "paint, transparent only on the face, so paint shows on the skin alone"),
     # hair spa (eyes centred at (377, 691))
@@ -784,6 +786,41 @@ def pixels_of(c, cx, cy, w, h):
     c.scale(1, -1)
 
 
+def cut_out(c, draw, grow=0.0):
+    """Takes away from what is drawn so far everything `draw` would cover, widened by `grow` design
+    units all round (the shape stamped around a small circle)."""
+    c.push_group()
+    draw(c)
+    shape = c.pop_group()
+    c.save()
+    c.set_operator(cairo.OPERATOR_DEST_OUT)
+    steps = 12 if grow > 0 else 1
+    for i in range(steps):
+        a = 2 * math.pi * i / steps
+        c.save()
+        c.translate(grow * math.cos(a), grow * math.sin(a))
+        c.set_source(shape)
+        c.paint()
+        c.restore()
+    c.restore()
+
+
+@at(384, 512)
+def face_spa_skin_mask(c):
+    FS.face_path(c)
+    set_paint(c, WHITE)
+    c.fill()
+    for s in (-1, 1):
+        x, y = FS.p(0.97 * s, -0.25)
+        ellipse(c, x, y, 0.17 * FS.d, 0.30 * FS.d)
+        c.fill()
+    # A little wider than drawn, so no paint rims the outlines.
+    cut_out(c, lambda cc: FS.spa_eyes(cc, 0.0), grow=4)
+    cut_out(c, FS.brows, grow=4)
+    cut_out(c, FS.mouth, grow=4)
+    cut_out(c, face_spa_hair.place[4], grow=2)
+
+
 def spa_view(c, w, h):
     import gen_spa
     world(c, w, h, 385, 513)
@@ -976,7 +1013,7 @@ DRAW = {
     "HairSpa_Hair-1.png": hair_spa_hair_1, "HairSpa_Hair-3.png": hair_spa_hair_3, "HairSpa_Hair-4.png": hair_spa_hair_4,
 }
 DRAW.update({
-    "SPA-VIEW-1.png": spa_view, "BackSpa_Body.png": back_body, "Back-Spa-Body-Cut.png": back_cut,
+    "SPA-VIEW-1.png": spa_view, "FaceSpa_Skin_Mask.png": face_spa_skin_mask, "BackSpa_Body.png": back_body, "Back-Spa-Body-Cut.png": back_cut,
     "character.png": title_character,
     "char1_face.png": makeup_face, "char1_eyeback_L.png": eye_white(280, 678),
     "char1_eyeback_R.png": eye_white(473, 677), "Char_Eyes_1.png": draw_iris,

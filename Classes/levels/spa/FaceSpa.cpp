@@ -194,6 +194,10 @@ void FaceSpa::buildWork() {
     Pink_Stamp = Add_Sprite(Work_Layer, "Pink_Brush.png", -1, kParked, {2.5f, 2.5f});
     Green_Stamp->setOpacity(255);
     Pink_Stamp->setOpacity(255);
+    // As large as the paint layers and placed as they are, so it covers every stamp and the stretch
+    // moves it with them.
+    Skin_Mask = Sprite::create("FaceSpa_Skin_Mask.png");
+    Skin_Mask->setPosition(384, 512);
     Spa_View = Add_Sprite(Work_Layer, "SPA-VIEW-1.png", 6, {385, 513});
 }
 
@@ -245,6 +249,9 @@ void FaceSpa::buildPages() {
         this->*t.member = s;
     }
     Orange_Slice->setOpacity(0);
+    // The glow cream's puffs go where its bursts go, seen through the skin as the masks are.
+    Glow_Clip = MaskedNode::create(Skin_Mask.get(), this);
+    Page[6]->addChild(Glow_Clip, 3);
     for (Node* tool : {Orange_Slice, Green_Applier, Shower, Pink_Applier, Dots_Remover, Plucker, Tweezer,
                        Gel_Applier, Glow_Applier, Sponge})
         Keep_Rest_Position(tool);
@@ -315,13 +322,13 @@ void FaceSpa::dragTool(int tool, Touch* touch, Vec2 w) {
             if (p.y < 125) break;
             Follow_Finger(Green_Applier, Shower);
             soundWindow(p.y, w.x, 420, 800, -504, -220);
-            if (Paint_Stroke(Green_Paint, Green_Stamp, {-20, 25}, touch)) Green_Painted = 1;
+            if (Paint_Stroke(Green_Paint, Green_Stamp, {-20, 25}, touch, Skin_Mask.get())) Green_Painted = 1;
             break;
         case 3: wash(p, Green_Painted, &GreenMask_Done); break;
         case 4:
             if (p.y < 125) break;
             Follow_Finger(Pink_Applier, Shower);
-            if (Paint_Stroke(Pink_Paint, Pink_Stamp, {-45, 60}, touch)) Pink_Painted = 1;
+            if (Paint_Stroke(Pink_Paint, Pink_Stamp, {-45, 60}, touch, Skin_Mask.get())) Pink_Painted = 1;
             soundWindow(p.y, w.x, 375, 775, -1250, -950);
             break;
         case 5: wash(p, Pink_Painted, nullptr); break;
@@ -532,7 +539,7 @@ void FaceSpa::addBurst(const char* file, Node* parent, int z, Vec2 at) {
 }
 
 void FaceSpa::orange_parti() { addBurst("my_orange.plist", Page[0], 4, Touch_Point); }
-void FaceSpa::scrub_parti() { addBurst("powder.plist", Page[6], 3, Touch_Point); }
+void FaceSpa::scrub_parti() { addBurst("powder.plist", Glow_Clip, 0, Touch_Point); }
 void FaceSpa::spunch_parti() { addBurst("my_blue.plist", Page[6], 3, Touch_Point); }
 
 void FaceSpa::PimpleParticle() {

@@ -70,6 +70,7 @@ public:
     engine::RenderTexture* Pink_Paint = nullptr;
     engine::Sprite* Green_Stamp = nullptr;
     engine::Sprite* Pink_Stamp = nullptr;
+    engine::RefPtr<engine::Sprite> Skin_Mask;  // the face's skin, where the masks may stay; not in the scene
     engine::Sprite* Spa_View = nullptr;
     engine::Sprite* Face_Target = nullptr;
     std::array<engine::Sprite*, 6> Brow_Hair{};  // left 1-3, then right 1-3
@@ -85,6 +86,7 @@ public:
     engine::Sprite* Shower = nullptr;
     engine::Sprite* Tweezer = nullptr;
     engine::Sprite* Face_Zone = nullptr;
+    engine::MaskedNode* Glow_Clip = nullptr;  // on page 7 at z 3, holding the glow cream's bursts
 
     engine::Sprite *Orange_Bowl = nullptr, *Orange_Slice = nullptr, *Green_Jar = nullptr, *Green_Applier = nullptr,
                    *Shower_Icon_1 = nullptr, *Pink_Jar = nullptr, *Pink_Applier = nullptr, *Shower_Icon_2 = nullptr,

@@ -101,7 +101,7 @@ void SpaLevel::Send_Home(Node* tool, bool stop) {
 
 // --- painting ---
 
-bool SpaLevel::Paint_Stroke(RenderTexture* layer, Sprite* stamp, Vec2 offset, const Touch* touch) {
+bool SpaLevel::Paint_Stroke(RenderTexture* layer, Sprite* stamp, Vec2 offset, const Touch* touch, Sprite* shape) {
     Vec2 l = touch->getLocation(), l0 = touch->getPreviousLocation();
     float d = l.distance(l0);
     bool drew = false;
@@ -116,6 +116,7 @@ bool SpaLevel::Paint_Stroke(RenderTexture* layer, Sprite* stamp, Vec2 offset, co
             drew = true;
         }
     }
+    if (drew && shape) layer->keepOnlyUnder(shape);
     layer->end();
     if (drew && std::find(_painted.begin(), _painted.end(), layer) == _painted.end()) _painted.push_back(layer);
     return drew;

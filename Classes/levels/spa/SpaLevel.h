@@ -127,9 +127,10 @@ protected:
 
     // --- painting ---
     // A trail of randomly turned stamps about one unit apart from the touch's last location to
-    // this one, shifted by `offset`. Whether anything was drawn.
+    // this one, shifted by `offset`. With a `shape`, the layer then keeps paint only where that
+    // picture is opaque, so the paint stays on the skin it outlines. Whether anything was drawn.
     bool Paint_Stroke(engine::RenderTexture* layer, engine::Sprite* stamp, engine::Vec2 offset,
-                      const engine::Touch* touch);
+                      const engine::Touch* touch, engine::Sprite* shape = nullptr);
     // Clears the layer if anything was painted on it since its last wipe.
     void Wipe_Paint(engine::RenderTexture* layer);
 
