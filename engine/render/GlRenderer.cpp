@@ -5,12 +5,16 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 #define GL_GLES_PROTOTYPES 0
 #include <GLES2/gl2.h>
 
 #include "base/Log.h"
 #include "services/FileUtils.h"
+#include "services/PictureHeader.h"
 #include "services/Texture.h"
 #include "stb_image.h"
 
@@ -431,12 +435,13 @@ bool GlRenderer::prepareTexture(Texture* texture) {
     }
     int w = 0, h = 0, comp = 0;
     unsigned char* px = nullptr;
-    if (texture->getSource() == Texture::Source::File) {
-        px = stbi_load(FileUtils::fullPath(texture->getName()).c_str(), &w, &h, &comp, 4);
-    } else {
-        const auto& bytes = texture->getEncoded();
-        px = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &comp, 4);
-    }
+    // Whole in memory first, so no chunk that claims more than the file reaches the decoder.
+    std::optional<std::vector<uint8_t>> file;
+    if (texture->getSource() == Texture::Source::File) file = FileUtils::readFile(texture->getName());
+    const std::vector<uint8_t>* bytes = file ? &*file : &texture->getEncoded();
+    std::string why;
+    if (checkPictureChunks(bytes->data(), bytes->size(), why))
+        px = stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &w, &h, &comp, 4);
     // A file changed since its header was read would not fit the sprites sized by it either.
     if (!px || w != texture->getWidth() || h != texture->getHeight()) {
         if (px) stbi_image_free(px);
