@@ -44,7 +44,7 @@ pass "clang build (the same but the kill test, float-to-int casts checked)" buil
 fuzzed=0
 for name in settings plist particles picture replay; do
   scratch=$(mktemp -d -p "$logs")
-  if ! build/fuzz/tests/fuzz/fuzz_$name -max_total_time=8 -timeout=20 -rss_limit_mb=4096 \
+  if ! build/fuzz/tests/fuzz/fuzz_$name -max_total_time=8 -timeout=20 -rss_limit_mb=2048 -malloc_limit_mb=512 \
       -artifact_prefix="$logs/" "$scratch" tests/fuzz/corpus/$name >"$logs/fuzz" 2>&1; then
     tail -40 "$logs/fuzz"
     echo "fuzz_$name found a fault; the input is above (run the fuzzer on it to see it again)"

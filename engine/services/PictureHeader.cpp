@@ -45,4 +45,18 @@ bool readPictureHeader(const uint8_t* data, size_t size, PictureHeader& out, std
     return true;
 }
 
+bool checkPictureChunks(const uint8_t* data, size_t size, std::string& why) {
+    size_t at = 8;  // after the signature
+    while (at + 8 <= size) {
+        uint32_t length = bigEndian(data + at);
+        if (length > size - at - 8 || size - at - 8 - length < 4) {
+            why = "a PNG chunk longer than the file";
+            return false;
+        }
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+    return true;  // cut short: the decoder refuses that by itself
+}
+
 }  // namespace engine

@@ -23,4 +23,8 @@ struct PictureHeader {
 // false and the reason in `why`.
 bool readPictureHeader(const uint8_t* data, size_t size, PictureHeader& out, std::string& why);
 
+// True when every chunk of a whole PNG file fits in the file. The decoder sizes its buffers by what a
+// chunk says of itself: one that claims gigabytes in a file of a few bytes must not reach it.
+bool checkPictureChunks(const uint8_t* data, size_t size, std::string& why);
+
 }  // namespace engine

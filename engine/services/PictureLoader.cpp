@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
@@ -14,6 +16,7 @@
 #include "scene/ParticleSystem.h"
 #include "scene/Sprite.h"
 #include "services/FileUtils.h"
+#include "services/PictureHeader.h"
 #include "services/Texture.h"
 #include "stb_image.h"
 
@@ -39,12 +42,24 @@ void premultiply(unsigned char* px, size_t pixels) {
     }
 }
 
+bool readWhole(const std::string& path, std::vector<uint8_t>& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
 DecodedPicture decode(const std::string& path, const std::vector<uint8_t>& encoded) {
     DecodedPicture out;
+    // Whole in memory first, so no chunk that claims more than the file holds reaches the decoder.
+    std::vector<uint8_t> file;
+    if (!path.empty() && !readWhole(path, file)) return out;
+    const std::vector<uint8_t>& bytes = path.empty() ? encoded : file;
+    std::string why;
+    if (!checkPictureChunks(bytes.data(), bytes.size(), why)) return out;
     int comp = 0;
-    unsigned char* px = path.empty() ? stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()),
-                                                             &out.width, &out.height, &comp, 4)
-                                     : stbi_load(path.c_str(), &out.width, &out.height, &comp, 4);
+    unsigned char* px =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &out.width, &out.height, &comp, 4);
     if (!px || out.width <= 0 || out.height <= 0) {
         if (px) stbi_image_free(px);
         return {};

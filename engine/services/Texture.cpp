@@ -46,7 +46,7 @@ Texture* TextureCache::addImageFromMemory(const std::string& key, std::vector<ui
     if (Texture* t = find(key)) return t;
     PictureHeader header;
     std::string why;
-    if (!readPictureHeader(bytes.data(), bytes.size(), header, why)) {
+    if (!readPictureHeader(bytes.data(), bytes.size(), header, why) || !checkPictureChunks(bytes.data(), bytes.size(), why)) {
         log("engine: cannot read embedded picture \"%s\": %s", key.c_str(), why.c_str());
         return nullptr;
     }

@@ -91,7 +91,7 @@ TEST_F(ParticleTest, AFiniteBurstRemovesItselfOnceItsLastParticleIsGone) {
 
 TEST_F(ParticleTest, ACraftedOrMissingFileIsRefusedWithOneLogLineForAllItsBursts) {
     const char* files[] = {"crafted/empty_tag.plist", "crafted/empty_tag_closed.plist", "crafted/gzip_bomb.plist",
-                           "crafted/embedded_jpeg.plist", "missing.plist"};
+                           "crafted/embedded_jpeg.plist", "crafted/embedded_lying_chunk.plist", "missing.plist"};
     for (const char* file : files) {
         SCOPED_TRACE(file);
         clearCaptured();

@@ -1,5 +1,6 @@
 // The GL renderer's pixels: transforms, colour, render textures, particles, clipping, batching
 // and bad input, each read back from the screen and compared with tolerances.
+#include <filesystem>
 #include <fstream>
 
 #include "GlKit.h"
@@ -470,6 +471,8 @@ TEST_F(GlRender, PictureThatCannotBeDrawnDrawsNothingAndIsLoggedOnce) {
         std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::ofstream(_tmpDir + "/broken.png", std::ios::binary).write(bytes.data(), 33);
     }
+    // A sound header, then a chunk that claims 2 GB in a file of 79 bytes.
+    std::filesystem::copy_file(testkit::sourceDir() + "/tests/fixtures/crafted/lying_chunk.png", _tmpDir + "/lying.png");
     // One pixel wider than this GPU takes.
     solid("wide.png", maxSize + 1, 1, kRed);
     struct Case {
@@ -478,6 +481,7 @@ TEST_F(GlRender, PictureThatCannotBeDrawnDrawsNothingAndIsLoggedOnce) {
     };
     const Case cases[] = {
         {"broken.png", "engine: cannot decode picture \"broken.png\""},
+        {"lying.png", "engine: cannot decode picture \"lying.png\""},
         {"wide.png", "engine: picture \"wide.png\" is " + std::to_string(maxSize + 1) + "x1, more than this GPU's " +
                          std::to_string(maxSize)},
     };
