@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/Log.h"
 #include "services/Settings.h"
 
 namespace {
@@ -20,6 +21,8 @@ std::string settingsFile() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = (engine::setLogToStderr(false), true);  // what it refuses is no news here
+    (void)quiet;
     engine::Settings& s = engine::Settings::instance();
     std::string text(reinterpret_cast<const char*>(data), size);
     if (size == 0 || data[0] % 2 == 0) {
