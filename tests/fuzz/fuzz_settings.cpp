@@ -20,9 +20,13 @@ std::string settingsFile() {
 }
 }  // namespace
 
+// What the store refuses is no news here: its log lines stay out of the fuzzer's output.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::setLogToStderr(false);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (engine::setLogToStderr(false), true);  // what it refuses is no news here
-    (void)quiet;
     engine::Settings& s = engine::Settings::instance();
     std::string text(reinterpret_cast<const char*>(data), size);
     if (size == 0 || data[0] % 2 == 0) {
