@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "engine.h"
@@ -12,32 +11,28 @@
 namespace {
 struct Stage {
     engine::NullRenderer renderer;
-    std::string folder;
+    // One file of this process's own, removed after each input so a run leaves nothing behind.
+    std::string name = "sorvane-fuzz-" + std::to_string(::getpid()) + ".plist";
     Stage() {
-        char tmpl[] = "/tmp/sorvane-fuzz-XXXXXX";
-        folder = ::mkdtemp(tmpl);
         engine::setLogToStderr(false);
-        engine::FileUtils::setResourceRoot(folder);
+        engine::FileUtils::setResourceRoot(::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp");
         engine::Director::getInstance().setRenderer(&renderer);
         engine::Director::getInstance().runWithScene(engine::Scene::create());
         engine::Director::getInstance().mainLoop(1.0f / 60);
-    }
-    ~Stage() {
-        std::remove((folder + "/p.plist").c_str());
-        ::rmdir(folder.c_str());
     }
 };
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Stage stage;
-    std::FILE* f = std::fopen((stage.folder + "/p.plist").c_str(), "wb");
+    std::string path = engine::FileUtils::fullPath(stage.name);
+    std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return 0;
     std::fwrite(data, 1, size, f);
     std::fclose(f);
     engine::ParticleSystem::forgetRefusedFiles();
     engine::TextureCache::instance().removeAll();
-    engine::ParticleSystem* p = engine::ParticleSystem::create("p.plist");
+    engine::ParticleSystem* p = engine::ParticleSystem::create(stage.name);
     p->retain();  // a finished burst leaves the scene by itself
     engine::Scene* scene = engine::Director::getInstance().getRunningScene();
     p->setPosition(384, 512);
@@ -46,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (p->getParticleCount() > p->getTotalParticles()) __builtin_trap();
     scene->removeAllChildren();
     p->release();
+    std::remove(path.c_str());
     engine::Director::getInstance().mainLoop(1.0f / 60);
     return 0;
 }

@@ -8,22 +8,23 @@
 #include <cstring>
 #include <string>
 
+#include "base/Log.h"
 #include "services/Settings.h"
 
 namespace {
-std::string folder() {
-    static std::string dir = [] {
-        char tmpl[] = "/dev/shm/sorvane-fuzz-XXXXXX";
-        char* made = ::mkdtemp(tmpl);
-        if (!made) {
-            char fallback[] = "/tmp/sorvane-fuzz-XXXXXX";
-            made = ::mkdtemp(fallback);
-        }
-        return std::string(made ? made : "/tmp");
-    }();
-    return dir;
+// One file of this process's own, removed after each input so a run leaves nothing behind.
+std::string settingsFile() {
+    static const std::string path = std::string(::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
+                                    "/sorvane-fuzz-" + std::to_string(::getpid()) + "-settings.txt";
+    return path;
 }
 }  // namespace
+
+// What the store refuses is no news here: its log lines stay out of the fuzzer's output.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::setLogToStderr(false);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Settings& s = engine::Settings::instance();
@@ -38,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         return 0;
     }
-    std::string path = folder() + "/settings.txt";
+    std::string path = settingsFile();
     std::remove(path.c_str());
     std::remove((path + ".bad").c_str());
     s.open(path);
@@ -59,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             default: s.setStringForKey(key, value); break;
         }
     }
-    if (!s.flush()) return 0;
-    if (!s.open(path) || ::access((path + ".bad").c_str(), F_OK) == 0) __builtin_trap();  // it wrote what it cannot read
+    bool whole = !s.flush() || (s.open(path) && ::access((path + ".bad").c_str(), F_OK) != 0);
+    std::remove(path.c_str());
+    std::remove((path + ".bad").c_str());
+    if (!whole) __builtin_trap();  // it wrote what it cannot read
     return 0;
 }
