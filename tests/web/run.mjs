@@ -258,8 +258,8 @@ const fileInPage = (game) => pageBytes(game.page, (p) => {
   }
 }, PHOTO);
 
-test('a photo from the dress-up level is kept in the browser over a reload, offered as a download, and deleted', async ({ context, url }) => {
-  const game = await GamePage.open(context, url, TEST_ARGS, catchDownloads);
+// With progress 3 stored, the recorded child plays the make-up level (on to the dress-up level).
+async function playMakeUp(game, until) {
   await game.event('launched');
   await game.page.evaluate(() => {
     localStorage.setItem('sorvane.settings.a', '# Sorvane settings\nint levelcompleted 3\n');
@@ -269,7 +269,12 @@ test('a photo from the dress-up level is kept in the browser over a reload, offe
   await game.event('launched');
   await game.advance(0.05);
   await game.event('resources-ready');
-  await game.play(readReplay(path.join(here, '../program/makeup.replay')));
+  await game.play(readReplay(path.join(here, '../program/makeup.replay')), { until });
+}
+
+test('a photo from the dress-up level is kept in the browser over a reload, offered as a download, and deleted', async ({ context, url }) => {
+  const game = await GamePage.open(context, url, TEST_ARGS, catchDownloads);
+  await playMakeUp(game);
   await game.advance(45);
   check(game.trace('scene').join(' ').endsWith('MakeUp DressUp'), 'scenes: ' + game.trace('scene').join(' '));
   await game.tap(690, 975);  // the camera
@@ -315,16 +320,7 @@ test('a browser storage too full for a photo: one log line and the "could not sa
       };
     });
   });
-  await game.event('launched');
-  await game.page.evaluate(() => {
-    localStorage.setItem('sorvane.settings.a', '# Sorvane settings\nint levelcompleted 3\n');
-    localStorage.setItem('sorvane.settings.current', 'a');
-  });
-  await game.reload();
-  await game.event('launched');
-  await game.advance(0.05);
-  await game.event('resources-ready');
-  await game.play(readReplay(path.join(here, '../program/makeup.replay')), { until: 30 });
+  await playMakeUp(game, 30);
   check(game.trace('scene').join(' ').endsWith('MakeUp'), 'scenes: ' + game.trace('scene').join(' '));
   await game.tap(690, 975);
   await game.advance(31);
