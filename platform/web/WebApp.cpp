@@ -15,6 +15,7 @@
 #include "../common/Session.h"
 #include "WebAudioEngine.h"
 #include "WebInput.h"
+#include "WebPhotos.h"
 #include "WebSettings.h"
 #include "engine.h"
 #include "render/GlRenderer.h"
@@ -96,6 +97,7 @@ struct WebRun {
     engine::NullRenderer noDrawing;  // benchmarks: the game's own work without the drawing
     std::unique_ptr<WebInput> input;
     WebSettings settings;
+    WebPhotos photos;
     double last = 0;
     bool firstFrameDrawn = false;
     bool stopped = false;
@@ -169,6 +171,7 @@ int runWeb(int argc, char** argv, engine::Application* application) {
         return *code;
     }
     r.settings.keepAsideUnreadable();
+    PhotoBooth::setKeeper(&r.photos);
     if (!openWebGl(r.renderer, error)) {
         web_fail(error.c_str());
         return 1;

@@ -236,6 +236,101 @@ test('the page works offline after its first load', async ({ context }) => {
   }
 });
 
+// The page's download links are caught rather than followed: what was offered, and its bytes.
+const catchDownloads = (page) => page.evaluateOnNewDocument(() => {
+  window.base64 = (bytes) => {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  };
+  window.sorvaneOffered = [];
+  HTMLAnchorElement.prototype.click = function () {
+    if (this.download) window.sorvaneOffered.push({ name: this.download, href: this.href });
+  };
+});
+const pageBytes = (page, fn, arg) => page.evaluate(fn, arg).then((b) => (b === null ? null : Buffer.from(b, 'base64')));
+const PHOTO = '/pictures/Sorvane/Sorvane_001.png';
+const fileInPage = (game) => pageBytes(game.page, (p) => {
+  try {
+    return window.base64(Module.FS.readFile(p));
+  } catch (e) {
+    return null;
+  }
+}, PHOTO);
+
+// With progress 3 stored, the recorded child plays the make-up level (on to the dress-up level).
+async function playMakeUp(game, until) {
+  await game.event('launched');
+  await game.page.evaluate(() => {
+    localStorage.setItem('sorvane.settings.a', '# Sorvane settings\nint levelcompleted 3\n');
+    localStorage.setItem('sorvane.settings.current', 'a');
+  });
+  await game.reload();
+  await game.event('launched');
+  await game.advance(0.05);
+  await game.event('resources-ready');
+  await game.play(readReplay(path.join(here, '../program/makeup.replay')), { until });
+}
+
+test('a photo from the dress-up level is kept in the browser over a reload, offered as a download, and deleted', async ({ context, url }) => {
+  const game = await GamePage.open(context, url, TEST_ARGS, catchDownloads);
+  await playMakeUp(game);
+  await game.advance(45);
+  check(game.trace('scene').join(' ').endsWith('MakeUp DressUp'), 'scenes: ' + game.trace('scene').join(' '));
+  await game.tap(690, 975);  // the camera
+  await game.advance(46);
+  check(game.trace('photo').includes('saved ' + PHOTO), 'photo trace: ' + game.trace('photo').join(' | '));
+  await game.event('photo-kept');
+  const offered = await game.page.evaluate(() => window.sorvaneOffered);
+  check(offered.length === 1 && offered[0].name === 'Sorvane_001.png', 'offered: ' + JSON.stringify(offered));
+  const download = decodePng(await pageBytes(game.page, (href) => fetch(href).then((r) => r.arrayBuffer())
+    .then((b) => window.base64(new Uint8Array(b))), offered[0].href));
+  check(download.width === 768 && download.height === 1024, `the download is ${download.width}x${download.height}`);
+
+  const openGallery = async () => {
+    await game.reload();
+    await game.event('launched');
+    await game.advance(0.05);
+    await game.event('resources-ready');
+    await game.advance(5);
+    await game.tap(110, 120);  // the title's gallery button
+    await game.advance(7);
+    check(game.trace('scene').join(' ') === 'SplashScreen HelloWorld Gallery', 'scenes: ' + game.trace('scene').join(' '));
+  };
+  await openGallery();
+  check(game.trace('photo').includes('gallery 1'), 'after a reload the gallery shows ' + game.trace('photo').join(' | '));
+  const kept = decodePng(await fileInPage(game));
+  check(kept.width === 768 && kept.height === 1024, `the kept photo is ${kept.width}x${kept.height}`);
+  check(await game.settingInt('levelcompleted') === 3, 'the photo touched the progress');
+  await game.screenshot(path.join(out, 'web-gallery.png'));
+  await game.tap(384, 95);  // delete
+  await game.advance(8);
+  await game.event('photo-forgotten');
+  await openGallery();
+  check(game.trace('photo').includes('gallery 0'), 'after the delete and a reload: ' + game.trace('photo').join(' | '));
+  check(await fileInPage(game) === null, 'the deleted photo came back');
+});
+
+test('a browser storage too full for a photo: one log line and the "could not save" sound', async ({ context, url }) => {
+  const game = await GamePage.open(context, url, TEST_ARGS, async (page) => {
+    await catchDownloads(page);
+    await page.evaluateOnNewDocument(() => {
+      IDBObjectStore.prototype.put = function () {
+        throw new DOMException('the quota is used up', 'QuotaExceededError');
+      };
+    });
+  });
+  await playMakeUp(game, 30);
+  check(game.trace('scene').join(' ').endsWith('MakeUp'), 'scenes: ' + game.trace('scene').join(' '));
+  await game.tap(690, 975);
+  await game.advance(31);
+  await game.event('photo-not-kept');
+  const said = game.trace('log').filter((l) => l.startsWith('photo: could not save'));
+  check(said.length === 1 && said[0].includes('storage is full'), 'log: ' + said.join(' | '));
+  check(game.trace('audio').includes('playEffect "guide_could_not_save.mp3"'), 'no "could not save" sound');
+  check(await fileInPage(game) === null, 'a photo the storage refused stays listed');
+});
+
 // --- the run ---
 check(fs.existsSync(path.join(site, 'index.html')), `no web site in ${site}: build it with "cmake --build --preset web"`);
 const { server, url } = await serve(site);

@@ -21,6 +21,7 @@ constexpr const char* kPrefix = "Sorvane_";
 constexpr float kFlashTime = 0.35f;
 constexpr int kFlashZ = 70, kCameraZ = 55;
 constexpr Color4F kPaper{1, 1, 1, 1};
+Keeper* keeper = nullptr;
 int lastNumber = 0;  // never reused in one run, so a deleted photo's picture is never shown for a new one
 
 void trace(const std::string& text) { Trace::write("photo", text); }
@@ -118,6 +119,7 @@ bool Delete(const std::string& path) {
         return false;
     }
     trace("deleted " + path);
+    if (keeper) keeper->removed(path);
     return true;
 }
 
@@ -145,7 +147,16 @@ std::string Take(LevelChrome* level) {
     std::string error;
     if (!writePng(path, w, h, rgba, error)) return failed(path + ": " + error);
     trace("saved " + path);
+    if (keeper) keeper->saved(path);
     return path;
+}
+
+void setKeeper(Keeper* k) { keeper = k; }
+
+void NotKept(const std::string& path, const std::string& why) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    failed(path + ": " + why);
 }
 
 void Attach(LevelChrome* level) {

@@ -30,6 +30,18 @@ std::vector<std::string> Photos();
 // Removes one photo; false (and a log line) if it could not be removed.
 bool Delete(const std::string& path);
 
+// Where a platform keeps the photos beyond the folder (the browser's storage, since the page's
+// files last only until it closes): told of each photo saved and each removed. None on the desktop.
+class Keeper {
+public:
+    virtual ~Keeper() = default;
+    virtual void saved(const std::string& path) = 0;
+    virtual void removed(const std::string& path) = 0;
+};
+void setKeeper(Keeper* keeper);
+// A saved photo the keeper could not keep (a full storage): it goes, with one log line and the sound.
+void NotKept(const std::string& path, const std::string& why);
+
 // The camera button on a make-over level (nothing on other levels or with photos off).
 void Attach(LevelChrome* level);
 // The princess's picture now: the saved file's path, or "" when it could not be saved.

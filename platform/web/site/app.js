@@ -77,6 +77,71 @@
     events.push({ what: 'resources-ready', time: Module._sorvane_time(), at: performance.now() });
   }
 
+  // The photos: each in IndexedDB under its file name (the settings stay alone in localStorage, so
+  // a storage full of photos never costs the progress), put back into the pictures folder at start.
+  const PICTURES = '/pictures';
+  const PHOTOS = PICTURES + '/Sorvane';
+  function photoStore(mode) {
+    return new Promise((resolve, reject) => {
+      const open = indexedDB.open('sorvane-photos', 1);
+      open.onupgradeneeded = () => open.result.createObjectStore('photos');
+      open.onsuccess = () => {
+        const tx = open.result.transaction('photos', mode);
+        tx.oncomplete = tx.onabort = () => open.result.close();
+        resolve(tx);
+      };
+      open.onerror = () => reject(open.error);
+    });
+  }
+  function finished(tx) {
+    return new Promise((resolve, reject) => {
+      tx.addEventListener('complete', () => resolve());
+      tx.addEventListener('abort', () => reject(tx.error || new Error('the storage refused it')));
+      tx.addEventListener('error', (e) => e.preventDefault());  // the abort tells
+    });
+  }
+  async function restorePhotos() {
+    const tx = await photoStore('readonly');
+    const store = tx.objectStore('photos');
+    const [names, bytes] = await Promise.all([store.getAllKeys(), store.getAll()].map((r) => new Promise((resolve, reject) => {
+      r.onsuccess = () => resolve(r.result);
+      r.onerror = () => reject(r.error);
+    })));
+    Module.FS.mkdirTree(PHOTOS);
+    names.forEach((name, i) => Module.FS.writeFile(PHOTOS + '/' + name, new Uint8Array(bytes[i])));
+  }
+  function baseName(path) { return path.slice(path.lastIndexOf('/') + 1); }
+  // A photo just taken: offered as a download and kept; a storage that refuses it loses the photo
+  // the way a full disk does on the desktop.
+  function keepPhoto(path) {
+    const bytes = Module.FS.readFile(path);
+    const name = baseName(path);
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'image/png' }));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    events.push({ what: 'photo-offered', name: name, at: performance.now() });
+    photoStore('readwrite').then((tx) => {
+      tx.objectStore('photos').put(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength), name);
+      return finished(tx);
+    }).then(() => events.push({ what: 'photo-kept', name: name, at: performance.now() }), (e) => {
+      const why = e && e.name === 'QuotaExceededError' ? "the browser's storage is full" : 'the browser did not keep it (' + (e && e.message) + ')';
+      Module.ccall('sorvane_photo_not_kept', null, ['string', 'string'], [path, why]);
+      events.push({ what: 'photo-not-kept', name: name, at: performance.now() });
+    });
+  }
+  function forgetPhoto(path) {
+    const name = baseName(path);
+    photoStore('readwrite').then((tx) => {
+      tx.objectStore('photos').delete(name);
+      return finished(tx);
+    }).then(() => events.push({ what: 'photo-forgotten', name: name, at: performance.now() }),
+      (e) => console.log('sorvane: photo: could not delete "' + name + '" from the browser\'s storage: ' + (e && e.message)));
+  }
+
   // Registered once everything is in, so the worker's copies come from the browser's cache instead
   // of a second download.
   function keepForOffline() {
@@ -93,7 +158,13 @@
     canvas: canvas,
     print: (text) => console.log(text),
     printErr: (text) => console.log(text),
+    keepPhoto: keepPhoto,
+    forgetPhoto: forgetPhoto,
     preRun: [function () {
+      Module.ENV.XDG_PICTURES_DIR = PICTURES;
+      Module.addRunDependency('photos');
+      restorePhotos().catch((e) => console.log('sorvane: photo: the stored photos could not be read: ' + (e && e.message)))
+        .then(() => Module.removeRunDependency('photos'));
       Module.addRunDependency('title-files');
       Promise.all([index, title]).then(([ix, bytes]) => {
         install(ix.groups[0], bytes);
