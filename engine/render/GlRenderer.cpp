@@ -31,6 +31,7 @@ namespace engine {
     X(PFNGLCLEARPROC, Clear)                                     \
     X(PFNGLCLEARCOLORPROC, ClearColor)                           \
     X(PFNGLCOMPILESHADERPROC, CompileShader)                     \
+    X(PFNGLCOPYTEXSUBIMAGE2DPROC, CopyTexSubImage2D)             \
     X(PFNGLCREATEPROGRAMPROC, CreateProgram)                     \
     X(PFNGLCREATESHADERPROC, CreateShader)                       \
     X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                     \
@@ -144,6 +145,7 @@ GlRenderer::GlRenderer() : _gl(std::make_unique<GlFunctions>()), _batch(std::mak
 GlRenderer::~GlRenderer() {
     if (!_ready) return;
     if (!_pageTextures.empty()) _gl->DeleteTextures(static_cast<GLsizei>(_pageTextures.size()), _pageTextures.data());
+    if (_copyFramebuffer) _gl->DeleteFramebuffers(1, &_copyFramebuffer);
     _gl->DeleteBuffers(kVertexBuffers, _vbos);
     _gl->DeleteBuffers(1, &_ibo);
     _gl->DeleteTextures(1, &_white);
@@ -510,6 +512,34 @@ void GlRenderer::reserve(const std::vector<RefPtr<Texture>>& group) {
         TexturePages::Place at{};
         if (takePlace(t.get(), t->getWidth(), t->getHeight(), at)) _reserved.push_back({t.get(), at});
     }
+    // The scene's pictures that an earlier scene left on another page join it where there is room,
+    // so the scene draws from one page instead of switching between two.
+    for (auto& t : PictureLoader::instance().alreadyDrawable())
+        if (t->backendPage >= 0 && !_pages->isScenePage(static_cast<size_t>(t->backendPage))) bringToScenePages(t.get());
+}
+
+// Copied on the GPU from page to page, border and all: nothing is decoded again.
+void GlRenderer::bringToScenePages(Texture* texture) {
+    TexturePages::Place at{};
+    if (!_pages->placeOnScene(texture, texture->getWidth(), texture->getHeight(), at)) return;
+    // What is pending may draw the picture from where it was.
+    flush();
+    GlFunctions& gl = *_gl;
+    auto from = static_cast<size_t>(texture->backendPage);
+    float size = static_cast<float>(_pages->pageSize());
+    int x = static_cast<int>(std::lround(texture->backendU0 * size)) - kBorder;
+    int y = static_cast<int>(std::lround(texture->backendV0 * size)) - kBorder;
+    if (!_copyFramebuffer) gl.GenFramebuffers(1, &_copyFramebuffer);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, _copyFramebuffer);
+    gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _pageTextures[from], 0);
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.BindTexture(GL_TEXTURE_2D, _pageTextures[at.page]);
+    gl.CopyTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, x, y, texture->getWidth() + 2 * kBorder,
+                         texture->getHeight() + 2 * kBorder);
+    applySurface();
+    _pages->remove(texture, from);
+    settle(texture, at);
+    checkErrors("moving a picture to another page");
 }
 
 bool GlRenderer::takePlace(Texture* texture, int w, int h, TexturePages::Place& at) {
@@ -589,15 +619,20 @@ bool GlRenderer::placeOnPage(Texture* texture, const DecodedPicture& picture) {
     _gl->BindTexture(GL_TEXTURE_2D, pageTexture);
     _gl->TexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, picture.width + 2 * kBorder, picture.height + 2 * kBorder,
                        GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    settle(texture, at);
+    checkErrors("uploading a picture");
+    return true;
+}
+
+// The picture (its file's size) is drawn from its place `at` from now on.
+void GlRenderer::settle(Texture* texture, const TexturePages::Place& at) {
     float size = static_cast<float>(_pages->pageSize());
-    texture->backendId = pageTexture;
+    texture->backendId = _pageTextures[at.page];
     texture->backendPage = static_cast<int>(at.page);
     texture->backendU0 = static_cast<float>(at.x + kBorder) / size;
     texture->backendV0 = static_cast<float>(at.y + kBorder) / size;
-    texture->backendU1 = static_cast<float>(at.x + kBorder + picture.width) / size;
-    texture->backendV1 = static_cast<float>(at.y + kBorder + picture.height) / size;
-    checkErrors("uploading a picture");
-    return true;
+    texture->backendU1 = static_cast<float>(at.x + kBorder + texture->getWidth()) / size;
+    texture->backendV1 = static_cast<float>(at.y + kBorder + texture->getHeight()) / size;
 }
 
 void GlRenderer::makePageTexture(size_t page) {

@@ -78,6 +78,8 @@ private:
     void reserve(const std::vector<RefPtr<Texture>>& group);
     bool takePlace(Texture* texture, int w, int h, TexturePages::Place& at);
     void makePageTexture(size_t page);
+    void bringToScenePages(Texture* texture);
+    void settle(Texture* texture, const TexturePages::Place& at);
     void warmUp();
     uint32_t newTexture();
     bool prepareTarget(Texture* target);
@@ -106,6 +108,7 @@ private:
     uint32_t _vbos[kVertexBuffers] = {};
     int _nextVbo = 0;
     uint32_t _program = 0, _ibo = 0, _white = 0;
+    uint32_t _copyFramebuffer = 0;  // reads a page when a picture moves to another
     int _locXform = -1, _locTex = -1;
     int _viewportW = 1, _viewportH = 1;
     int _maxTextureSize = 2048;

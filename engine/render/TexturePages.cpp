@@ -51,16 +51,10 @@ void TexturePages::beginScene(double area) {
 }
 
 bool TexturePages::place(Texture* picture, int w, int h, unsigned frame, Place& out, std::vector<Texture*>& evicted) {
+    if (placeOnScene(picture, w, h, out)) return true;
     w += 2 * kBorder;
     h += 2 * kBorder;
     if (w > _size || h > _size) return false;
-    out.fresh = false;
-    for (size_t p : _scenePages)
-        if (fit(_pages[p], _size, w, h, out.x, out.y)) {
-            out.page = p;
-            _pages[p].residents.push_back(picture);
-            return true;
-        }
     // Another page for this scene: an empty one, a new one while the pool is not full, else the
     // one drawn least recently (never one drawn in this frame), else a new one after all.
     size_t chosen = _pages.size();
@@ -86,6 +80,20 @@ bool TexturePages::place(Texture* picture, int w, int h, unsigned frame, Place& 
     out.page = chosen;
     _pages[chosen].residents.push_back(picture);
     return true;
+}
+
+bool TexturePages::placeOnScene(Texture* picture, int w, int h, Place& out) {
+    w += 2 * kBorder;
+    h += 2 * kBorder;
+    out.fresh = false;
+    if (w > _size || h > _size) return false;
+    for (size_t p : _scenePages)
+        if (fit(_pages[p], _size, w, h, out.x, out.y)) {
+            out.page = p;
+            _pages[p].residents.push_back(picture);
+            return true;
+        }
+    return false;
 }
 
 void TexturePages::remove(Texture* picture, size_t page) {

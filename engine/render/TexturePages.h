@@ -37,6 +37,9 @@ public:
     // A place for a w x h picture (without its border), false when it is bigger than a page.
     // Pictures that lost their place to make room are added to `evicted`.
     bool place(Texture* picture, int w, int h, unsigned frame, Place& out, std::vector<Texture*>& evicted);
+    // A place on the current scene's pages only, false when they have no room for a w x h picture.
+    bool placeOnScene(Texture* picture, int w, int h, Place& out);
+    bool isScenePage(size_t page) const;
     // The picture is gone: its place is free once its page is empty.
     void remove(Texture* picture, size_t page);
     void drawn(size_t page, unsigned frame) { _pages[page].lastDrawn = frame; }
@@ -56,7 +59,6 @@ private:
     };
     static bool fit(Page& p, int size, int w, int h, int& x, int& y);
     void reset(Page& p);
-    bool isScenePage(size_t page) const;
 
     int _size;
     size_t _poolSize;

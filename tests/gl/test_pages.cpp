@@ -1,5 +1,6 @@
 // Pictures on shared texture pages: they keep their own edges under filtering, and a picture
-// whose page was given to another scene comes back when it is drawn again.
+// whose page was given to another scene comes back when it is drawn again, and one an earlier
+// scene left on another page joins the new scene's page.
 #include "GlKit.h"
 #include "GlWindow.h"
 
@@ -65,6 +66,49 @@ TEST_F(GlPages, APictureWhosePageWentToAnotherSceneIsUploadedAgainWhenDrawn) {
         const uint8_t* corner = &px[(4 * static_cast<size_t>(w) + 4) * 4];
         EXPECT_TRUE(near(Color4B{corner[0], corner[1], corner[2], 255}, kBlue));
     }
+    d.reset();
+    TextureCache::instance().removeAll();
+    d.setRenderer(&gl());
+}
+
+TEST_F(GlPages, APictureAnEarlierSceneLeftOnAnotherPageMovesToTheNewScenesPage) {
+    GlRenderer small;
+    small.setPageLayout(64, 2);
+    std::string error;
+    ASSERT_TRUE(small.init(platform::glProc, error)) << error;
+    small.setViewport(kSize, kSize);
+    Director& d = Director::getInstance();
+    d.setRenderer(&small);
+    // Green does not fit beside red on the first page, but red fits beside green on the second.
+    solid("red.png", 16, 16, kRed);
+    solid("green.png", 44, 58, kGreen);
+    auto sprite = [](const char* file, float x) {
+        Sprite* s = Sprite::create(file);
+        s->setPosition(x, 64);
+        return s;
+    };
+    Scene* first = Scene::create();
+    first->addChild(sprite("red.png", 30));
+    show(first);
+    step();
+    Scene* second = Scene::create();
+    Sprite* red = sprite("red.png", 30);
+    Sprite* green = sprite("green.png", 90);
+    second->addChild(red);
+    second->addChild(green);
+    show(second);
+    step();
+    step();
+    EXPECT_EQ(red->getTexture()->backendId, green->getTexture()->backendId);
+    EXPECT_EQ(small.lastFrame().drawCalls, 1u);
+    int w = 0, h = 0;
+    std::vector<uint8_t> px = small.readScreen(w, h);
+    auto pixel = [&](int x, int y) {
+        const uint8_t* p = &px[(static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
+        return Color4B{p[0], p[1], p[2], 255};
+    };
+    for (int x : {23, 30, 37}) EXPECT_TRUE(near(pixel(x, 64), kRedRgb)) << "x " << x;
+    for (int x : {70, 90, 110}) EXPECT_TRUE(near(pixel(x, 64), kGreenRgb)) << "x " << x;
     d.reset();
     TextureCache::instance().removeAll();
     d.setRenderer(&gl());
