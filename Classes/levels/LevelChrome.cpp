@@ -293,3 +293,11 @@ void LevelChrome::Request_Clear_Render(float delay) {
 }
 
 void LevelChrome::Cancel_Clear_Render() { unschedule("Clear_Render"); }
+
+Sprite* LevelChrome::Add_Sprite(Node* parent, const char* picture, int z, Vec2 at, Vec2 scale) {
+    Sprite* s = Sprite::create(picture);
+    s->setPosition(at);
+    s->setScale(scale.x, scale.y);
+    parent->addChild(s, z);
+    return s;
+}

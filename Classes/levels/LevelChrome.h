@@ -116,6 +116,11 @@ public:
     int Setting_State = 1;  // 1 closed, 2 open
 
 protected:
+    // A sprite of `picture` added to `parent` (a page, a layer or the level) at z-order `z`, placed
+    // and scaled: how every level builds its scene.
+    static engine::Sprite* Add_Sprite(engine::Node* parent, const char* picture, int z, engine::Vec2 at,
+                                      engine::Vec2 scale = {1, 1});
+
     // --- start hooks, in the order init() calls them ---
     // The level's own members back to their start values; declare the completion flags here.
     virtual void Reset_Level_Values() {}

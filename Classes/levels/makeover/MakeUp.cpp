@@ -95,14 +95,6 @@ constexpr int kJumpTag = 0x3a1;
 constexpr Vec2 kMenuOpen{-290, 305}, kSoundOpen{-290, 205}, kNextOpen{-290, 5};
 constexpr Vec2 kClosed{-290, 425}, kNextClosed{-290, 305};
 
-Sprite* addSprite(Node* parent, const char* picture, int z, Vec2 at, Vec2 scale = {1, 1}) {
-    Sprite* s = Sprite::create(picture);
-    s->setPosition(at);
-    s->setScale(scale.x, scale.y);
-    parent->addChild(s, z);
-    return s;
-}
-
 }  // namespace
 
 MakeUp::MakeUp() : MakeoverLevel(Level::MakeUp, EyeRigValues{0.02f, 10, 630, 300}) {}
@@ -116,7 +108,7 @@ void MakeUp::Reset_Level_Values() {
 }
 
 bool MakeUp::Build_Level() {
-    Keep_Handle(pCover, addSprite(this, "MakeUp_I-pad.png", 0, {384, 512}, {1, 1.25f}));
+    Keep_Handle(pCover, Add_Sprite(this, "MakeUp_I-pad.png", 0, {384, 512}, {1, 1.25f}));
     Start_Expressions();
     buildCharacter();
 
@@ -138,7 +130,7 @@ bool MakeUp::Build_Level() {
     for (int k = 1; k <= kCategories; ++k) Dress_Category(k);
     Write_Slots();
 
-    Keep_Handle(pItem_Panel_Right, addSprite(this, "Side-panel.png", 22, {700, 600}));
+    Keep_Handle(pItem_Panel_Right, Add_Sprite(this, "Side-panel.png", 22, {700, 600}));
     pItem_Panel_Right->setVisible(false);
     buildCategoryStrip();
     Create_All_Scrollview();
@@ -146,29 +138,29 @@ bool MakeUp::Build_Level() {
 }
 
 void MakeUp::buildCharacter() {
-    Keep_Handle(pPanel, addSprite(this, "Panel.png", 2, {370, 138}));
+    Keep_Handle(pPanel, Add_Sprite(this, "Panel.png", 2, {370, 138}));
     Character_Layer = Layer::create();
     Character_Layer->setPosition(0, 0);
     addChild(Character_Layer, 0);
     Layer* cl = Character_Layer;
-    Sprite* body = addSprite(cl, "MakeUp_Body.png", 1, {385, 192});
+    Sprite* body = Add_Sprite(cl, "MakeUp_Body.png", 1, {385, 192});
     Keep_Handle(pCharacter_Body, body);
-    Keep_Handle(pCharacter_Cloth, addSprite(body, "MakeUp_Cloth.png", 1, {360, 262}));
-    Keep_Handle(pCharacter_Eye_Liner, addSprite(cl, "MakeUp_Eye-Liner.png", 6, {377, 678}));
-    Sprite* face = addSprite(cl, "char1_face.png", 5, {372, 696});
+    Keep_Handle(pCharacter_Cloth, Add_Sprite(body, "MakeUp_Cloth.png", 1, {360, 262}));
+    Keep_Handle(pCharacter_Eye_Liner, Add_Sprite(cl, "MakeUp_Eye-Liner.png", 6, {377, 678}));
+    Sprite* face = Add_Sprite(cl, "char1_face.png", 5, {372, 696});
     Keep_Handle(pCharacter_Face, face);
-    Eye_White_Right = addSprite(cl, "char1_eyeback_R.png", 3, {473, 677});
-    Eye_White_Left = addSprite(cl, "char1_eyeback_L.png", 3, {280, 678});
-    Set_Eyes(addSprite(cl, "Char_Eyes_1.png", 4, {284, 681}), addSprite(cl, "Char_Eyes_1.png", 4, {473, 681}));
-    Keep_Handle(pCharacter_Hair, addSprite(cl, "MakeUp_Hair_2.png", 11, {380, 592}));
-    Keep_Handle(pCharacter_EyeGloss, addSprite(face, "MakeUp_EyeShadow_1.png", 2, {230, 280}));
-    Keep_Handle(pCharacter_EyeLiner, addSprite(face, "MakeUp_EyeLiner_1.png", 3, {225, 280}));
-    Keep_Handle(pCharacter_EyeLash, addSprite(face, "MakeUp_EyeLash_1.png", 4, {230, 284}));
-    Keep_Handle(pCharacter_LipStick, addSprite(face, "MakeUp_Lips_1.png", 10, {222, 110}));
-    Keep_Handle(pCharacter_Blush, addSprite(face, "MakeUp_Blush_1.png", 5, {220, 120}));
-    Keep_Handle(pCharacter_EarRing, addSprite(face, "MakeUp_EarRings_1.png", 20, {255, 110}));
-    Keep_Handle(pCharacter_Nackless, addSprite(body, "MakeUp_Neckless_1.png", 7, {355, 310}));
-    Keep_Handle(pCharacter_HeadOver, addSprite(cl, "MakeUp_Header_1.png", 16, {324, 874}));
+    Eye_White_Right = Add_Sprite(cl, "char1_eyeback_R.png", 3, {473, 677});
+    Eye_White_Left = Add_Sprite(cl, "char1_eyeback_L.png", 3, {280, 678});
+    Set_Eyes(Add_Sprite(cl, "Char_Eyes_1.png", 4, {284, 681}), Add_Sprite(cl, "Char_Eyes_1.png", 4, {473, 681}));
+    Keep_Handle(pCharacter_Hair, Add_Sprite(cl, "MakeUp_Hair_2.png", 11, {380, 592}));
+    Keep_Handle(pCharacter_EyeGloss, Add_Sprite(face, "MakeUp_EyeShadow_1.png", 2, {230, 280}));
+    Keep_Handle(pCharacter_EyeLiner, Add_Sprite(face, "MakeUp_EyeLiner_1.png", 3, {225, 280}));
+    Keep_Handle(pCharacter_EyeLash, Add_Sprite(face, "MakeUp_EyeLash_1.png", 4, {230, 284}));
+    Keep_Handle(pCharacter_LipStick, Add_Sprite(face, "MakeUp_Lips_1.png", 10, {222, 110}));
+    Keep_Handle(pCharacter_Blush, Add_Sprite(face, "MakeUp_Blush_1.png", 5, {220, 120}));
+    Keep_Handle(pCharacter_EarRing, Add_Sprite(face, "MakeUp_EarRings_1.png", 20, {255, 110}));
+    Keep_Handle(pCharacter_Nackless, Add_Sprite(body, "MakeUp_Neckless_1.png", 7, {355, 310}));
+    Keep_Handle(pCharacter_HeadOver, Add_Sprite(cl, "MakeUp_Header_1.png", 16, {324, 874}));
 }
 
 void MakeUp::buildCategoryStrip() {

@@ -134,14 +134,6 @@ void MakeoverLevel::Show_Picture(const std::vector<Sprite*>& sprites, const char
     }
 }
 
-Sprite* MakeoverLevel::Add_Sprite(Node* parent, const char* picture, int z, Vec2 at, Vec2 scale) {
-    Sprite* s = Sprite::create(picture);
-    s->setPosition(at);
-    s->setScale(scale.x, scale.y);
-    parent->addChild(s, z);
-    return s;
-}
-
 void MakeoverLevel::Dress_Category(int k) {
     const ItemCategory& c = Category(k);
     Show_Picture(Wearers(k), c.wornPicture, *c.variable > 0 ? *c.variable : c.startPicture);

@@ -131,9 +131,6 @@ protected:
 
     // `sprites` show picture n of `pattern`; n = 0 hides them.
     static void Show_Picture(const std::vector<engine::Sprite*>& sprites, const char* pattern, int n);
-    // A sprite of `picture` added to `parent` at z-order `z`, placed and scaled.
-    static engine::Sprite* Add_Sprite(engine::Node* parent, const char* picture, int z, engine::Vec2 at,
-                                      engine::Vec2 scale = {1, 1});
 
 private:
     struct Entry {

@@ -40,14 +40,6 @@ void SpaLevel::Build_Pager(int pages, ScrollLayer*& slot) {
     Pager->SetTouchOff(true);
 }
 
-Sprite* SpaLevel::Add_Sprite(Node* parent, const char* picture, int z, Vec2 at, Vec2 scale) {
-    Sprite* s = Sprite::create(picture);
-    s->setPosition(at);
-    s->setScale(scale.x, scale.y);
-    parent->addChild(s, z);
-    return s;
-}
-
 void SpaLevel::Keep_Rest_Position(const Node* tool) { _rest.emplace_back(tool, tool->getPosition()); }
 
 Vec2 SpaLevel::Rest_Of(const Node* tool) const {

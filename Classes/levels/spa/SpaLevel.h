@@ -83,9 +83,6 @@ protected:
     // `pages` transparent pages in a pager at z 20 whose strip takes swipes along the bottom; it
     // waits to the left of the window and slides in after 0.51 s, in 1.0 s. Kept in `slot` too.
     void Build_Pager(int pages, ScrollLayer*& slot);
-    // A sprite added to `parent` (a page or the level).
-    static engine::Sprite* Add_Sprite(engine::Node* parent, const char* picture, int z, engine::Vec2 at,
-                                      engine::Vec2 scale = {1, 1});
     // The tool goes back here when it is let go.
     void Keep_Rest_Position(const engine::Node* tool);
     // One recogniser on each sprite, calling its handler on this level.
