@@ -268,9 +268,7 @@ void MakeUp::moveMenu(bool open, bool byButton) {
         Slide(Next_Button, 0.3f, kNextOpen, byButton ? 1.0f : 1.05f, true);
         for (MenuItem* i : {Sound_Button, Menu_Button, Next_Button}) i->setVisible(true);
         if (byButton) {
-            Setting_Button->setEnabled(false);
-            scheduleOnce([this](float) { enable_setting(); }, "enable_setting", 0.8f);
-            scheduleOnce([this](float) { enable_btns_settings(); }, "enable_btns_settings", 0.8f);
+            Reenable_After_Toggle(true);
         } else {
             // The end of the level: everything at once, and the menu button keeps calling.
             for (MenuItem* i : {Sound_Button, Menu_Button, Next_Button}) i->setEnabled(true);
@@ -283,10 +281,7 @@ void MakeUp::moveMenu(bool open, bool byButton) {
     Slide(Next_Button, 0.3f, kNextClosed, 1.0f, false);
     Sound_Button->setEnabled(false);
     Menu_Button->setEnabled(false);
-    if (byButton) {
-        Setting_Button->setEnabled(false);
-        scheduleOnce([this](float) { enable_setting(); }, "enable_setting", 0.8f);
-    }
+    if (byButton) Reenable_After_Toggle(false);
 }
 
 void MakeUp::Settings(Ref* sender) {
