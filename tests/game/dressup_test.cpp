@@ -14,8 +14,6 @@ using namespace engine;
 
 namespace {
 
-std::string pictureOf(const Sprite* s) { return s->getTexture() ? s->getTexture()->getName() : ""; }
-
 class DressUpTest : public testkit::GameFixture {
 protected:
     DressUp* start() {
@@ -26,7 +24,6 @@ protected:
     // Item n of category k, tapped as its thumbnail would fire.
     static void tapItem(DressUp* d, int k, int n) { d->Column(k).thumbnailFor(n)->activate(); }
     static void tapCategory(DressUp* d, int k) { d->Category_Button[static_cast<size_t>(k)]->activate(); }
-    static bool shows(const Sprite* s, const std::string& picture) { return s->isVisible() && pictureOf(s) == picture; }
     bool played(const std::string& file) const { return audio().countCalls("playEffect " + file) > 0; }
     size_t stops() const { return audio().countCalls("stopAllEffects"); }
 };

@@ -14,8 +14,6 @@ using namespace engine;
 
 namespace {
 
-std::string pictureOf(const Sprite* s) { return s->getTexture() ? s->getTexture()->getName() : ""; }
-
 class MakeUpTest : public testkit::GameFixture {
 protected:
     MakeUp* start() {
@@ -25,7 +23,6 @@ protected:
     MakeUp* current() const { return screen<MakeUp>(); }
     // Item n of category k, tapped as its thumbnail would fire.
     static void tapItem(MakeUp* m, int k, int n) { m->Column(k).thumbnailFor(n)->activate(); }
-    static bool shows(const Sprite* s, const std::string& picture) { return s->isVisible() && pictureOf(s) == picture; }
     bool played(const std::string& file) const { return audio().countCalls("playEffect " + file) > 0; }
     static Vec2 onScreen(const Node* n) {
         Size s = n->getContentSize();

@@ -37,6 +37,11 @@ protected:
     // Replaces the running scene and runs the frame that starts it.
     void show(engine::Scene* scene);
     engine::Scene* running() const { return engine::Director::getInstance().getRunningScene(); }
+    // The picture a sprite shows ("" for none), and whether it is visible showing that one.
+    static std::string pictureOf(const engine::Sprite* s) { return s->getTexture() ? s->getTexture()->getName() : ""; }
+    static bool shows(const engine::Sprite* s, const std::string& picture) {
+        return s->isVisible() && pictureOf(s) == picture;
+    }
     // The running scene's screen (the layer it was made around), if it is a T.
     template <class T>
     T* screen() const {
