@@ -36,8 +36,9 @@ class ActionInterval : public FiniteTimeAction {
 public:
     explicit ActionInterval(float duration) { _duration = duration; }
     void startWithTarget(Node* target) override;
-    void step(float dt) override;
-    bool isDone() const override;
+    // Final: a composite steps its inner interval without a virtual call.
+    void step(float dt) final;
+    bool isDone() const final;
     double getElapsed() const { return _elapsed; }
 
 protected:

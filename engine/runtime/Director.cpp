@@ -122,12 +122,11 @@ void Director::queueBackKey() {
 }
 
 void Director::dispatchInput() {
-    std::deque<InputEvent> input;
     {
         std::lock_guard<std::mutex> lock(_inputMutex);
-        input.swap(_input);
+        _inputBatch.swap(_input);
     }
-    for (const InputEvent& ev : input) {
+    for (const InputEvent& ev : _inputBatch) {
         if (ev.back) {
             _keypad.dispatchBack();
             continue;
@@ -153,6 +152,7 @@ void Director::dispatchInput() {
             }
         }
     }
+    _inputBatch.clear();
 }
 
 void Director::mainLoop(float dt) {

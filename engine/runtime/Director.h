@@ -106,6 +106,7 @@ private:
     std::vector<std::function<void()>> _queue;
     std::mutex _inputMutex;
     std::deque<InputEvent> _input;
+    std::deque<InputEvent> _inputBatch;  // what this frame dispatches; kept, so a frame allocates nothing
     std::vector<std::pair<int, Touch*>> _touchesById;
 
     Scheduler _scheduler;

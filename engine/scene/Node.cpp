@@ -95,21 +95,12 @@ Node* Node::getChildByTag(int tag) const {
     return nullptr;
 }
 
-void Node::setPosition(const Vec2& p) {
-    _position = p;
-    markTransformDirty();
-}
 void Node::setAnchorPoint(const Vec2& a) {
     _anchorPoint = a;
     markTransformDirty();
 }
 void Node::setContentSize(const Size& s) {
     _contentSize = s;
-    markTransformDirty();
-}
-void Node::setScale(float sx, float sy) {
-    _scaleX = sx;
-    _scaleY = sy;
     markTransformDirty();
 }
 void Node::setRotation(float degrees) {

@@ -41,7 +41,11 @@ public:
     virtual void onAttached() {}
 
     // --- geometry ---
-    virtual void setPosition(const Vec2& p);
+    // Inline: moving actions call these for thousands of nodes a frame.
+    void setPosition(const Vec2& p) {
+        _position = p;
+        markTransformDirty();
+    }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return _position; }
     float getPositionX() const { return _position.x; }
@@ -58,7 +62,11 @@ public:
     const Size& getContentSize() const { return _contentSize; }
 
     void setScale(float s) { setScale(s, s); }
-    virtual void setScale(float sx, float sy);
+    void setScale(float sx, float sy) {
+        _scaleX = sx;
+        _scaleY = sy;
+        markTransformDirty();
+    }
     void setScaleX(float sx) { setScale(sx, _scaleY); }
     void setScaleY(float sy) { setScale(_scaleX, sy); }
     float getScale() const { return _scaleX; }

@@ -30,6 +30,15 @@ void Sprite::setTexture(Texture* texture) {
     setContentSize(texture ? texture->getContentSize() : Size());
 }
 
+void Sprite::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+    // Most sprites have no children: they draw straight away, without the tree walk's calls.
+    if (!_children.empty()) {
+        Node::visit(renderer, parentToWorld);
+        return;
+    }
+    if (_visible) draw(renderer, worldTransform(parentToWorld));
+}
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!_texture || _opacity == 0) return;
     Color4B color{_color.r, _color.g, _color.b, _opacity};

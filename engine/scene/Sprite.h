@@ -37,7 +37,8 @@ public:
     bool isFlipX() const { return _flipX; }
     bool isFlipY() const { return _flipY; }
 
-    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+    void visit(Renderer& renderer, const AffineTransform& parentToWorld) final;
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) final;
 
 protected:
     Texture* _texture = nullptr;  // retained
