@@ -7,6 +7,9 @@ namespace engine {
 
 class Node;
 
+// How close to its end an action counts as there (float durations summed in doubles).
+constexpr double kTimeEpsilon = 1e-6;
+
 class Action : public Ref {
 public:
     virtual bool init() { return true; }
@@ -18,9 +21,13 @@ public:
     Node* getTarget() const { return _target; }
     int getTag() const { return _tag; }
     void setTag(int tag) { _tag = tag; }
+    // The action a step of this one goes on to (a composite's running part): the manager asks for
+    // it from memory ahead of the step.
+    const Action* next() const { return _next; }
 
 protected:
     Node* _target = nullptr;
+    const Action* _next = nullptr;
     int _tag = -1;
 };
 
@@ -36,9 +43,18 @@ class ActionInterval : public FiniteTimeAction {
 public:
     explicit ActionInterval(float duration) { _duration = duration; }
     void startWithTarget(Node* target) override;
-    // Final: a composite steps its inner interval without a virtual call.
-    void step(float dt) final;
-    bool isDone() const final;
+    // Final and inline: a composite steps its inner interval without a call of its own.
+    // The first step happens in the frame the action starts and counts as time 0.
+    void step(float dt) final {
+        if (_firstTick)
+            _firstTick = false;
+        else
+            _elapsed += dt;
+        double t = _duration > 0 ? _elapsed / _duration : 1.0;
+        if (t > 1.0 - kTimeEpsilon) t = 1.0;
+        update(static_cast<float>(t > 0.0 ? t : 0.0));
+    }
+    bool isDone() const final { return !_firstTick && _elapsed + kTimeEpsilon >= _duration; }
     double getElapsed() const { return _elapsed; }
 
 protected:

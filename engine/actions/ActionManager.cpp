@@ -10,22 +10,20 @@ namespace engine {
 ActionManager::~ActionManager() { removeAllActions(); }
 
 ActionManager::Entry* ActionManager::find(const Node* target) {
-    auto it = _byTarget.find(target);
-    return it == _byTarget.end() ? nullptr : it->second;
+    size_t k = target->_actionEntry;
+    return k < _entries.size() && _entries[k].target == target ? &_entries[k] : nullptr;
 }
 const ActionManager::Entry* ActionManager::find(const Node* target) const {
-    auto it = _byTarget.find(target);
-    return it == _byTarget.end() ? nullptr : it->second;
+    return const_cast<ActionManager*>(this)->find(target);
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     Entry* e = find(target);
     if (!e) {
-        e = new Entry{target, {}, paused};
         target->retain();
-        _entries.push_back(e);
-        _byTarget[target] = e;
+        target->_actionEntry = _entries.size();
+        e = &_entries.emplace_back(Entry{target, {}, paused});
     }
     action->retain();
     e->actions.push_back(action);
@@ -41,11 +39,12 @@ void ActionManager::drop(Entry& e, size_t i) {
     a->release();
 }
 
+// By index: a release may destroy an action whose end adds an entry, which moves them all.
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    for (Entry* e : _entries)
-        for (size_t i = 0; i < e->actions.size(); ++i)
-            if (e->actions[i] == action) drop(*e, i);
+    for (size_t k = 0; k < _entries.size(); ++k)
+        for (size_t i = 0; i < _entries[k].actions.size(); ++i)
+            if (_entries[k].actions[i] == action) drop(_entries[k], i);
     sweep();
 }
 
@@ -60,14 +59,17 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-    if (Entry* e = find(target))
-        for (size_t i = 0; i < e->actions.size(); ++i) drop(*e, i);
+    for (size_t i = 0;; ++i) {
+        Entry* e = find(target);  // again after each drop, which may move the entries
+        if (!e || i >= e->actions.size()) break;
+        drop(*e, i);
+    }
     sweep();
 }
 
 void ActionManager::removeAllActions() {
-    for (Entry* e : _entries)
-        for (size_t i = 0; i < e->actions.size(); ++i) drop(*e, i);
+    for (size_t k = 0; k < _entries.size(); ++k)
+        for (size_t i = 0; i < _entries[k].actions.size(); ++i) drop(_entries[k], i);
     sweep();
 }
 
@@ -86,7 +88,7 @@ unsigned ActionManager::numberOfRunningActionsInTarget(const Node* target) const
 
 size_t ActionManager::actionCount() const {
     size_t n = 0;
-    for (Entry* e : _entries) n += numberOfRunningActionsInTarget(e->target);
+    for (const Entry& e : _entries) n += numberOfRunningActionsInTarget(e.target);
     return n;
 }
 
@@ -97,25 +99,43 @@ void ActionManager::resumeTarget(const Node* target) {
     if (Entry* e = find(target)) e->paused = false;
 }
 
+// The targets' actions lie all over the heap: ask for the ones a few entries on while these step,
+// following each action to what its step reads next.
+void ActionManager::fetchAhead(size_t k, size_t count) const {
+    auto first = [&](size_t j) -> const Action* {
+        return j < count && !_entries[j].actions.empty() ? _entries[j].actions[0] : nullptr;
+    };
+    auto fetch = [](const void* p) {
+        __builtin_prefetch(p);
+        __builtin_prefetch(static_cast<const char*>(p) + 64);
+    };
+    if (k + 16 < count && !_entries[k + 16].actions.empty()) __builtin_prefetch(_entries[k + 16].actions.data());
+    if (const Action* a = first(k + 12)) fetch(a);
+    if (const Action* a = first(k + 8); a && a->next()) fetch(a->next());
+    if (const Action* a = first(k + 4); a && a->next() && a->next()->next()) fetch(a->next()->next());
+    if (k + 4 < count) {
+        const Node* n = _entries[k + 4].target;
+        __builtin_prefetch(n, 1);
+        __builtin_prefetch(&n->_position, 1);
+    }
+}
+
 void ActionManager::update(float dt) {
     _updating = true;
-    // Entries added during the tick start stepping on the next one.
+    // Entries added during the tick start stepping on the next one. A step may add entries, which
+    // moves them: each is found again by its index after every step.
     size_t count = _entries.size();
     for (size_t k = 0; k < count; ++k) {
-        Entry* e = _entries[k];
-        // Entries, their lists and their actions lie all over the heap: ask for the next ones early.
-        if (k + 4 < count) __builtin_prefetch(_entries[k + 4]);
-        if (k + 2 < count && !_entries[k + 2]->actions.empty()) __builtin_prefetch(_entries[k + 2]->actions.data());
-        if (k + 1 < count && !_entries[k + 1]->actions.empty()) __builtin_prefetch(_entries[k + 1]->actions[0]);
-        if (e->paused) continue;
-        for (size_t i = 0; i < e->actions.size(); ++i) {
-            Action* a = e->actions[i];
+        fetchAhead(k, count);
+        if (_entries[k].paused) continue;
+        for (size_t i = 0; i < _entries[k].actions.size(); ++i) {
+            Action* a = _entries[k].actions[i];
             if (!a) continue;
             a->retain();  // the step may remove it
             a->step(dt);
-            if (e->actions[i] == a && a->isDone()) drop(*e, i);
+            if (Entry& e = _entries[k]; e.actions[i] == a && a->isDone()) drop(e, i);
             a->release();
-            if (e->paused) break;
+            if (_entries[k].paused) break;
         }
     }
     _updating = false;
@@ -127,16 +147,21 @@ void ActionManager::sweep() {
     if (_updating || !_holes) return;
     _holes = false;
     std::vector<Node*> toRelease;
-    for (Entry* e : _entries) {
-        std::erase(e->actions, nullptr);
-        if (e->actions.empty()) toRelease.push_back(e->target);
+    size_t kept = 0;
+    for (size_t k = 0; k < _entries.size(); ++k) {
+        Entry& e = _entries[k];
+        std::erase(e.actions, nullptr);
+        if (e.actions.empty()) {
+            toRelease.push_back(e.target);
+            continue;
+        }
+        if (kept != k) {
+            _entries[kept] = std::move(e);
+            _entries[kept].target->_actionEntry = kept;
+        }
+        ++kept;
     }
-    std::erase_if(_entries, [&](Entry* e) {
-        if (!e->actions.empty()) return false;
-        _byTarget.erase(e->target);
-        delete e;
-        return true;
-    });
+    _entries.resize(kept);
     // Last: a release may destroy a node, which calls back into this manager.
     for (Node* n : toRelease) n->release();
 }

@@ -1,6 +1,5 @@
 #pragma once
 // Runs every action of every target each frame. An action retains its target while it runs.
-#include <unordered_map>
 #include <cstddef>
 #include <vector>
 
@@ -9,6 +8,7 @@ namespace engine {
 class Action;
 class Node;
 
+// One per process (the director's): a node keeps the index of its entry here.
 class ActionManager {
 public:
     ~ActionManager();
@@ -34,9 +34,11 @@ private:
     const Entry* find(const Node* target) const;
     void drop(Entry& e, size_t i);
     void sweep();
+    void fetchAhead(size_t k, size_t count) const;
 
-    std::vector<Entry*> _entries;
-    std::unordered_map<const Node*, Entry*> _byTarget;
+    // Side by side, in the order their targets got their first action: a frame walks them in
+    // order instead of chasing a pointer per target.
+    std::vector<Entry> _entries;
     bool _updating = false;
     bool _holes = false;  // some slot was emptied since the last sweep
 };

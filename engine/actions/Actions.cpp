@@ -7,9 +7,6 @@
 #include "scene/Sprite.h"
 
 namespace engine {
-namespace {
-constexpr double kEps = 1e-6;
-}
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -106,13 +103,19 @@ Sequence::Sequence(std::vector<FiniteTimeAction*> actions) : ActionInterval(0) {
         _steps.push_back({a, at, a->getDuration()});
         at += a->getDuration();
     }
+    goTo(0);
 }
 Sequence::~Sequence() {
     for (const Step& s : _steps) s.action->release();
 }
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    _current = 0;
+    goTo(0);
+}
+void Sequence::goTo(size_t i) {
+    _current = i;
+    _at = i < _steps.size() ? _steps[i] : Step{};
+    _next = _at.action;
     _currentStarted = false;
 }
 void Sequence::stop() {
@@ -121,17 +124,16 @@ void Sequence::stop() {
 }
 void Sequence::update(float t) {
     double now = t * static_cast<double>(_duration);
-    while (_current < _steps.size()) {
-        const Step& s = _steps[_current];
+    while (_at.action) {
+        const Step s = _at;
         if (!_currentStarted) {
             s.action->startWithTarget(_target);
             _currentStarted = true;
         }
-        if (now + kEps >= s.start + s.duration || t >= 1.0f) {
+        if (now + kTimeEpsilon >= s.start + s.duration || t >= 1.0f) {
             s.action->update(1);
             s.action->stop();
-            ++_current;
-            _currentStarted = false;
+            goTo(_current + 1);
             if (!_target) return;  // a call-back stopped the whole sequence
             continue;
         }
@@ -162,7 +164,7 @@ void Spawn::update(float t) {
     for (size_t i = 0; i < _actions.size(); ++i) {
         if (_finished[i]) continue;
         double d = _actions[i]->getDuration();
-        if (d <= 0 || now + kEps >= d || t >= 1.0f) {
+        if (d <= 0 || now + kTimeEpsilon >= d || t >= 1.0f) {
             _actions[i]->update(1);
             _actions[i]->stop();
             _finished[i] = true;
@@ -176,6 +178,7 @@ void Spawn::update(float t) {
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
     : ActionInterval(action->getDuration() * times), _inner(action), _times(times) {
     _inner->retain();
+    _next = _inner;
 }
 Repeat::~Repeat() { _inner->release(); }
 void Repeat::startWithTarget(Node* target) {
@@ -193,7 +196,7 @@ void Repeat::update(float t) {
     double now = t * static_cast<double>(_duration);
     while (_done < _times) {
         double end = (_done + 1) * d;
-        if (now + kEps >= end || t >= 1.0f) {
+        if (now + kTimeEpsilon >= end || t >= 1.0f) {
             _inner->update(1);
             _inner->stop();
             if (!_target) return;
@@ -205,7 +208,10 @@ void Repeat::update(float t) {
     }
 }
 
-RepeatForever::RepeatForever(ActionInterval* action) : _inner(action) { _inner->retain(); }
+RepeatForever::RepeatForever(ActionInterval* action) : _inner(action) {
+    _inner->retain();
+    _next = _inner;
+}
 RepeatForever::~RepeatForever() { _inner->release(); }
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -223,7 +229,7 @@ void RepeatForever::step(float dt) {
         _inner->stop();
         _inner->startWithTarget(_target);
         _inner->step(0);
-        if (over > kEps) _inner->step(static_cast<float>(over));
+        if (over > kTimeEpsilon) _inner->step(static_cast<float>(over));
     }
 }
 

@@ -139,8 +139,12 @@ private:
         FiniteTimeAction* action;  // retained
         double start, duration;
     };
+    // Makes step i the current one.
+    void goTo(size_t i);
+
     std::vector<Step> _steps;
     size_t _current = 0;
+    Step _at{};  // a copy of the current step (none past the last): a frame reads no other memory
     bool _currentStarted = false;
 };
 

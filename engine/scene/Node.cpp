@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "actions/Action.h"
 #include "actions/ActionManager.h"
@@ -222,15 +221,10 @@ void Node::scheduleUpdate() {
 }
 void Node::unscheduleUpdate() { Director::getInstance().getScheduler().unscheduleUpdate(this); }
 
-const AffineTransform& Node::worldTransform(const AffineTransform& parentToWorld) {
-    // Bit for bit: cheaper than comparing floats, and a difference only costs a recomputation.
-    _worldChanged = _worldDirty || std::memcmp(&parentToWorld, &_parentToWorld, sizeof(AffineTransform)) != 0;
-    if (_worldChanged) {
-        _world = nodeToParentTransform().then(parentToWorld);
-        _parentToWorld = parentToWorld;
-        _worldDirty = false;
-    }
-    return _world;
+void Node::updateWorld(const AffineTransform& parentToWorld) {
+    _world = nodeToParentTransform().then(parentToWorld);
+    _parentToWorld = parentToWorld;
+    _worldDirty = false;
 }
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
@@ -244,8 +238,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     // Children lie all over the heap: ask for the next ones while this one is drawn (the node's
     // first line, and the start of what a subclass keeps after the node).
     auto ahead = [&](size_t k) {
-        if (k + 4 < _children.size()) {
-            const char* p = reinterpret_cast<const char*>(_children[k + 4]);
+        if (k + 8 < _children.size()) {
+            const char* p = reinterpret_cast<const char*>(_children[k + 8]);
             __builtin_prefetch(p);
             __builtin_prefetch(p + sizeof(Node));
             __builtin_prefetch(p + sizeof(Node) + 64);

@@ -1,6 +1,7 @@
 #pragma once
 // The node tree: position, anchor, scale, rotation, z-order, tag, visibility and children,
 // plus the per-node hooks into the scheduler and the action manager.
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ class Touch;
 constexpr unsigned kRepeatForever = 0xfffffffeu;
 
 class Node : public Ref {
+    friend class ActionManager;
+
 public:
     static Node* create() { return makeAutoreleased<Node>(); }
     Node() = default;
@@ -146,7 +149,14 @@ protected:
     }
     // The node-to-world transform under `parentToWorld`, worked out again only when the node or
     // what is above it moved since the last visit; `_worldChanged` tells draw() which it was.
-    const AffineTransform& worldTransform(const AffineTransform& parentToWorld);
+    // Inline: every node on screen asks it every frame, and most did not move.
+    const AffineTransform& worldTransform(const AffineTransform& parentToWorld) {
+        // Bit for bit: cheaper than comparing floats, and a difference only costs a recomputation.
+        _worldChanged = _worldDirty || std::memcmp(&parentToWorld, &_parentToWorld, sizeof(AffineTransform)) != 0;
+        if (_worldChanged) updateWorld(parentToWorld);
+        return _world;
+    }
+    void updateWorld(const AffineTransform& parentToWorld);
 
     // Everything a visit reads of a node that did not move lies in its first cache line.
     bool _visible = true;
@@ -154,8 +164,8 @@ protected:
     bool _worldChanged = true;
     mutable bool _transformDirty = true;
     int _zOrder = 0;
-    uint8_t _opacity = 255;
     Color3B _color;
+    uint8_t _opacity = 255;  // right after the colour: the two read as one Color4B
     AffineTransform _parentToWorld;
     std::vector<Node*> _children;  // retained, sorted by z then arrival
     AffineTransform _world;
@@ -169,6 +179,7 @@ protected:
     float _rotationCos = 1, _rotationSin = 0;  // worked out when the rotation is set
     int _tag = -1;
     unsigned _orderOfArrival = 0;
+    size_t _actionEntry = static_cast<size_t>(-1);  // where the action manager keeps this node's actions
     bool _running = false;
     bool _ignoreAnchor = false;
 };

@@ -1,5 +1,7 @@
 #include "scene/Sprite.h"
 
+#include <cstring>
+
 #include "render/Renderer.h"
 #include "services/Texture.h"
 
@@ -42,13 +44,33 @@ void Sprite::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!_texture || _opacity == 0) return;
     Color4B color{_color.r, _color.g, _color.b, _opacity};
-    if (_quadDirty || _worldChanged || !(_quad.bl.color == color)) {
-        float u0 = _flipX ? 1.f : 0.f, u1 = _flipX ? 0.f : 1.f;
-        float v0 = _flipY ? 1.f : 0.f, v1 = _flipY ? 0.f : 1.f;
-        makeQuad(_quad, nodeToWorld, _contentSize.width, _contentSize.height, u0, v0, u1, v1, color);
-        _quadDirty = false;
-    }
+    if (_quadDirty || std::memcmp(&_quad.bl.color, &color, sizeof color) != 0)
+        remakeQuad(nodeToWorld, color);
+    else if (_worldChanged)
+        placeCorners(nodeToWorld);
     renderer.drawQuads(_texture, &_quad, 1, _blend);
+}
+
+void Sprite::remakeQuad(const AffineTransform& nodeToWorld, Color4B color) {
+    float u0 = _flipX ? 1.f : 0.f, u1 = _flipX ? 0.f : 1.f;
+    float v0 = _flipY ? 1.f : 0.f, v1 = _flipY ? 0.f : 1.f;
+    makeQuad(_quad, nodeToWorld, _contentSize.width, _contentSize.height, u0, v0, u1, v1, color);
+    _quadDirty = false;
+}
+
+// Only the corners move: (0, 0), (w, 0), (0, h) and (w, h) through `t`, leaving out the products
+// with 0, which add nothing to a finite transform.
+void Sprite::placeCorners(const AffineTransform& t) {
+    float aw = t.a * _contentSize.width, bw = t.b * _contentSize.width;
+    float ch = t.c * _contentSize.height, dh = t.d * _contentSize.height;
+    _quad.bl.x = t.tx;
+    _quad.bl.y = t.ty;
+    _quad.br.x = aw + t.tx;
+    _quad.br.y = bw + t.ty;
+    _quad.tl.x = ch + t.tx;
+    _quad.tl.y = dh + t.ty;
+    _quad.tr.x = aw + ch + t.tx;
+    _quad.tr.y = bw + dh + t.ty;
 }
 
 }  // namespace engine

@@ -41,6 +41,9 @@ public:
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) final;
 
 protected:
+    void remakeQuad(const AffineTransform& nodeToWorld, Color4B color);
+    void placeCorners(const AffineTransform& t);
+
     Texture* _texture = nullptr;  // retained
     BlendFunc _blend = BlendFunc::alpha();
     bool _flipX = false, _flipY = false;
