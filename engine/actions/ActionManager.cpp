@@ -99,34 +99,12 @@ void ActionManager::resumeTarget(const Node* target) {
     if (Entry* e = find(target)) e->paused = false;
 }
 
-// The targets' actions lie all over the heap: ask for the ones a few entries on while these step,
-// following each action to what its step reads next.
-void ActionManager::fetchAhead(size_t k, size_t count) const {
-    auto first = [&](size_t j) -> const Action* {
-        return j < count && !_entries[j].actions.empty() ? _entries[j].actions[0] : nullptr;
-    };
-    auto fetch = [](const void* p) {
-        __builtin_prefetch(p);
-        __builtin_prefetch(static_cast<const char*>(p) + 64);
-    };
-    if (k + 16 < count && !_entries[k + 16].actions.empty()) __builtin_prefetch(_entries[k + 16].actions.data());
-    if (const Action* a = first(k + 12)) fetch(a);
-    if (const Action* a = first(k + 8); a && a->next()) fetch(a->next());
-    if (const Action* a = first(k + 4); a && a->next() && a->next()->next()) fetch(a->next()->next());
-    if (k + 4 < count) {
-        const Node* n = _entries[k + 4].target;
-        __builtin_prefetch(n, 1);
-        __builtin_prefetch(&n->_position, 1);
-    }
-}
-
 void ActionManager::update(float dt) {
     _updating = true;
     // Entries added during the tick start stepping on the next one. A step may add entries, which
     // moves them: each is found again by its index after every step.
     size_t count = _entries.size();
     for (size_t k = 0; k < count; ++k) {
-        fetchAhead(k, count);
         if (_entries[k].paused) continue;
         for (size_t i = 0; i < _entries[k].actions.size(); ++i) {
             Action* a = _entries[k].actions[i];

@@ -34,7 +34,6 @@ private:
     const Entry* find(const Node* target) const;
     void drop(Entry& e, size_t i);
     void sweep();
-    void fetchAhead(size_t k, size_t count) const;
 
     // Side by side, in the order their targets got their first action: a frame walks them in
     // order instead of chasing a pointer per target.

@@ -115,7 +115,6 @@ void Sequence::startWithTarget(Node* target) {
 void Sequence::goTo(size_t i) {
     _current = i;
     _at = i < _steps.size() ? _steps[i] : Step{};
-    _next = _at.action;
     _currentStarted = false;
 }
 void Sequence::stop() {
@@ -124,6 +123,14 @@ void Sequence::stop() {
 }
 void Sequence::update(float t) {
     double now = t * static_cast<double>(_duration);
+    // Most frames stay inside the running step: no more than that to work out.
+    if (_currentStarted && _at.action && now + kTimeEpsilon < _at.start + _at.duration && t < 1.0f) {
+        _at.action->update(static_cast<float>((now - _at.start) / _at.duration));
+        return;
+    }
+    advance(t, now);
+}
+void Sequence::advance(float t, double now) {
     while (_at.action) {
         const Step s = _at;
         if (!_currentStarted) {
@@ -178,7 +185,6 @@ void Spawn::update(float t) {
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
     : ActionInterval(action->getDuration() * times), _inner(action), _times(times) {
     _inner->retain();
-    _next = _inner;
 }
 Repeat::~Repeat() { _inner->release(); }
 void Repeat::startWithTarget(Node* target) {
@@ -208,10 +214,7 @@ void Repeat::update(float t) {
     }
 }
 
-RepeatForever::RepeatForever(ActionInterval* action) : _inner(action) {
-    _inner->retain();
-    _next = _inner;
-}
+RepeatForever::RepeatForever(ActionInterval* action) : _inner(action) { _inner->retain(); }
 RepeatForever::~RepeatForever() { _inner->release(); }
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);

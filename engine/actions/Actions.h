@@ -141,6 +141,8 @@ private:
     };
     // Makes step i the current one.
     void goTo(size_t i);
+    // Starts, ends and moves between steps up to `now`.
+    void advance(float t, double now);
 
     std::vector<Step> _steps;
     size_t _current = 0;
