@@ -18,6 +18,12 @@ public:
     virtual void step(float dt) = 0;
     virtual void update(float t) = 0;
     virtual bool isDone() const = 0;
+    // A step, then whether that ended the action: the manager's one call a frame. (isDone() has no
+    // side effects, so asking it right away is the same as asking it afterwards.)
+    virtual bool stepDone(float dt) {
+        step(dt);
+        return isDone();
+    }
     Node* getTarget() const { return _target; }
     int getTag() const { return _tag; }
     void setTag(int tag) { _tag = tag; }
@@ -51,6 +57,10 @@ public:
         update(static_cast<float>(t > 0.0 ? t : 0.0));
     }
     bool isDone() const final { return !_firstTick && _elapsed + kTimeEpsilon >= _duration; }
+    bool stepDone(float dt) final {
+        step(dt);
+        return isDone();
+    }
     double getElapsed() const { return _elapsed; }
 
 protected:

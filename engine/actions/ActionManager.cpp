@@ -105,13 +105,20 @@ void ActionManager::update(float dt) {
     // moves them: each is found again by its index after every step.
     size_t count = _entries.size();
     for (size_t k = 0; k < count; ++k) {
+        // The actions lie all over the heap: ask for those a few entries on while these step.
+        if (k + 8 < count && !_entries[k + 8].actions.empty()) __builtin_prefetch(_entries[k + 8].actions.data());
+        if (k + 4 < count && !_entries[k + 4].actions.empty()) {
+            const char* a = reinterpret_cast<const char*>(_entries[k + 4].actions[0]);
+            __builtin_prefetch(a);
+            __builtin_prefetch(a + 64);
+        }
         if (_entries[k].paused) continue;
         for (size_t i = 0; i < _entries[k].actions.size(); ++i) {
             Action* a = _entries[k].actions[i];
             if (!a) continue;
             a->retain();  // the step may remove it
-            a->step(dt);
-            if (Entry& e = _entries[k]; e.actions[i] == a && a->isDone()) drop(e, i);
+            bool done = a->stepDone(dt);
+            if (Entry& e = _entries[k]; done && e.actions[i] == a) drop(e, i);
             a->release();
             if (_entries[k].paused) break;
         }

@@ -128,9 +128,9 @@ void Sequence::update(float t) {
         _at.action->update(static_cast<float>((now - _at.start) / _at.duration));
         return;
     }
-    advance(t, now);
+    runSteps(t, now);
 }
-void Sequence::advance(float t, double now) {
+void Sequence::runSteps(float t, double now) {
     while (_at.action) {
         const Step s = _at;
         if (!_currentStarted) {
@@ -234,6 +234,11 @@ void RepeatForever::step(float dt) {
         _inner->step(0);
         if (over > kTimeEpsilon) _inner->step(static_cast<float>(over));
     }
+}
+
+bool RepeatForever::stepDone(float dt) {
+    RepeatForever::step(dt);
+    return false;
 }
 
 void CallFunc::update(float) {

@@ -142,7 +142,7 @@ private:
     // Makes step i the current one.
     void goTo(size_t i);
     // Starts, ends and moves between steps up to `now`.
-    void advance(float t, double now);
+    void runSteps(float t, double now);
 
     std::vector<Step> _steps;
     size_t _current = 0;
@@ -192,6 +192,7 @@ public:
     void step(float dt) override;
     void update(float) override {}
     bool isDone() const override { return false; }
+    bool stepDone(float dt) final;
 
 private:
     ActionInterval* _inner;
