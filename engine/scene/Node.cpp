@@ -222,7 +222,11 @@ void Node::scheduleUpdate() {
 void Node::unscheduleUpdate() { Director::getInstance().getScheduler().unscheduleUpdate(this); }
 
 void Node::updateWorld(const AffineTransform& parentToWorld) {
-    _world = nodeToParentTransform().then(parentToWorld);
+    // Under a parent that neither moves, turns nor scales (a scene, a full-screen layer) the
+    // product would only give the node's own transform again.
+    const AffineTransform& p = parentToWorld;
+    bool still = p.a == 1 && p.b == 0 && p.c == 0 && p.d == 1 && p.tx == 0 && p.ty == 0;
+    _world = still ? nodeToParentTransform() : nodeToParentTransform().then(parentToWorld);
     _parentToWorld = parentToWorld;
     _worldDirty = false;
 }
