@@ -150,3 +150,53 @@ TEST_F(ActionTest, FadeInAndFrameAnimation) {
 }
 
 }  // namespace
+
+namespace {
+
+// The manager keeps its targets side by side and moves them when targets come and go: every node's
+// actions must still be found, stepped once a frame, in the order their targets got them.
+TEST_F(ActionTest, TargetsComingAndGoingMidFrameKeepEveryOthersActionsAndTheirOrder) {
+    std::vector<int> order;
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 40; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        nodes.push_back(n);
+        n->runAction(RepeatForever::create(Sequence::create(
+            DelayTime::create(1.0f / 60), CallFunc::create([&order, i] { order.push_back(i); }))));
+    }
+    // The first node's call-back gives 200 new nodes an action in the middle of the frame (the
+    // entries move under the manager's feet); they start stepping on the next one.
+    std::vector<Node*> late;
+    nodes[0]->runAction(CallFunc::create([&] {
+        for (int i = 0; i < 200; ++i) {
+            Node* n = Node::create();
+            scene->addChild(n);
+            late.push_back(n);
+            n->runAction(MoveBy::create(1, Vec2(60, 0)));
+        }
+    }));
+    step(3);
+    ASSERT_EQ(order.size(), 40u * 2);  // the delay holds each first call for a frame
+    for (size_t k = 0; k < order.size(); ++k) EXPECT_EQ(order[k], static_cast<int>(k % 40));
+    EXPECT_NEAR(late.back()->getPositionX(), 1, 1e-3);  // two steps: time 0, then 1/60 s
+
+    // Every other early node leaves: those after them move down, and are still found by tag.
+    for (int i = 0; i < 40; i += 2) nodes[i]->removeFromParent();
+    for (int i = 1; i < 40; i += 2) {
+        ASSERT_NE(nodes[i]->getActionByTag(-1), nullptr);
+        nodes[i]->getActionByTag(-1)->setTag(i);
+        EXPECT_EQ(nodes[i]->numberOfRunningActions(), 1u);
+    }
+    order.clear();
+    step();
+    ASSERT_EQ(order.size(), 20u);
+    for (size_t k = 0; k < order.size(); ++k) EXPECT_EQ(order[k], static_cast<int>(2 * k + 1));
+    for (int i = 1; i < 40; i += 2) nodes[i]->stopActionByTag(i);
+    EXPECT_EQ(Director::getInstance().getActionManager().actionCount(), 200u);
+    step(60);  // the moves end and their targets leave the manager
+    EXPECT_EQ(Director::getInstance().getActionManager().actionCount(), 0u);
+    EXPECT_NEAR(late.front()->getPositionX(), 60, 1e-3);
+}
+
+}  // namespace
