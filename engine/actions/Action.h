@@ -27,9 +27,13 @@ public:
     Node* getTarget() const { return _target; }
     int getTag() const { return _tag; }
     void setTag(int tag) { _tag = tag; }
+    // The action a step of this one goes on to (a composite's running part), or null: the manager
+    // asks for it from memory ahead of the step.
+    const Action* next() const { return _next; }
 
 protected:
     Node* _target = nullptr;
+    const Action* _next = nullptr;
     int _tag = -1;
 };
 

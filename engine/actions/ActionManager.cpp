@@ -100,18 +100,21 @@ void ActionManager::resumeTarget(const Node* target) {
 }
 
 void ActionManager::update(float dt) {
+    auto fetch = [](const Action* a) {
+        __builtin_prefetch(a);
+        __builtin_prefetch(reinterpret_cast<const char*>(a) + 64);
+    };
     _updating = true;
     // Entries added during the tick start stepping on the next one. A step may add entries, which
     // moves them: each is found again by its index after every step.
     size_t count = _entries.size();
     for (size_t k = 0; k < count; ++k) {
-        // The actions lie all over the heap: ask for those a few entries on while these step.
+        // The actions lie all over the heap: ask for those a few entries on while these step, and
+        // then for the ones they go on to (two lines each: an object may start anywhere in its first).
         if (k + 8 < count && !_entries[k + 8].actions.empty()) __builtin_prefetch(_entries[k + 8].actions.data());
-        if (k + 4 < count && !_entries[k + 4].actions.empty()) {
-            const char* a = reinterpret_cast<const char*>(_entries[k + 4].actions[0]);
-            __builtin_prefetch(a);
-            __builtin_prefetch(a + 64);
-        }
+        if (k + 4 < count && !_entries[k + 4].actions.empty()) fetch(_entries[k + 4].actions[0]);
+        if (k + 2 < count && !_entries[k + 2].actions.empty())
+            if (const Action* a = _entries[k + 2].actions[0]; a && a->next()) fetch(a->next());
         if (_entries[k].paused) continue;
         for (size_t i = 0; i < _entries[k].actions.size(); ++i) {
             Action* a = _entries[k].actions[i];

@@ -115,6 +115,7 @@ void Sequence::startWithTarget(Node* target) {
 void Sequence::goTo(size_t i) {
     _current = i;
     _at = i < _steps.size() ? _steps[i] : Step{};
+    _next = _at.action;
     _currentStarted = false;
 }
 void Sequence::stop() {
@@ -185,6 +186,7 @@ void Spawn::update(float t) {
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
     : ActionInterval(action->getDuration() * times), _inner(action), _times(times) {
     _inner->retain();
+    _next = _inner;
 }
 Repeat::~Repeat() { _inner->release(); }
 void Repeat::startWithTarget(Node* target) {
@@ -214,7 +216,10 @@ void Repeat::update(float t) {
     }
 }
 
-RepeatForever::RepeatForever(ActionInterval* action) : _inner(action) { _inner->retain(); }
+RepeatForever::RepeatForever(ActionInterval* action) : _inner(action) {
+    _inner->retain();
+    _next = _inner;
+}
 RepeatForever::~RepeatForever() { _inner->release(); }
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);

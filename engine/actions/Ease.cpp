@@ -10,7 +10,10 @@ constexpr float kTwoPi = 6.28318530717958647692f;
 float safePeriod(float p, float fallback) { return p == 0 ? fallback : p; }
 }  // namespace
 
-ActionEase::ActionEase(ActionInterval* inner) : ActionInterval(inner->getDuration()), _inner(inner) { _inner->retain(); }
+ActionEase::ActionEase(ActionInterval* inner) : ActionInterval(inner->getDuration()), _inner(inner) {
+    _inner->retain();
+    _next = _inner;
+}
 ActionEase::~ActionEase() { _inner->release(); }
 void ActionEase::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
