@@ -505,12 +505,19 @@ void GlRenderer::drawPoints(Texture* texture, const PointSprite* points, size_t 
 
 bool GlRenderer::pointsFit(const PointSprite* points, size_t count) const {
     const Surface& s = _surfaces.back();
-    float sx = s.units.width > 0 ? static_cast<float>(s.width) / s.units.width : 1;
-    float sy = s.units.height > 0 ? static_cast<float>(s.height) / s.units.height : 1;
+    float w = s.units.width > 0 ? s.units.width : 1, h = s.units.height > 0 ? s.units.height : 1;
+    float pixels = std::max(static_cast<float>(s.width) / w, static_cast<float>(s.height) / h);
     // The square around a turned particle is at most its diagonal wide (the shader's margin: 1).
-    float largest = (_largestPoint - 1) / (std::max(sx, sy) * std::sqrt(2.0f));
-    for (size_t i = 0; i < count; ++i)
-        if (!(points[i].size <= largest)) return false;
+    float largest = (_largestPoint - 1) / (pixels * std::sqrt(2.0f));
+    for (size_t i = 0; i < count; ++i) {
+        const PointSprite& p = points[i];
+        if (!(p.size <= largest)) return false;
+        // GL drops a point whose centre is off the surface, however much of it would show.
+        float reach = p.size * 0.7072f;
+        bool centreIn = p.x >= 0 && p.x <= w && p.y >= 0 && p.y <= h;
+        bool shows = p.x > -reach && p.x < w + reach && p.y > -reach && p.y < h + reach;
+        if (shows && !centreIn) return false;
+    }
     return true;
 }
 

@@ -42,8 +42,8 @@ public:
     void beginFrame(Size window) override;
     void endFrame() override;
     void drawQuads(Texture* texture, const Quad* quads, size_t count, BlendFunc blend) override;
-    // Each as one point where the GPU's points are large enough and the particles need a draw of
-    // their own anyway; else as quads, so they never cost a draw call more than quads would.
+    // Each as one point where points show them whole and the particles need a draw of their own
+    // anyway; else as quads, so they never cost a draw call more than quads would.
     void drawPoints(Texture* texture, const PointSprite* points, size_t count, BlendFunc blend) override;
     void beginTarget(Texture* target, bool clear, Color4F clearColor) override;
     void endTarget() override;
@@ -100,7 +100,8 @@ private:
     void pointsToQuads();
     void appendQuad(const Quad& q, const Source& from);
     void use(Shader& shader);
-    // The pixel size of `count` points' squares fits this GPU's points.
+    // Whether `count` points show as they should: each no larger than this GPU's points, and none
+    // partly on the surface with its centre off it.
     bool pointsFit(const PointSprite* points, size_t count) const;
 
     bool prepareTexture(Texture* texture);

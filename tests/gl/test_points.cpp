@@ -115,17 +115,28 @@ TEST_F(GlPoints, ATurnedColouredParticleAsAPointMatchesItsQuad) {
     }
 }
 
-TEST_F(GlPoints, AParticleTooBigForTheGpusPointsIsDrawnAsAQuad) {
-    Texture* texture = quarters();
-    float size = gl().largestPoint() + 8;  // wider than any point even upright
-    layout(Size(kSize, kSize), kSize, kSize);
-    std::vector<PointSprite> points = {{64, 64, 20, radians(30), {255, 255, 255, 255}},
-                                       {64, 64, size, radians(10), {255, 255, 255, 255}}};
-    std::vector<Color4B> quads = shot(texture, points, BlendFunc::alpha(), true);
-    std::vector<Color4B> asPoints = shot(texture, points, BlendFunc::alpha(), false);
-    EXPECT_EQ(gl().lastFrame().points, 0u);
-    EXPECT_EQ(gl().lastFrame().quads, 2u);
-    EXPECT_EQ(differing(asPoints, quads), 0u);
+TEST_F(GlPoints, ParticlesPointsCannotShowWholeAreDrawnAsQuads) {
+    struct Case {
+        const char* name;
+        PointSprite odd;  // drawn after one particle that points show well
+    };
+    const Case cases[] = {
+        {"too big for the GPU's points", {64, 64, 0, 0.17f, {255, 255, 255, 255}}},
+        {"centre just off the screen's left edge", {-3, 64, 24, 0.5f, {255, 255, 255, 255}}},
+        {"centre just above the screen", {64, 131, 24, 0.2f, {255, 255, 255, 255}}},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.name);
+        Texture* texture = quarters();
+        if (c.odd.size == 0) c.odd.size = gl().largestPoint() + 8;  // wider than any point even upright
+        std::vector<PointSprite> points = {{64, 64, 20, 0.52f, {255, 255, 255, 255}}, c.odd};
+        std::vector<Color4B> quads = shot(texture, points, BlendFunc::alpha(), true);
+        std::vector<Color4B> asPoints = shot(texture, points, BlendFunc::alpha(), false);
+        EXPECT_EQ(gl().lastFrame().points, 0u);
+        EXPECT_EQ(gl().lastFrame().quads, 2u);
+        EXPECT_EQ(differing(asPoints, quads), 0u);
+        TextureCache::instance().removeAll();
+    }
 }
 
 TEST_F(GlPoints, ParticlesTakeNoDrawCallMoreThanQuadsWould) {
