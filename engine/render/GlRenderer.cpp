@@ -586,7 +586,8 @@ void GlRenderer::applySurface() {
     for (Shader* shader : {&_pointShader, &_quadShader}) {
         gl.UseProgram(shader->program);
         gl.Uniform4f(shader->xform, 2.0f / uw, 2.0f / uh, -1.0f, -1.0f);
-        if (shader->pixels >= 0) gl.Uniform2f(shader->pixels, static_cast<float>(s.width) / uw, static_cast<float>(s.height) / uh);
+        if (shader->pixels >= 0)
+            gl.Uniform2f(shader->pixels, static_cast<float>(s.width) / uw, static_cast<float>(s.height) / uh);
     }
     _shader = &_quadShader;
     applyScissor();

@@ -156,8 +156,9 @@ TEST_F(GlPoints, ParticlesTakeNoDrawCallMoreThanQuadsWould) {
         Scene* scene = Scene::create();
         for (int i = 0; i < 3; ++i) {
             if (i == 1) {
-                auto* spots = new Spots(texture, {{30, 30, 10, 0.3f, {255, 255, 255, 255}}, {60, 60, 10, 0.5f, {255, 255, 255, 255}}},
-                                        c.blend, false);
+                std::vector<PointSprite> two = {{30, 30, 10, 0.3f, {255, 255, 255, 255}},
+                                                {60, 60, 10, 0.5f, {255, 255, 255, 255}}};
+                auto* spots = new Spots(texture, two, c.blend, false);
                 spots->autorelease();
                 scene->addChild(spots);
                 continue;

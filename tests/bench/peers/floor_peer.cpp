@@ -45,7 +45,8 @@ const char* kPlainFragment =
     "precision mediump float; uniform sampler2D u_tex; varying vec2 v_uv; varying vec4 v_color;"
     "void main() { gl_FragColor = texture2D(u_tex, v_uv) * v_color; }";
 const char* kEmptyVertex =
-    "attribute vec2 a_pos; uniform vec4 u_xform; void main() { gl_Position = vec4(a_pos * u_xform.xy + u_xform.zw, 0.0, 1.0); }";
+    "attribute vec2 a_pos; uniform vec4 u_xform;"
+    "void main() { gl_Position = vec4(a_pos * u_xform.xy + u_xform.zw, 0.0, 1.0); }";
 const char* kEmptyFragment = "precision mediump float; void main() { gl_FragColor = vec4(0.1); }";
 // a_uv carries the particle's size and turn; the point is the square around the turned particle.
 const char* kPointVertex =
