@@ -91,6 +91,8 @@ static_assert(sizeof(PointSprite) == sizeof(Vertex) && offsetof(PointSprite, siz
 // Desktop GL leaves these off; OpenGL ES and WebGL have them always on (and refuse the names).
 constexpr GLenum kProgramPointSize = 0x8642, kPointSprite = 0x8861;
 
+constexpr Color4B kOpaqueWhite{255, 255, 255, 255};
+
 // One index buffer serves every batch; longer runs are drawn in pieces of this many quads.
 constexpr size_t kMaxQuads = 8192;
 
@@ -118,6 +120,29 @@ varying vec2 v_uv;
 varying vec4 v_color;
 void main() {
     gl_FragColor = texture2D(u_tex, v_uv) * v_color;
+}
+)";
+
+// Quads all in opaque white, as most sprites are: no colour to carry to each pixel.
+const char* kUntintedVertexShader = R"(
+attribute vec2 a_pos;
+attribute vec2 a_uv;
+uniform vec4 u_xform;
+varying vec2 v_uv;
+void main() {
+    gl_Position = vec4(a_pos * u_xform.xy + u_xform.zw, 0.0, 1.0);
+    v_uv = a_uv;
+}
+)";
+
+const char* kUntintedFragmentShader = R"(
+#ifdef GL_ES
+precision mediump float;
+#endif
+uniform sampler2D u_tex;
+varying vec2 v_uv;
+void main() {
+    gl_FragColor = texture2D(u_tex, v_uv);
 }
 )";
 
@@ -197,6 +222,7 @@ struct GlRenderer::Batch {
     // from frame to frame.
     std::vector<Vertex> vertices;
     std::vector<PointSprite> points;
+    bool tinted = false;  // some vertex is not opaque white
     size_t quads() const { return vertices.size() / 4; }
     size_t pending() const { return quads() + points.size(); }
 };
@@ -212,6 +238,7 @@ GlRenderer::~GlRenderer() {
     _gl->DeleteTextures(1, &_white);
     _gl->DeleteProgram(_quadShader.program);
     _gl->DeleteProgram(_pointShader.program);
+    _gl->DeleteProgram(_untintedShader.program);
 }
 
 bool GlRenderer::link(const char* version, const char* vertexText, const char* fragmentText,
@@ -283,6 +310,7 @@ bool GlRenderer::init(ProcLoader loader, std::string& error) {
     // Desktop GLSL has gl_PointCoord from 1.20 on; without a version line a shader is 1.10.
     const char* pointsVersion = desktop ? "#version 120\n" : "";
     if (!link("", kVertexShader, kFragmentShader, "a_uv", _quadShader, error) ||
+        !link("", kUntintedVertexShader, kUntintedFragmentShader, "a_uv", _untintedShader, error) ||
         !link(pointsVersion, kPointVertexShader, kPointFragmentShader, "a_shape", _pointShader, error))
         return false;
     gl.UseProgram(_quadShader.program);
@@ -367,13 +395,17 @@ bool GlRenderer::init(ProcLoader loader, std::string& error) {
 void GlRenderer::warmUp() {
     auto* target = new Texture(Texture::Source::RenderTarget, "warm-up", 4, 4);
     Quad q{};          // all corners at the origin, transparent
-    PointSprite p{};  // likewise
+    Quad white{};      // all corners at the origin, untinted
+    for (Vertex* v : {&white.bl, &white.br, &white.tl, &white.tr}) v->color = kOpaqueWhite;
+    PointSprite p{};  // at the origin, transparent
     const BlendFunc blends[] = {BlendFunc::alpha(), BlendFunc::additive()};
     beginFrame(_window);
     for (bool intoTarget : {false, true}) {
         if (intoTarget) beginTarget(target, true, {});
         for (BlendFunc b : blends) {
             drawQuads(nullptr, &q, 1, b);
+            flush();
+            drawQuads(nullptr, &white, 1, b);
             flush();
             drawPoints(nullptr, &p, 1, b);
             flush();
@@ -532,11 +564,13 @@ void GlRenderer::pointsToQuads() {
 }
 
 void GlRenderer::appendQuad(const Quad& q, const Source& from) {
+    Batch& b = *_batch;
     for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) {
-        _batch->vertices.push_back(*v);
-        Vertex& out = _batch->vertices.back();
+        b.vertices.push_back(*v);
+        Vertex& out = b.vertices.back();
         out.u = from.u0 + v->u * from.du;
         out.v = from.v0 + v->v * from.dv;
+        b.tinted |= !(v->color == kOpaqueWhite);
     }
 }
 
@@ -566,7 +600,7 @@ void GlRenderer::flush() {
         gl.DrawArrays(GL_POINTS, 0, static_cast<GLsizei>(b.points.size()));
         _current.points += static_cast<unsigned>(b.points.size());
     } else {
-        use(_quadShader);
+        use(b.tinted ? _quadShader : _untintedShader);
         gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(b.vertices.size() * sizeof(Vertex)),
                          b.vertices.data());
         gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quads() * 6), GL_UNSIGNED_SHORT, nullptr);
@@ -575,6 +609,7 @@ void GlRenderer::flush() {
     _current.quads += static_cast<unsigned>(b.pending());
     b.vertices.clear();
     b.points.clear();
+    b.tinted = false;
 }
 
 void GlRenderer::applySurface() {
@@ -583,7 +618,7 @@ void GlRenderer::applySurface() {
     gl.BindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
     gl.Viewport(0, 0, s.width, s.height);
     float uw = s.units.width > 0 ? s.units.width : 1, uh = s.units.height > 0 ? s.units.height : 1;
-    for (Shader* shader : {&_pointShader, &_quadShader}) {
+    for (Shader* shader : {&_pointShader, &_untintedShader, &_quadShader}) {
         gl.UseProgram(shader->program);
         gl.Uniform4f(shader->xform, 2.0f / uw, 2.0f / uh, -1.0f, -1.0f);
         if (shader->pixels >= 0)

@@ -141,7 +141,7 @@ private:
     static constexpr int kVertexBuffers = 8;
     uint32_t _vbos[kVertexBuffers] = {};
     int _nextVbo = 0;
-    Shader _quadShader, _pointShader;
+    Shader _quadShader, _untintedShader, _pointShader;
     Shader* _shader = nullptr;  // the one in use
     float _largestPoint = 1;    // pixels
     std::vector<Quad> _pointQuads;  // particles too big for points, kept to save an allocation
