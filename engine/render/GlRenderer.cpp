@@ -96,18 +96,24 @@ constexpr Color4B kOpaqueWhite{255, 255, 255, 255};
 // One index buffer serves every batch; longer runs are drawn in pieces of this many quads.
 constexpr size_t kMaxQuads = 8192;
 
-// No #version line: the same text compiles as GLSL ES 1.00 and as desktop GLSL 1.10.
+// No #version line: the same text compiles as GLSL ES 1.00 and as desktop GLSL 1.10. Built with
+// TINTED defined for quads that carry a colour; without it for quads all in opaque white, as most
+// sprites are, so the driver has no colour to carry to each pixel.
 const char* kVertexShader = R"(
 attribute vec2 a_pos;
 attribute vec2 a_uv;
-attribute vec4 a_color;
 uniform vec4 u_xform;
 varying vec2 v_uv;
+#ifdef TINTED
+attribute vec4 a_color;
 varying vec4 v_color;
+#endif
 void main() {
     gl_Position = vec4(a_pos * u_xform.xy + u_xform.zw, 0.0, 1.0);
     v_uv = a_uv;
+#ifdef TINTED
     v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+#endif
 }
 )";
 
@@ -117,32 +123,15 @@ precision mediump float;
 #endif
 uniform sampler2D u_tex;
 varying vec2 v_uv;
+#ifdef TINTED
 varying vec4 v_color;
-void main() {
-    gl_FragColor = texture2D(u_tex, v_uv) * v_color;
-}
-)";
-
-// Quads all in opaque white, as most sprites are: no colour to carry to each pixel.
-const char* kUntintedVertexShader = R"(
-attribute vec2 a_pos;
-attribute vec2 a_uv;
-uniform vec4 u_xform;
-varying vec2 v_uv;
-void main() {
-    gl_Position = vec4(a_pos * u_xform.xy + u_xform.zw, 0.0, 1.0);
-    v_uv = a_uv;
-}
-)";
-
-const char* kUntintedFragmentShader = R"(
-#ifdef GL_ES
-precision mediump float;
 #endif
-uniform sampler2D u_tex;
-varying vec2 v_uv;
 void main() {
+#ifdef TINTED
+    gl_FragColor = texture2D(u_tex, v_uv) * v_color;
+#else
     gl_FragColor = texture2D(u_tex, v_uv);
+#endif
 }
 )";
 
@@ -241,12 +230,12 @@ GlRenderer::~GlRenderer() {
     _gl->DeleteProgram(_untintedShader.program);
 }
 
-bool GlRenderer::link(const char* version, const char* vertexText, const char* fragmentText,
+bool GlRenderer::link(const char* prefix, const char* vertexText, const char* fragmentText,
                       const char* secondAttribute, Shader& out, std::string& error) {
     GlFunctions& gl = *_gl;
     auto compile = [&](GLenum kind, const char* text) -> GLuint {
         GLuint s = gl.CreateShader(kind);
-        const char* parts[] = {version, text};
+        const char* parts[] = {prefix, text};
         gl.ShaderSource(s, 2, parts, nullptr);
         gl.CompileShader(s);
         GLint ok = 0;
@@ -309,8 +298,8 @@ bool GlRenderer::init(ProcLoader loader, std::string& error) {
     bool desktop = version && !std::strstr(version, "OpenGL ES");
     // Desktop GLSL has gl_PointCoord from 1.20 on; without a version line a shader is 1.10.
     const char* pointsVersion = desktop ? "#version 120\n" : "";
-    if (!link("", kVertexShader, kFragmentShader, "a_uv", _quadShader, error) ||
-        !link("", kUntintedVertexShader, kUntintedFragmentShader, "a_uv", _untintedShader, error) ||
+    if (!link("#define TINTED\n", kVertexShader, kFragmentShader, "a_uv", _quadShader, error) ||
+        !link("", kVertexShader, kFragmentShader, "a_uv", _untintedShader, error) ||
         !link(pointsVersion, kPointVertexShader, kPointFragmentShader, "a_shape", _pointShader, error))
         return false;
     gl.UseProgram(_quadShader.program);

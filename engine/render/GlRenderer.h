@@ -88,8 +88,8 @@ private:
         bool operator==(const Source&) const = default;
     };
 
-    // `version` goes first: a #version line, or nothing.
-    bool link(const char* version, const char* vertexText, const char* fragmentText, const char* secondAttribute,
+    // `prefix` goes first: a #version line, a #define, or nothing.
+    bool link(const char* prefix, const char* vertexText, const char* fragmentText, const char* secondAttribute,
               Shader& out, std::string& error);
     // False when there is nothing to draw (a broken picture, or a target drawn into itself).
     bool source(Texture* texture, Source& out);
