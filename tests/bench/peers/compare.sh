@@ -37,8 +37,9 @@ sort -k1,1 -k2,2 -k3,3g "$out" | awk '
     }
     for (i = 1; i <= 2; i++) {
       o = orders[i]
-      printf "%-8s floor (bare GL) %.3f ms (ours %.2fx), shaders doing nothing %.3f ms, particles as points %.3f ms\n", o,
-             med["floor " o], med["ours " o] / med["floor " o], med["floor-empty " o], med["floor-points " o]
+      printf "%-8s floor (bare GL) %.3f ms (ours %.2fx), shaders doing nothing %.3f ms, particles as points %.3f ms,",
+             o, med["floor " o], med["ours " o] / med["floor " o], med["floor-empty " o], med["floor-points " o]
+      printf " the sprites alone %.3f ms\n", med["floor-sprites " o]
     }
     printf "ours shuffled / grouped: %.2fx\n", med["ours shuffled"] / med["ours grouped"]
   }'

@@ -2,7 +2,7 @@
 // particle as a quad, uploaded in one buffer per blend state and drawn in one call each, nothing
 // else done on the CPU. Printed with the plain shader pair (a texture times a colour) and with
 // shaders that do nothing, so what the driver costs per triangle stands apart from what a shader
-// adds; and with the particles as point sprites.
+// adds; with the particles as point sprites; and the sprites alone.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -163,14 +163,16 @@ int main() {
             quad(sprites, s.x, s.y, static_cast<float>(p.w) * s.scale, static_cast<float>(p.h) * s.scale, -s.rotation,
                  opaque);
         }
-        auto frame = [&](GLuint shader, bool pointParticles) {
+        enum class Particles { Quads, Points, None };
+        auto frame = [&](GLuint shader, Particles particles) {
             gl.Clear(GL_COLOR_BUFFER_BIT);
             gl.UseProgram(shader);
             gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             upload(buffers[0], sprites);
             quads(sprites.size());
+            if (particles == Particles::None) return;
             gl.BlendFunc(GL_ONE, GL_ONE);
-            if (pointParticles) {
+            if (particles == Particles::Points) {
                 gl.UseProgram(points);
                 upload(buffers[1], dots);
                 gl.DrawArrays(GL_POINTS, 0, static_cast<GLsizei>(dots.size()));
@@ -180,9 +182,10 @@ int main() {
             }
         };
         auto finish = [] { gl.Finish(); };
-        peer::measure("floor", grouped, [&] { frame(plain, false); }, finish);
-        peer::measure("floor-empty", grouped, [&] { frame(empty, false); }, finish);
-        peer::measure("floor-points", grouped, [&] { frame(plain, true); }, finish);
+        peer::measure("floor", grouped, [&] { frame(plain, Particles::Quads); }, finish);
+        peer::measure("floor-empty", grouped, [&] { frame(empty, Particles::Quads); }, finish);
+        peer::measure("floor-points", grouped, [&] { frame(plain, Particles::Points); }, finish);
+        peer::measure("floor-sprites", grouped, [&] { frame(plain, Particles::None); }, finish);
     }
     return 0;
 }
