@@ -40,6 +40,7 @@ namespace engine {
     X(PFNGLDELETESHADERPROC, DeleteShader)                       \
     X(PFNGLDELETETEXTURESPROC, DeleteTextures)                   \
     X(PFNGLDISABLEPROC, Disable)                                 \
+    X(PFNGLDRAWARRAYSPROC, DrawArrays)                           \
     X(PFNGLDRAWELEMENTSPROC, DrawElements)                       \
     X(PFNGLENABLEPROC, Enable)                                   \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray) \
@@ -49,11 +50,13 @@ namespace engine {
     X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                 \
     X(PFNGLGENTEXTURESPROC, GenTextures)                         \
     X(PFNGLGETERRORPROC, GetError)                               \
+    X(PFNGLGETFLOATVPROC, GetFloatv)                             \
     X(PFNGLGETINTEGERVPROC, GetIntegerv)                         \
     X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)             \
     X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                       \
     X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)               \
     X(PFNGLGETSHADERIVPROC, GetShaderiv)                         \
+    X(PFNGLGETSTRINGPROC, GetString)                             \
     X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)           \
     X(PFNGLLINKPROGRAMPROC, LinkProgram)                         \
     X(PFNGLPIXELSTOREIPROC, PixelStorei)                         \
@@ -64,6 +67,7 @@ namespace engine {
     X(PFNGLTEXPARAMETERIPROC, TexParameteri)                     \
     X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                     \
     X(PFNGLUNIFORM1IPROC, Uniform1i)                             \
+    X(PFNGLUNIFORM2FPROC, Uniform2f)                             \
     X(PFNGLUNIFORM4FPROC, Uniform4f)                             \
     X(PFNGLUSEPROGRAMPROC, UseProgram)                           \
     X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)         \
@@ -78,22 +82,38 @@ struct GlFunctions {
 namespace {
 
 static_assert(sizeof(Vertex) == 20, "vertices go to the GPU as they are");
+// A point sprite goes through the same attribute slots as a vertex: its size and turn where a
+// vertex has its texture coordinates.
+static_assert(sizeof(PointSprite) == sizeof(Vertex) && offsetof(PointSprite, size) == offsetof(Vertex, u) &&
+                  offsetof(PointSprite, color) == offsetof(Vertex, color),
+              "point sprites go to the GPU as they are");
+
+// Desktop GL leaves these off; OpenGL ES and WebGL have them always on (and refuse the names).
+constexpr GLenum kProgramPointSize = 0x8642, kPointSprite = 0x8861;
+
+constexpr Color4B kOpaqueWhite{255, 255, 255, 255};
 
 // One index buffer serves every batch; longer runs are drawn in pieces of this many quads.
 constexpr size_t kMaxQuads = 8192;
 
-// No #version line: the same text compiles as GLSL ES 1.00 and as desktop GLSL 1.10.
+// No #version line: the same text compiles as GLSL ES 1.00 and as desktop GLSL 1.10. Built with
+// TINTED defined for quads that carry a colour; without it for quads all in opaque white, as most
+// sprites are, so the driver has no colour to carry to each pixel.
 const char* kVertexShader = R"(
 attribute vec2 a_pos;
 attribute vec2 a_uv;
-attribute vec4 a_color;
 uniform vec4 u_xform;
 varying vec2 v_uv;
+#ifdef TINTED
+attribute vec4 a_color;
 varying vec4 v_color;
+#endif
 void main() {
     gl_Position = vec4(a_pos * u_xform.xy + u_xform.zw, 0.0, 1.0);
     v_uv = a_uv;
+#ifdef TINTED
     v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+#endif
 }
 )";
 
@@ -103,9 +123,59 @@ precision mediump float;
 #endif
 uniform sampler2D u_tex;
 varying vec2 v_uv;
+#ifdef TINTED
+varying vec4 v_color;
+#endif
+void main() {
+#ifdef TINTED
+    gl_FragColor = texture2D(u_tex, v_uv) * v_color;
+#else
+    gl_FragColor = texture2D(u_tex, v_uv);
+#endif
+}
+)";
+
+// A particle as one point: the point is the pixel square around the turned particle, and each
+// fragment finds where it falls on the particle's picture (outside it: nothing). u_pixels is the
+// surface's pixels per window unit; v_turn maps the point's own coordinates onto the picture's.
+const char* kPointVertexShader = R"(
+attribute vec2 a_pos;
+attribute vec2 a_shape;
+attribute vec4 a_color;
+uniform vec4 u_xform;
+uniform vec2 u_pixels;
+varying vec4 v_turn;
 varying vec4 v_color;
 void main() {
-    gl_FragColor = texture2D(u_tex, v_uv) * v_color;
+    gl_Position = vec4(a_pos * u_xform.xy + u_xform.zw, 0.0, 1.0);
+    float c = cos(a_shape.y), s = sin(a_shape.y);
+    vec2 box = a_shape.x * (abs(c) + abs(s)) * u_pixels;
+    float side = max(box.x, box.y) + 1.0;
+    gl_PointSize = side;
+    vec2 k = side / (u_pixels * max(a_shape.x, 1e-4));
+    v_turn = vec4(c * k.x, -s * k.x, s * k.y, c * k.y);
+    v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+}
+)";
+
+// Texture coordinates on a whole page want more than mediump's 11 bits where the GPU has them.
+const char* kPointFragmentShader = R"(
+#ifdef GL_ES
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+#endif
+uniform sampler2D u_tex;
+uniform vec4 u_rect;
+varying vec4 v_turn;
+varying vec4 v_color;
+void main() {
+    vec2 p = mat2(v_turn.xy, v_turn.zw) * (gl_PointCoord - 0.5) + 0.5;
+    // Left and top edges in, right and bottom out, as a quad's are.
+    vec2 inside = step(0.0, p) - step(1.0, p);
+    gl_FragColor = texture2D(u_tex, u_rect.xy + p * u_rect.zw) * (v_color * (inside.x * inside.y));
 }
 )";
 
@@ -136,8 +206,14 @@ struct GlRenderer::Batch {
     GLuint texture = 0;
     int page = -1;  // which page `texture` is, if it is one
     GLenum src = GL_ONE, dst = GL_ONE_MINUS_SRC_ALPHA;
-    std::vector<Vertex> vertices;  // capacity for kMaxQuads, kept from frame to frame
+    Source from;                   // the picture's rectangle, which point sprites find in the shader
+    // One or the other: quads' corners, or point sprites. Capacity for kMaxQuads of either, kept
+    // from frame to frame.
+    std::vector<Vertex> vertices;
+    std::vector<PointSprite> points;
+    bool tinted = false;  // some vertex is not opaque white
     size_t quads() const { return vertices.size() / 4; }
+    size_t pending() const { return quads() + points.size(); }
 };
 
 GlRenderer::GlRenderer() : _gl(std::make_unique<GlFunctions>()), _batch(std::make_unique<Batch>()) {}
@@ -149,7 +225,61 @@ GlRenderer::~GlRenderer() {
     _gl->DeleteBuffers(kVertexBuffers, _vbos);
     _gl->DeleteBuffers(1, &_ibo);
     _gl->DeleteTextures(1, &_white);
-    _gl->DeleteProgram(_program);
+    _gl->DeleteProgram(_quadShader.program);
+    _gl->DeleteProgram(_pointShader.program);
+    _gl->DeleteProgram(_untintedShader.program);
+}
+
+bool GlRenderer::link(const char* prefix, const char* vertexText, const char* fragmentText,
+                      const char* secondAttribute, Shader& out, std::string& error) {
+    GlFunctions& gl = *_gl;
+    auto compile = [&](GLenum kind, const char* text) -> GLuint {
+        GLuint s = gl.CreateShader(kind);
+        const char* parts[] = {prefix, text};
+        gl.ShaderSource(s, 2, parts, nullptr);
+        gl.CompileShader(s);
+        GLint ok = 0;
+        gl.GetShaderiv(s, GL_COMPILE_STATUS, &ok);
+        if (!ok) {
+            char info[512] = {};
+            gl.GetShaderInfoLog(s, sizeof info, nullptr, info);
+            error = std::string("a shader does not compile: ") + info;
+            gl.DeleteShader(s);
+            return 0;
+        }
+        return s;
+    };
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexText);
+    GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, fragmentText) : 0;
+    if (!vs || !fs) {
+        if (vs) gl.DeleteShader(vs);
+        return false;
+    }
+    GLuint program = gl.CreateProgram();
+    gl.AttachShader(program, vs);
+    gl.AttachShader(program, fs);
+    gl.BindAttribLocation(program, 0, "a_pos");
+    gl.BindAttribLocation(program, 1, secondAttribute);
+    gl.BindAttribLocation(program, 2, "a_color");
+    gl.LinkProgram(program);
+    gl.DeleteShader(vs);
+    gl.DeleteShader(fs);
+    GLint linked = 0;
+    gl.GetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char info[512] = {};
+        gl.GetProgramInfoLog(program, sizeof info, nullptr, info);
+        error = std::string("the shaders do not link: ") + info;
+        gl.DeleteProgram(program);
+        return false;
+    }
+    out.program = program;
+    out.xform = gl.GetUniformLocation(program, "u_xform");
+    out.pixels = gl.GetUniformLocation(program, "u_pixels");
+    out.rect = gl.GetUniformLocation(program, "u_rect");
+    gl.UseProgram(program);
+    gl.Uniform1i(gl.GetUniformLocation(program, "u_tex"), 0);
+    return true;
 }
 
 bool GlRenderer::init(ProcLoader loader, std::string& error) {
@@ -164,50 +294,23 @@ bool GlRenderer::init(ProcLoader loader, std::string& error) {
         return false;
     }
     GlFunctions& gl = *_gl;
-    auto compile = [&](GLenum kind, const char* text) -> GLuint {
-        GLuint s = gl.CreateShader(kind);
-        gl.ShaderSource(s, 1, &text, nullptr);
-        gl.CompileShader(s);
-        GLint ok = 0;
-        gl.GetShaderiv(s, GL_COMPILE_STATUS, &ok);
-        if (!ok) {
-            char info[512] = {};
-            gl.GetShaderInfoLog(s, sizeof info, nullptr, info);
-            error = std::string("a shader does not compile: ") + info;
-            gl.DeleteShader(s);
-            return 0;
-        }
-        return s;
-    };
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, kFragmentShader) : 0;
-    if (!vs || !fs) {
-        if (vs) gl.DeleteShader(vs);
+    const char* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
+    bool desktop = version && !std::strstr(version, "OpenGL ES");
+    // Desktop GLSL has gl_PointCoord from 1.20 on; without a version line a shader is 1.10.
+    const char* pointsVersion = desktop ? "#version 120\n" : "";
+    if (!link("#define TINTED\n", kVertexShader, kFragmentShader, "a_uv", _quadShader, error) ||
+        !link("", kVertexShader, kFragmentShader, "a_uv", _untintedShader, error) ||
+        !link(pointsVersion, kPointVertexShader, kPointFragmentShader, "a_shape", _pointShader, error))
         return false;
+    gl.UseProgram(_quadShader.program);
+    _shader = &_quadShader;
+    if (desktop) {
+        gl.Enable(kProgramPointSize);
+        gl.Enable(kPointSprite);
     }
-    _program = gl.CreateProgram();
-    gl.AttachShader(_program, vs);
-    gl.AttachShader(_program, fs);
-    gl.BindAttribLocation(_program, 0, "a_pos");
-    gl.BindAttribLocation(_program, 1, "a_uv");
-    gl.BindAttribLocation(_program, 2, "a_color");
-    gl.LinkProgram(_program);
-    gl.DeleteShader(vs);
-    gl.DeleteShader(fs);
-    GLint linked = 0;
-    gl.GetProgramiv(_program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char info[512] = {};
-        gl.GetProgramInfoLog(_program, sizeof info, nullptr, info);
-        error = std::string("the shaders do not link: ") + info;
-        gl.DeleteProgram(_program);
-        _program = 0;
-        return false;
-    }
-    _locXform = gl.GetUniformLocation(_program, "u_xform");
-    _locTex = gl.GetUniformLocation(_program, "u_tex");
-    gl.UseProgram(_program);
-    gl.Uniform1i(_locTex, 0);
+    GLfloat pointSizes[2] = {1, 1};
+    gl.GetFloatv(GL_ALIASED_POINT_SIZE_RANGE, pointSizes);
+    _largestPoint = pointSizes[1];
 
     std::vector<GLushort> indices(kMaxQuads * 6);
     for (size_t q = 0; q < kMaxQuads; ++q) {
@@ -234,6 +337,7 @@ bool GlRenderer::init(ProcLoader loader, std::string& error) {
                       GL_STREAM_DRAW);
     }
     _batch->vertices.reserve(kMaxQuads * 4);
+    _batch->points.reserve(kMaxQuads);
     gl.EnableVertexAttribArray(0);
     gl.EnableVertexAttribArray(1);
     gl.EnableVertexAttribArray(2);
@@ -275,17 +379,24 @@ bool GlRenderer::init(ProcLoader loader, std::string& error) {
 }
 
 // A driver builds its drawing code for each state the first time it is used, which on a software
-// GPU costs milliseconds: draw an invisible quad in each state the game uses, on the screen and
+// GPU costs milliseconds: draw an invisible quad and point in each state the game uses, on the screen and
 // into a picture, before the first frame rather than in the middle of a scene's first one.
 void GlRenderer::warmUp() {
     auto* target = new Texture(Texture::Source::RenderTarget, "warm-up", 4, 4);
-    Quad q{};  // all corners at the origin, transparent
+    Quad q{};          // all corners at the origin, transparent
+    Quad white{};      // all corners at the origin, untinted
+    for (Vertex* v : {&white.bl, &white.br, &white.tl, &white.tr}) v->color = kOpaqueWhite;
+    PointSprite p{};  // at the origin, transparent
     const BlendFunc blends[] = {BlendFunc::alpha(), BlendFunc::additive()};
     beginFrame(_window);
     for (bool intoTarget : {false, true}) {
         if (intoTarget) beginTarget(target, true, {});
         for (BlendFunc b : blends) {
             drawQuads(nullptr, &q, 1, b);
+            flush();
+            drawQuads(nullptr, &white, 1, b);
+            flush();
+            drawPoints(nullptr, &p, 1, b);
             flush();
         }
         if (intoTarget) endTarget();
@@ -331,63 +442,136 @@ void GlRenderer::endFrame() {
     _current = {};
 }
 
-void GlRenderer::drawQuads(Texture* texture, const Quad* quads, size_t count, BlendFunc blend) {
-    if (!_ready || count == 0 || _surfaces.back().dead) return;
-    Batch& b = *_batch;
-    GLenum src = premultipliedSource(blend.src), dst = static_cast<GLenum>(blend.dst);
-    bool sameBlend = b.src == src && b.dst == dst;
-    GLuint tex = _white;
-    int page = -1;
-    // The picture's place in its texture: u' = u0 + u du, v' = v0 + v dv.
-    float u0 = 0, du = 1, v0 = 0, dv = 1;
+bool GlRenderer::source(Texture* texture, Source& out) {
+    out = Source{_white, -1, 0, 0, 1, 1};
     if (texture) {
         for (const Surface& s : _surfaces)
-            if (s.target == texture) return;  // a picture cannot be drawn into itself
-        if (!prepareTexture(texture)) return;
-        tex = texture->backendId;
-        page = texture->backendPage;
-        if (page >= 0) _pages->drawn(static_cast<size_t>(page), _frame);
-        u0 = texture->backendU0;
-        du = texture->backendU1 - texture->backendU0;
-        v0 = texture->backendV0;
-        dv = texture->backendV1 - texture->backendV0;
+            if (s.target == texture) return false;  // a picture cannot be drawn into itself
+        if (!prepareTexture(texture)) return false;
+        out.texture = texture->backendId;
+        out.page = texture->backendPage;
+        if (out.page >= 0) _pages->drawn(static_cast<size_t>(out.page), _frame);
+        out.u0 = texture->backendU0;
+        out.du = texture->backendU1 - texture->backendU0;
+        out.v0 = texture->backendV0;
+        out.dv = texture->backendV1 - texture->backendV0;
         // Render targets keep GL's bottom-up rows; file pictures were uploaded top row first.
         if (texture->getSource() == Texture::Source::RenderTarget) {
-            v0 = 1;
-            dv = -1;
+            out.v0 = 1;
+            out.dv = -1;
         }
-    } else {
-        // Solid colour: the white corner of the page being drawn from, or of the last one drawn.
-        page = b.quads() && b.page >= 0 ? b.page : _lastPage;
-        if (page >= 0 && static_cast<size_t>(page) < _pageTextures.size()) {
-            tex = _pageTextures[static_cast<size_t>(page)];
-            u0 = v0 = TexturePages::whiteCentre() / static_cast<float>(_pages->pageSize());
-            du = dv = 0;
-        } else {
-            page = -1;
-        }
+        return true;
     }
-    if (b.quads() && (b.texture != tex || !sameBlend)) flush();
-    b.texture = tex;
-    b.page = page;
-    if (page >= 0) _lastPage = page;
-    b.src = src;
-    b.dst = dst;
+    // Solid colour: the white corner of the page being drawn from, or of the last one drawn.
+    const Batch& b = *_batch;
+    int page = b.pending() && b.page >= 0 ? b.page : _lastPage;
+    if (page >= 0 && static_cast<size_t>(page) < _pageTextures.size()) {
+        out.texture = _pageTextures[static_cast<size_t>(page)];
+        out.page = page;
+        out.u0 = out.v0 = TexturePages::whiteCentre() / static_cast<float>(_pages->pageSize());
+        out.du = out.dv = 0;
+    }
+    return true;
+}
+
+bool GlRenderer::joinsBatch(const Source& from, BlendFunc blend) const {
+    const Batch& b = *_batch;
+    return b.pending() && b.texture == from.texture && b.src == premultipliedSource(blend.src) &&
+           b.dst == static_cast<GLenum>(blend.dst);
+}
+
+void GlRenderer::startBatch(const Source& from, BlendFunc blend) {
+    Batch& b = *_batch;
+    b.texture = from.texture;
+    b.page = from.page;
+    if (from.page >= 0) _lastPage = from.page;
+    b.src = premultipliedSource(blend.src);
+    b.dst = static_cast<GLenum>(blend.dst);
+    b.from = from;
+}
+
+void GlRenderer::drawQuads(Texture* texture, const Quad* quads, size_t count, BlendFunc blend) {
+    if (!_ready || count == 0 || _surfaces.back().dead) return;
+    Source from;
+    if (!source(texture, from)) return;
+    if (!joinsBatch(from, blend)) flush();
+    else if (!_batch->points.empty()) pointsToQuads();
+    startBatch(from, blend);
     for (size_t i = 0; i < count; ++i) {
-        if (b.quads() == kMaxQuads) flush();
-        const Quad& q = quads[i];
-        for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) {
-            b.vertices.push_back(*v);
-            Vertex& out = b.vertices.back();
-            out.u = u0 + v->u * du;
-            out.v = v0 + v->v * dv;
-        }
+        if (_batch->quads() == kMaxQuads) flush();
+        appendQuad(quads[i], from);
     }
+}
+
+void GlRenderer::drawPoints(Texture* texture, const PointSprite* points, size_t count, BlendFunc blend) {
+    if (!_ready || count == 0 || _surfaces.back().dead) return;
+    Source from;
+    if (!source(texture, from)) return;
+    Batch& b = *_batch;
+    bool joins = joinsBatch(from, blend);
+    // Quads pending with the same picture and blend would have taken these in the same draw.
+    if ((joins && (!b.vertices.empty() || !(b.from == from))) || !pointsFit(points, count)) {
+        _pointQuads.resize(count);
+        for (size_t i = 0; i < count; ++i) makeQuad(_pointQuads[i], points[i]);
+        drawQuads(texture, _pointQuads.data(), count, blend);
+        return;
+    }
+    if (!joins) flush();
+    startBatch(from, blend);
+    for (size_t i = 0; i < count; ++i) {
+        if (b.points.size() == kMaxQuads) flush();
+        b.points.push_back(points[i]);
+    }
+}
+
+bool GlRenderer::pointsFit(const PointSprite* points, size_t count) const {
+    const Surface& s = _surfaces.back();
+    float w = s.units.width > 0 ? s.units.width : 1, h = s.units.height > 0 ? s.units.height : 1;
+    float pixels = std::max(static_cast<float>(s.width) / w, static_cast<float>(s.height) / h);
+    // The square around a turned particle is at most its diagonal wide (the shader's margin: 1).
+    float largest = (_largestPoint - 1) / (pixels * std::sqrt(2.0f));
+    for (size_t i = 0; i < count; ++i) {
+        const PointSprite& p = points[i];
+        if (!(p.size <= largest)) return false;
+        // GL drops a point whose centre is off the surface, however much of it would show.
+        float reach = p.size * 0.7072f;
+        bool centreIn = p.x >= 0 && p.x <= w && p.y >= 0 && p.y <= h;
+        bool shows = p.x > -reach && p.x < w + reach && p.y > -reach && p.y < h + reach;
+        if (shows && !centreIn) return false;
+    }
+    return true;
+}
+
+void GlRenderer::pointsToQuads() {
+    Batch& b = *_batch;
+    Quad q;
+    for (const PointSprite& p : b.points) {
+        makeQuad(q, p);
+        appendQuad(q, b.from);
+    }
+    b.points.clear();
+}
+
+void GlRenderer::appendQuad(const Quad& q, const Source& from) {
+    Batch& b = *_batch;
+    for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) {
+        b.vertices.push_back(*v);
+        Vertex& out = b.vertices.back();
+        out.u = from.u0 + v->u * from.du;
+        out.v = from.v0 + v->v * from.dv;
+        b.tinted |= !(v->color == kOpaqueWhite);
+    }
+}
+
+void GlRenderer::use(Shader& shader) {
+    if (_shader == &shader) return;
+    _gl->UseProgram(shader.program);
+    _shader = &shader;
 }
 
 void GlRenderer::flush() {
     Batch& b = *_batch;
-    if (!_ready || b.vertices.empty()) return;
+    if (!_ready || !b.pending()) return;
     GlFunctions& gl = *_gl;
     gl.BindTexture(GL_TEXTURE_2D, b.texture);
     gl.BlendFunc(b.src, b.dst);
@@ -397,12 +581,24 @@ void GlRenderer::flush() {
     gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                            reinterpret_cast<void*>(offsetof(Vertex, color)));
-    gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(b.vertices.size() * sizeof(Vertex)),
-                     b.vertices.data());
-    gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quads() * 6), GL_UNSIGNED_SHORT, nullptr);
+    if (!b.points.empty()) {
+        use(_pointShader);
+        gl.Uniform4f(_pointShader.rect, b.from.u0, b.from.v0, b.from.du, b.from.dv);
+        gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(b.points.size() * sizeof(PointSprite)),
+                         b.points.data());
+        gl.DrawArrays(GL_POINTS, 0, static_cast<GLsizei>(b.points.size()));
+        _current.points += static_cast<unsigned>(b.points.size());
+    } else {
+        use(b.tinted ? _quadShader : _untintedShader);
+        gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(b.vertices.size() * sizeof(Vertex)),
+                         b.vertices.data());
+        gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quads() * 6), GL_UNSIGNED_SHORT, nullptr);
+    }
     ++_current.drawCalls;
-    _current.quads += static_cast<unsigned>(b.quads());
+    _current.quads += static_cast<unsigned>(b.pending());
     b.vertices.clear();
+    b.points.clear();
+    b.tinted = false;
 }
 
 void GlRenderer::applySurface() {
@@ -411,7 +607,13 @@ void GlRenderer::applySurface() {
     gl.BindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
     gl.Viewport(0, 0, s.width, s.height);
     float uw = s.units.width > 0 ? s.units.width : 1, uh = s.units.height > 0 ? s.units.height : 1;
-    gl.Uniform4f(_locXform, 2.0f / uw, 2.0f / uh, -1.0f, -1.0f);
+    for (Shader* shader : {&_pointShader, &_untintedShader, &_quadShader}) {
+        gl.UseProgram(shader->program);
+        gl.Uniform4f(shader->xform, 2.0f / uw, 2.0f / uh, -1.0f, -1.0f);
+        if (shader->pixels >= 0)
+            gl.Uniform2f(shader->pixels, static_cast<float>(s.width) / uw, static_cast<float>(s.height) / uh);
+    }
+    _shader = &_quadShader;
     applyScissor();
 }
 

@@ -42,6 +42,9 @@ public:
     void beginFrame(Size window) override;
     void endFrame() override;
     void drawQuads(Texture* texture, const Quad* quads, size_t count, BlendFunc blend) override;
+    // Each as one point where points show them whole and the particles need a draw of their own
+    // anyway; else as quads, so they never cost a draw call more than quads would.
+    void drawPoints(Texture* texture, const PointSprite* points, size_t count, BlendFunc blend) override;
     void beginTarget(Texture* target, bool clear, Color4F clearColor) override;
     void endTarget() override;
     void pushClip(const Rect& windowRect) override;
@@ -55,10 +58,14 @@ public:
 
     struct Stats {
         unsigned drawCalls = 0;
-        unsigned quads = 0;
+        unsigned quads = 0;   // point sprites too
+        unsigned points = 0;  // of those, the ones drawn as points
     };
     // What the last finished frame cost (draws into render targets between frames count too).
     const Stats& lastFrame() const { return _last; }
+
+    // The largest point this GPU draws, in pixels.
+    float largestPoint() const { return _largestPoint; }
 
     // Waits until the GPU has done everything asked so far (benchmarks and tests).
     void finish();
@@ -69,6 +76,33 @@ public:
 private:
     struct Surface;
     struct Batch;
+    struct Shader {
+        uint32_t program = 0;
+        int xform = -1, pixels = -1, rect = -1;
+    };
+    // Where a picture is drawn from: u' = u0 + u du, v' = v0 + v dv on `texture`.
+    struct Source {
+        uint32_t texture = 0;
+        int page = -1;
+        float u0 = 0, v0 = 0, du = 1, dv = 1;
+        bool operator==(const Source&) const = default;
+    };
+
+    // `prefix` goes first: a #version line, a #define, or nothing.
+    bool link(const char* prefix, const char* vertexText, const char* fragmentText, const char* secondAttribute,
+              Shader& out, std::string& error);
+    // False when there is nothing to draw (a broken picture, or a target drawn into itself).
+    bool source(Texture* texture, Source& out);
+    // Whether drawing with `from` and `blend` would join the pending batch.
+    bool joinsBatch(const Source& from, BlendFunc blend) const;
+    void startBatch(const Source& from, BlendFunc blend);
+    // The pending point sprites become quads, drawn with the quads that follow.
+    void pointsToQuads();
+    void appendQuad(const Quad& q, const Source& from);
+    void use(Shader& shader);
+    // Whether `count` points show as they should: each no larger than this GPU's points, and none
+    // partly on the surface with its centre off it.
+    bool pointsFit(const PointSprite* points, size_t count) const;
 
     bool prepareTexture(Texture* texture);
     // Refuses (once, with a log line) a picture larger than this GPU takes.
@@ -107,9 +141,12 @@ private:
     static constexpr int kVertexBuffers = 8;
     uint32_t _vbos[kVertexBuffers] = {};
     int _nextVbo = 0;
-    uint32_t _program = 0, _ibo = 0, _white = 0;
+    Shader _quadShader, _untintedShader, _pointShader;
+    Shader* _shader = nullptr;  // the one in use
+    float _largestPoint = 1;    // pixels
+    std::vector<Quad> _pointQuads;  // particles too big for points, kept to save an allocation
+    uint32_t _ibo = 0, _white = 0;
     uint32_t _copyFramebuffer = 0;  // reads a page when a picture moves to another
-    int _locXform = -1, _locTex = -1;
     int _viewportW = 1, _viewportH = 1;
     int _maxTextureSize = 2048;
     Size _window{768, 1024};

@@ -1,6 +1,7 @@
 #pragma once
 // What the node tree asks of a backend. Nodes compute their quads in window coordinates;
 // a backend batches and draws them (GL) or ignores them (headless).
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -23,6 +24,15 @@ struct Quad {
     Vertex bl, br, tl, tr;
 };
 
+// A particle: a square showing its whole picture, turned about its centre. A GPU draws it from
+// this one vertex (a point sprite) rather than from a quad's four.
+struct PointSprite {
+    float x, y;     // the centre, window coordinates
+    float size;     // the side, window units
+    float turn;     // radians, clockwise
+    Color4B color;  // straight colour and opacity
+};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -30,6 +40,8 @@ public:
     virtual void endFrame() {}
     // `texture` may be null for solid colour. Blend factors have their straight-alpha meaning.
     virtual void drawQuads(Texture* texture, const Quad* quads, size_t count, BlendFunc blend) = 0;
+    // Drawn as the quads makeQuad gives for them, in this order.
+    virtual void drawPoints(Texture* texture, const PointSprite* points, size_t count, BlendFunc blend) = 0;
     // Everything drawn until the matching end goes into the target's picture.
     virtual void beginTarget(Texture* target, bool clear, Color4F clearColor) = 0;
     virtual void endTarget() = 0;
@@ -49,6 +61,10 @@ class NullRenderer : public Renderer {
 public:
     void beginFrame(Size) override { ++frames; }
     void drawQuads(Texture*, const Quad*, size_t count, BlendFunc) override {
+        ++drawCalls;
+        quads += count;
+    }
+    void drawPoints(Texture*, const PointSprite*, size_t count, BlendFunc) override {
         ++drawCalls;
         quads += count;
     }
@@ -72,6 +88,15 @@ inline void makeQuad(Quad& q, const AffineTransform& t, float w, float h, float 
     q.br = corner(w, 0, u1, v1);
     q.tl = corner(0, h, u0, v0);
     q.tr = corner(w, h, u1, v0);
+}
+
+// The quad a point sprite covers, its picture's whole texture rectangle on it.
+inline void makeQuad(Quad& q, const PointSprite& p) {
+    float half = p.size / 2, cs = std::cos(p.turn), sn = std::sin(p.turn);
+    AffineTransform t{cs, -sn, sn, cs, 0, 0};
+    t.tx = p.x - (t.a * half + t.c * half);
+    t.ty = p.y - (t.b * half + t.d * half);
+    makeQuad(q, t, p.size, p.size, 0, 0, 1, 1, p.color);
 }
 
 }  // namespace engine

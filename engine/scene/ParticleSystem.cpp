@@ -267,25 +267,19 @@ void ParticleSystem::update(float dt) {
 
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (_particles.empty()) return;
-    _quads.resize(_particles.size());
+    _points.resize(_particles.size());
     float worldScale = std::sqrt(nodeToWorld.a * nodeToWorld.a + nodeToWorld.b * nodeToWorld.b);
     Vec2 origin = getAnchorPointInPoints();
+    auto to8 = [](float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255)); };
     size_t n = 0;
     for (const Particle& p : _particles) {
         Vec2 c = _positionType == PositionType::Free ? p.startPos + p.pos * worldScale
                                                      : nodeToWorld.apply(origin + p.pos);
-        float half = p.size * worldScale / 2;
-        float r = degreesToRadians(p.rotation);
-        float cs = std::cos(r), sn = std::sin(r);
-        AffineTransform t{cs, -sn, sn, cs, 0, 0};
-        t.tx = c.x - (t.a * half + t.c * half);
-        t.ty = c.y - (t.b * half + t.d * half);
-        auto to8 = [](float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255)); };
         Color4B col{to8(p.color.r), to8(p.color.g), to8(p.color.b),
                     static_cast<uint8_t>(std::lround(clamp01(p.color.a) * _opacity))};
-        makeQuad(_quads[n++], t, half * 2, half * 2, 0, 0, 1, 1, col);
+        _points[n++] = {c.x, c.y, p.size * worldScale, degreesToRadians(p.rotation), col};
     }
-    renderer.drawQuads(_texture, _quads.data(), n, _blend);
+    renderer.drawPoints(_texture, _points.data(), n, _blend);
 }
 
 }  // namespace engine

@@ -101,7 +101,7 @@ private:
     float _rotatePerSecond = 0, _rotatePerSecondVar = 0;
 
     std::vector<Particle> _particles;
-    std::vector<Quad> _quads;
+    std::vector<PointSprite> _points;
 };
 
 }  // namespace engine

@@ -136,6 +136,7 @@ void BM_Frame(benchmark::State& state) {
     state.counters["allocs/frame"] = static_cast<double>(bench::allocations() - before) / static_cast<double>(frames);
     state.counters["draw_calls"] = gl->lastFrame().drawCalls;
     state.counters["quads"] = gl->lastFrame().quads;
+    state.counters["points"] = gl->lastFrame().points;
     d.reset();
     TextureCache::instance().removeAll();
     d.setRenderer(nullptr);
