@@ -511,7 +511,6 @@ void GlRenderer::reserve(const std::vector<RefPtr<Texture>>& group) {
     for (auto& t : group) area += double(t->getWidth() + 2 * kBorder) * double(t->getHeight() + 2 * kBorder);
     _pages->beginScene(area);
     _sceneRestarted = false;
-    _stuck.clear();
     // The pages that hold the scene's other pictures already are not to be given up for it.
     for (auto& t : PictureLoader::instance().alreadyDrawable())
         if (t->backendPage >= 0) _pages->drawn(static_cast<size_t>(t->backendPage), _frame);
@@ -528,10 +527,14 @@ void GlRenderer::reserve(const std::vector<RefPtr<Texture>>& group) {
 // scene moved on) joins the scene's page where there is room, so the scene draws from one page
 // instead of switching between two.
 void GlRenderer::keepWithScene(Texture* texture) {
+    if (_stuckWith != _pages->sceneChanges()) {
+        _stuck.clear();
+        _stuckWith = _pages->sceneChanges();
+    }
     if (_pages->isScenePage(static_cast<size_t>(texture->backendPage)) ||
         std::find(_stuck.begin(), _stuck.end(), texture) != _stuck.end())
         return;
-    if (!bringToScenePages(texture)) _stuck.push_back(texture);  // not asked again until the scene's pages change
+    if (!bringToScenePages(texture)) _stuck.push_back(texture);
 }
 
 // Copied on the GPU from page to page, border and all: nothing is decoded again. What is pending
@@ -569,7 +572,6 @@ bool GlRenderer::restartScene() {
     _evicted.clear();
     if (!_pages->restartScene(_frame, page, _evicted)) return false;
     _sceneRestarted = true;
-    _stuck.clear();
     forgetEvicted(page, _pages->hasHeld(page));
     std::vector<Texture*> moving;
     for (size_t p : old)
@@ -667,7 +669,8 @@ bool GlRenderer::placeOnPage(Texture* texture, const DecodedPicture& picture) {
             if (!takePlace(texture, picture.width, picture.height, at)) return false;
         }
     } else if (!_pages->placeOnScene(texture, picture.width, picture.height, at) &&
-               !(restartScene() && _pages->placeOnScene(texture, picture.width, picture.height, at)) &&
+               !(_pages->fitsAPage(picture.width, picture.height) && restartScene() &&
+                 _pages->placeOnScene(texture, picture.width, picture.height, at)) &&
                !takePlace(texture, picture.width, picture.height, at)) {
         return false;
     }

@@ -105,6 +105,7 @@ private:
     };
     std::vector<Reserved> _reserved;  // places laid out for a scene's pictures not drawn yet
     std::vector<Texture*> _stuck;     // pictures off the scene's pages that found no room on them
+    unsigned _stuckWith = 0;          // while the scene's pages were these (TexturePages::sceneChanges)
     bool _sceneRestarted = false;     // the scene went onto a page of its own
     int _lastPage = -1;                   // the page last drawn from
     unsigned _frame = 0;

@@ -40,6 +40,7 @@ bool TexturePages::isScenePage(size_t page) const {
 }
 
 void TexturePages::beginScene(double area) {
+    ++_sceneChanges;
     if (!_scenePages.empty()) {
         const Page& last = _pages[_scenePages.back()];
         if (area <= static_cast<double>(_size - last.top) * _size) {
@@ -70,9 +71,9 @@ size_t TexturePages::sparePage(unsigned frame, bool mayEvict, std::vector<Textur
 
 bool TexturePages::place(Texture* picture, int w, int h, unsigned frame, Place& out, std::vector<Texture*>& evicted) {
     if (placeOnScene(picture, w, h, out)) return true;
+    if (!fitsAPage(w, h)) return false;
     w += 2 * kBorder;
     h += 2 * kBorder;
-    if (w > _size || h > _size) return false;
     // Another page for this scene: an empty one, a new one while the pool is not full, else one
     // given up by older pictures, else a new one after all.
     size_t chosen = sparePage(frame, _pages.size() >= _poolSize, evicted);
@@ -82,6 +83,7 @@ bool TexturePages::place(Texture* picture, int w, int h, unsigned frame, Place& 
     }
     out.restarted = _pages[chosen].held;
     _scenePages.push_back(chosen);
+    ++_sceneChanges;
     if (!fit(_pages[chosen], _size, w, h, out.x, out.y)) return false;
     out.page = chosen;
     _pages[chosen].residents.push_back(picture);
@@ -93,15 +95,16 @@ bool TexturePages::restartScene(unsigned frame, size_t& page, std::vector<Textur
     size_t chosen = sparePage(frame, true, evicted);
     if (chosen == _pages.size()) return false;
     _scenePages.assign(1, chosen);
+    ++_sceneChanges;
     page = chosen;
     return true;
 }
 
 bool TexturePages::placeOnScene(Texture* picture, int w, int h, Place& out) {
+    out.fresh = out.restarted = false;
+    if (!fitsAPage(w, h)) return false;
     w += 2 * kBorder;
     h += 2 * kBorder;
-    out.fresh = out.restarted = false;
-    if (w > _size || h > _size) return false;
     for (size_t p : _scenePages)
         if (fit(_pages[p], _size, w, h, out.x, out.y)) {
             out.page = p;

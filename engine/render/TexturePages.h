@@ -42,6 +42,10 @@ public:
     bool placeOnScene(Texture* picture, int w, int h, Place& out);
     bool isScenePage(size_t page) const;
     const std::vector<size_t>& scenePages() const { return _scenePages; }
+    // Counts the changes of the scene's pages.
+    unsigned sceneChanges() const { return _sceneChanges; }
+    // Whether a w x h picture fits on a page at all.
+    bool fitsAPage(int w, int h) const { return w + 2 * kBorder <= _size && h + 2 * kBorder <= _size; }
     // Whether the page has held pictures since it was made (places on it may be reused).
     bool hasHeld(size_t page) const { return _pages[page].held; }
     // The current scene starts again on a page of its own from the pool (an empty one, else the one
@@ -76,6 +80,7 @@ private:
     size_t _poolSize;
     std::vector<Page> _pages;
     std::vector<size_t> _scenePages;  // the current scene's pages, newest last
+    unsigned _sceneChanges = 0;
 };
 
 }  // namespace engine

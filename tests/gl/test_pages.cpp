@@ -2,6 +2,8 @@
 // page was given to another scene comes back when it is drawn again, one an earlier scene left on
 // another page joins the new scene's page, and a scene whose page is full when it draws a new
 // picture goes onto a page of its own.
+#include <initializer_list>
+
 #include "GlKit.h"
 #include "GlWindow.h"
 
@@ -42,6 +44,14 @@ protected:
         Sprite* s = Sprite::create(file);
         s->setPosition(x, 64);
         return s;
+    }
+    // A scene of these sprites, started and drawn twice.
+    Scene* play(std::initializer_list<Sprite*> sprites) {
+        Scene* scene = Scene::create();
+        for (Sprite* s : sprites) scene->addChild(s);
+        show(scene);
+        step();
+        return scene;
     }
 
 private:
@@ -94,17 +104,10 @@ TEST_F(GlPages, APictureAnEarlierSceneLeftOnAnotherPageMovesToTheNewScenesPage) 
     // Green does not fit beside red on the first page, but red fits beside green on the second.
     solid("red.png", 16, 16, kRed);
     solid("green.png", 44, 58, kGreen);
-    Scene* first = Scene::create();
-    first->addChild(sprite("red.png", 30));
-    show(first);
-    step();
-    Scene* second = Scene::create();
+    play({sprite("red.png", 30)});
     Sprite* red = sprite("red.png", 30);
     Sprite* green = sprite("green.png", 90);
-    second->addChild(red);
-    second->addChild(green);
-    show(second);
-    step();
+    play({red, green});
     step();
     EXPECT_EQ(red->getTexture()->backendId, green->getTexture()->backendId);
     EXPECT_EQ(small.lastFrame().drawCalls, 1u);
@@ -120,19 +123,12 @@ TEST_F(GlPages, AScenesPageFullWhenANewPictureComesMovesTheSceneOntoAPageOfItsOw
     solid("red.png", 16, 16, kRed);
     solid("green.png", 12, 12, kGreen);
     solid("late.png", 20, 20, kGreen);
-    Scene* first = Scene::create();
     Sprite* old = sprite("old.png", 64);
-    first->addChild(old);
     Texture* oldPicture = old->getTexture();  // the cache keeps it
-    show(first);
-    step();
-    Scene* second = Scene::create();
+    play({old});
     Sprite* red = sprite("red.png", 20);
     Sprite* green = sprite("green.png", 50);
-    second->addChild(red);
-    second->addChild(green);
-    show(second);
-    step();
+    Scene* second = play({red, green});
     ASSERT_EQ(red->getTexture()->backendId, oldPicture->backendId)
         << "the second scene joined the first page";
     // Green is off screen for a while: it is not taken along at once, but follows when drawn again.
