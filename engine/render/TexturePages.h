@@ -4,7 +4,9 @@
 // border of its own edge pixels (so filtering at its edges never reaches a neighbour); each page
 // keeps a white corner for solid colour. A scene's pictures go together onto the pages taken for
 // it. The pages are a pool made once: when all are taken, the page drawn least recently gives way
-// and its pictures lose their place (the backend uploads them again when they are next drawn).
+// and its pictures lose their place (the backend uploads them again when they are next drawn). A
+// scene whose pages have no room left for a picture it shows later may start again on a page of
+// its own.
 // No GL here: the backend makes the textures and copies the pixels.
 #include <cstddef>
 #include <vector>
@@ -20,7 +22,7 @@ public:
 
     struct Place {
         size_t page;
-        int x, y;    // the top-left corner of the picture's border
+        int x, y;        // the top-left corner of the picture's border
         bool fresh;      // a new page: the backend must make its texture first
         bool restarted;  // a page that held other pictures started afresh: their places are reused
     };
