@@ -687,7 +687,15 @@ void GlRenderer::popClip() {
 }
 
 bool GlRenderer::prepareTexture(Texture* texture) {
-    if (texture->backendId) return true;
+    if (!texture->backendId && !uploadTexture(texture)) return false;
+    if (texture->backendPage >= 0) {
+        keepWithScene(texture);
+        texture->backendFrame = _frame;
+    }
+    return true;
+}
+
+bool GlRenderer::uploadTexture(Texture* texture) {
     if (texture->decodeFailed) return false;
     if (texture->getSource() == Texture::Source::RenderTarget) return prepareTarget(texture);
     // The header's size is known: a picture the GPU cannot take is refused before it is decoded.
@@ -704,6 +712,7 @@ void GlRenderer::reserve(const std::vector<RefPtr<Texture>>& group) {
     double area = 0;
     for (auto& t : group) area += double(t->getWidth() + 2 * kBorder) * double(t->getHeight() + 2 * kBorder);
     _pages->beginScene(area);
+    _sceneRestarted = false;
     // The pages that hold the scene's other pictures already are not to be given up for it.
     for (auto& t : PictureLoader::instance().alreadyDrawable())
         if (t->backendPage >= 0) _pages->drawn(static_cast<size_t>(t->backendPage), _frame);
@@ -714,18 +723,27 @@ void GlRenderer::reserve(const std::vector<RefPtr<Texture>>& group) {
         TexturePages::Place at{};
         if (takePlace(t.get(), t->getWidth(), t->getHeight(), at)) _reserved.push_back({t.get(), at});
     }
-    // The scene's pictures that an earlier scene left on another page join it where there is room,
-    // so the scene draws from one page instead of switching between two.
-    for (auto& t : PictureLoader::instance().alreadyDrawable())
-        if (t->backendPage >= 0 && !_pages->isScenePage(static_cast<size_t>(t->backendPage))) bringToScenePages(t.get());
 }
 
-// Copied on the GPU from page to page, border and all: nothing is decoded again.
-void GlRenderer::bringToScenePages(Texture* texture) {
+// A picture drawn from a page that is not the scene's (an earlier scene left it there, or the
+// scene moved on) joins the scene's page where there is room, so the scene draws from one page
+// instead of switching between two.
+void GlRenderer::keepWithScene(Texture* texture) {
+    if (_stuckWith != _pages->sceneChanges()) {
+        _stuck.clear();
+        _stuckWith = _pages->sceneChanges();
+    }
+    if (_pages->isScenePage(static_cast<size_t>(texture->backendPage)) ||
+        std::find(_stuck.begin(), _stuck.end(), texture) != _stuck.end())
+        return;
+    if (!bringToScenePages(texture)) _stuck.push_back(texture);
+}
+
+// Copied on the GPU from page to page, border and all: nothing is decoded again. What is pending
+// may go on drawing it from where it was: that page is left as it is.
+bool GlRenderer::bringToScenePages(Texture* texture) {
     TexturePages::Place at{};
-    if (!_pages->placeOnScene(texture, texture->getWidth(), texture->getHeight(), at)) return;
-    // What is pending may draw the picture from where it was.
-    flush();
+    if (!_pages->placeOnScene(texture, texture->getWidth(), texture->getHeight(), at)) return false;
     GlFunctions& gl = *_gl;
     auto from = static_cast<size_t>(texture->backendPage);
     float size = static_cast<float>(_pages->pageSize());
@@ -742,21 +760,60 @@ void GlRenderer::bringToScenePages(Texture* texture) {
     _pages->remove(texture, from);
     settle(texture, at);
     checkErrors("moving a picture to another page");
+    return true;
+}
+
+// A picture the scene draws late finds no room on the scene's pages, which earlier scenes' pictures
+// fill: the scene starts again on a page of its own, taking along what it drew in this frame or the
+// last and what is laid out for it but not drawn yet, tallest first. Its other pictures follow
+// when they are next drawn. Once a scene: after that its page holds only what it draws.
+bool GlRenderer::restartScene() {
+    if (_sceneRestarted) return false;
+    std::vector<size_t> old = _pages->scenePages();
+    size_t page = 0;
+    _evicted.clear();
+    if (!_pages->restartScene(_frame, page, _evicted)) return false;
+    _sceneRestarted = true;
+    forgetEvicted(page, _pages->hasHeld(page));
+    std::vector<Texture*> moving;
+    for (size_t p : old)
+        for (Texture* t : _pages->residents(p))
+            if (!t->backendId || (t->backendFrame && t->backendFrame + 1 >= _frame)) moving.push_back(t);
+    std::stable_sort(moving.begin(), moving.end(),
+                     [](const Texture* a, const Texture* b) { return a->getHeight() > b->getHeight(); });
+    for (Texture* t : moving) {
+        if (t->backendId) {
+            bringToScenePages(t);
+            continue;
+        }
+        auto r = std::find_if(_reserved.begin(), _reserved.end(), [&](const Reserved& e) { return e.texture == t; });
+        TexturePages::Place at{};
+        if (r == _reserved.end() || !_pages->placeOnScene(t, t->getWidth(), t->getHeight(), at)) continue;
+        _pages->remove(t, r->at.page);
+        r->at = at;
+    }
+    return true;
 }
 
 bool GlRenderer::takePlace(Texture* texture, int w, int h, TexturePages::Place& at) {
     _evicted.clear();
     if (!_pages->place(texture, w, h, _frame, at, _evicted)) return false;
     if (at.fresh) makePageTexture(at.page);
-    // A page given up by older pictures: what is pending from it goes first, and they are
-    // uploaded again when next drawn.
-    if (!_evicted.empty() && _batch->page == static_cast<int>(at.page)) flush();
+    forgetEvicted(at.page, at.restarted);
+    return true;
+}
+
+// The pictures that gave way on `page` are uploaded again when next drawn. When its places are
+// reused, what is pending from it goes first.
+void GlRenderer::forgetEvicted(size_t page, bool reused) {
+    if (reused && _batch->quads() && _batch->page == static_cast<int>(page)) flush();
     for (Texture* t : _evicted) {
         t->backendId = 0;
         t->backendPage = -1;
         std::erase_if(_reserved, [&](const Reserved& r) { return r.texture == t; });
+        std::erase(_stuck, t);
     }
-    return true;
+    _evicted.clear();
 }
 
 bool GlRenderer::tooBig(Texture* texture, int w, int h) {
@@ -813,7 +870,10 @@ bool GlRenderer::placeOnPage(Texture* texture, const DecodedPicture& picture) {
             _pages->remove(texture, at.page);
             if (!takePlace(texture, picture.width, picture.height, at)) return false;
         }
-    } else if (!takePlace(texture, picture.width, picture.height, at)) {
+    } else if (!_pages->placeOnScene(texture, picture.width, picture.height, at) &&
+               !(_pages->fitsAPage(picture.width, picture.height) && restartScene() &&
+                 _pages->placeOnScene(texture, picture.width, picture.height, at)) &&
+               !takePlace(texture, picture.width, picture.height, at)) {
         return false;
     }
     // The pending batch may draw from this page: its places are untouched, so it need not go first.
@@ -899,6 +959,7 @@ void GlRenderer::releaseTexture(Texture* texture) {
         _pages->remove(texture, reserved->at.page);
         _reserved.erase(reserved);
     }
+    std::erase(_stuck, texture);
     if (!texture->backendId && !texture->backendAux) return;
     GLuint tex = texture->backendId, fbo = texture->backendAux;
     // A page stays, so what is pending from it may wait; a texture of its own goes now.

@@ -105,6 +105,7 @@ private:
     bool pointsFit(const PointSprite* points, size_t count) const;
 
     bool prepareTexture(Texture* texture);
+    bool uploadTexture(Texture* texture);
     // Refuses (once, with a log line) a picture larger than this GPU takes.
     bool tooBig(Texture* texture, int w, int h);
     bool upload(Texture* texture, const DecodedPicture& picture);
@@ -112,7 +113,10 @@ private:
     void reserve(const std::vector<RefPtr<Texture>>& group);
     bool takePlace(Texture* texture, int w, int h, TexturePages::Place& at);
     void makePageTexture(size_t page);
-    void bringToScenePages(Texture* texture);
+    void keepWithScene(Texture* texture);
+    bool bringToScenePages(Texture* texture);
+    bool restartScene();
+    void forgetEvicted(size_t page, bool reused);
     void settle(Texture* texture, const TexturePages::Place& at);
     void warmUp();
     uint32_t newTexture();
@@ -134,6 +138,9 @@ private:
         TexturePages::Place at;
     };
     std::vector<Reserved> _reserved;  // places laid out for a scene's pictures not drawn yet
+    std::vector<Texture*> _stuck;     // pictures off the scene's pages that found no room on them
+    unsigned _stuckWith = 0;          // while the scene's pages were these (TexturePages::sceneChanges)
+    bool _sceneRestarted = false;     // the scene went onto a page of its own
     int _lastPage = -1;                   // the page last drawn from
     unsigned _frame = 0;
     int _pageSize = 4096;

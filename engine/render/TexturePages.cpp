@@ -40,6 +40,7 @@ bool TexturePages::isScenePage(size_t page) const {
 }
 
 void TexturePages::beginScene(double area) {
+    ++_sceneChanges;
     if (!_scenePages.empty()) {
         const Page& last = _pages[_scenePages.back()];
         if (area <= static_cast<double>(_size - last.top) * _size) {
@@ -50,47 +51,65 @@ void TexturePages::beginScene(double area) {
     _scenePages.clear();
 }
 
-bool TexturePages::place(Texture* picture, int w, int h, unsigned frame, Place& out, std::vector<Texture*>& evicted) {
-    if (placeOnScene(picture, w, h, out)) return true;
-    w += 2 * kBorder;
-    h += 2 * kBorder;
-    if (w > _size || h > _size) return false;
-    // Another page for this scene: an empty one, a new one while the pool is not full, else the
-    // one drawn least recently (never one drawn in this frame), else a new one after all.
+size_t TexturePages::sparePage(unsigned frame, bool mayEvict, std::vector<Texture*>& evicted) {
+    // An empty page, else the one drawn least recently (never one drawn in this frame).
     size_t chosen = _pages.size();
     for (size_t p = 0; p < _pages.size() && chosen == _pages.size(); ++p)
         if (!isScenePage(p) && _pages[p].residents.empty()) chosen = p;
-    if (chosen == _pages.size() && _pages.size() >= _poolSize) {
-        for (size_t p = 0; p < _pages.size(); ++p)
-            if (!isScenePage(p) && _pages[p].lastDrawn != frame &&
-                (chosen == _pages.size() || _pages[p].lastDrawn < _pages[chosen].lastDrawn))
-                chosen = p;
-        if (chosen != _pages.size()) {
-            Page& old = _pages[chosen];
-            evicted.insert(evicted.end(), old.residents.begin(), old.residents.end());
-            reset(old);
-        }
+    if (chosen != _pages.size() || !mayEvict) return chosen;
+    for (size_t p = 0; p < _pages.size(); ++p)
+        if (!isScenePage(p) && _pages[p].lastDrawn != frame &&
+            (chosen == _pages.size() || _pages[p].lastDrawn < _pages[chosen].lastDrawn))
+            chosen = p;
+    if (chosen != _pages.size()) {
+        Page& old = _pages[chosen];
+        evicted.insert(evicted.end(), old.residents.begin(), old.residents.end());
+        reset(old);
     }
+    return chosen;
+}
+
+bool TexturePages::place(Texture* picture, int w, int h, unsigned frame, Place& out, std::vector<Texture*>& evicted) {
+    if (placeOnScene(picture, w, h, out)) return true;
+    if (!fitsAPage(w, h)) return false;
+    w += 2 * kBorder;
+    h += 2 * kBorder;
+    // Another page for this scene: an empty one, a new one while the pool is not full, else one
+    // given up by older pictures, else a new one after all.
+    size_t chosen = sparePage(frame, _pages.size() >= _poolSize, evicted);
     if (chosen == _pages.size()) {
         chosen = addPage();
         out.fresh = true;
     }
+    out.restarted = _pages[chosen].held;
     _scenePages.push_back(chosen);
+    ++_sceneChanges;
     if (!fit(_pages[chosen], _size, w, h, out.x, out.y)) return false;
     out.page = chosen;
     _pages[chosen].residents.push_back(picture);
+    _pages[chosen].held = true;
+    return true;
+}
+
+bool TexturePages::restartScene(unsigned frame, size_t& page, std::vector<Texture*>& evicted) {
+    size_t chosen = sparePage(frame, true, evicted);
+    if (chosen == _pages.size()) return false;
+    _scenePages.assign(1, chosen);
+    ++_sceneChanges;
+    page = chosen;
     return true;
 }
 
 bool TexturePages::placeOnScene(Texture* picture, int w, int h, Place& out) {
+    out.fresh = out.restarted = false;
+    if (!fitsAPage(w, h)) return false;
     w += 2 * kBorder;
     h += 2 * kBorder;
-    out.fresh = false;
-    if (w > _size || h > _size) return false;
     for (size_t p : _scenePages)
         if (fit(_pages[p], _size, w, h, out.x, out.y)) {
             out.page = p;
             _pages[p].residents.push_back(picture);
+            _pages[p].held = true;
             return true;
         }
     return false;

@@ -36,6 +36,7 @@ public:
     // Where the picture lies in the backend's texture: all of it, or a corner of a shared page.
     float backendU0 = 0, backendV0 = 0, backendU1 = 1, backendV1 = 1;
     int backendPage = -1;
+    unsigned backendFrame = 0;  // the backend's frame it was last drawn in
 
 private:
     Source _source;

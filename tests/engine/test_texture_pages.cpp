@@ -79,6 +79,7 @@ TEST(TexturePages, AScenesPicturesShareTheNewestPageOnlyIfAllOfThemFit) {
         ASSERT_TRUE(pages.place(picture(2), 10, 10, 2, second, evicted));
         EXPECT_EQ(first.page == second.page, c.samePage);
         EXPECT_FALSE(second.fresh) << "the pool's pages are made up front";
+        EXPECT_FALSE(second.restarted) << "an unused page has nothing to give way";
     }
 }
 
@@ -100,6 +101,7 @@ TEST(TexturePages, AFullPoolGivesUpThePageDrawnLeastRecentlyButNeverOneDrawnThis
     pages.beginScene(1e9);
     ASSERT_TRUE(pages.place(picture(3), 60, 50, 6, c, evicted));
     EXPECT_EQ(c.page, b.page);
+    EXPECT_TRUE(c.restarted) << "the pending drawing from it goes first";
     EXPECT_EQ(evicted, std::vector<Texture*>{picture(2)});
     // A fourth scene while both pages were drawn in this very frame: a new page instead.
     pages.drawn(a.page, 7);
@@ -126,6 +128,48 @@ TEST(TexturePages, APageWhoseLastPictureWentIsReusedWithoutEvictingAnyone) {
     EXPECT_EQ(b.page, a.page);
     EXPECT_FALSE(b.fresh);
     EXPECT_TRUE(evicted.empty());
+}
+
+TEST(TexturePages, ASceneRestartsOnAPageOfItsOwnFromThePoolOnly) {
+    struct Case {
+        const char* name;
+        size_t pool;
+        bool olderPictures;        // the other page holds an earlier scene's picture
+        unsigned otherLastDrawn;   // and was drawn last in this frame
+        bool restarts, evicts;
+    };
+    const Case cases[] = {{"an empty page is taken", 2, false, 0, true, false},
+                          {"older pictures give way", 2, true, 3, true, true},
+                          {"not a page drawn in this frame", 2, true, 6, false, false},
+                          {"no page is made beyond the pool", 1, false, 0, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TexturePages pages(64, c.pool);
+        for (size_t i = 0; i < c.pool; ++i) pages.addPage();
+        std::vector<Texture*> evicted;
+        TexturePages::Place older{}, scene{}, late{};
+        if (c.olderPictures) {
+            pages.beginScene(1e9);
+            ASSERT_TRUE(pages.place(picture(1), 60, 50, 1, older, evicted));
+            pages.drawn(older.page, c.otherLastDrawn);
+        }
+        pages.beginScene(1e9);
+        ASSERT_TRUE(pages.place(picture(2), 60, 50, 2, scene, evicted));
+        pages.drawn(scene.page, 6);
+        size_t page = 99;
+        EXPECT_EQ(pages.restartScene(6, page, evicted), c.restarts);
+        EXPECT_EQ(pages.pageCount(), c.pool);
+        EXPECT_EQ(evicted.empty(), !c.evicts);
+        if (!c.restarts) {
+            EXPECT_EQ(pages.scenePages(), std::vector<size_t>{scene.page});
+            continue;
+        }
+        EXPECT_NE(page, scene.page);
+        EXPECT_EQ(pages.scenePages(), std::vector<size_t>{page});
+        EXPECT_EQ(pages.residents(scene.page), std::vector<Texture*>{picture(2)}) << "the old page is left as it is";
+        ASSERT_TRUE(pages.placeOnScene(picture(3), 60, 50, late));
+        EXPECT_EQ(late.page, page);
+    }
 }
 
 class PictureDecoding : public testkit::GameFixture {};

@@ -1,6 +1,9 @@
-// Pictures on shared texture pages: they keep their own edges under filtering, and a picture
-// whose page was given to another scene comes back when it is drawn again, and one an earlier
-// scene left on another page joins the new scene's page.
+// Pictures on shared texture pages: they keep their own edges under filtering, a picture whose
+// page was given to another scene comes back when it is drawn again, one an earlier scene left on
+// another page joins the new scene's page, and a scene whose page is full when it draws a new
+// picture goes onto a page of its own.
+#include <initializer_list>
+
 #include "GlKit.h"
 #include "GlWindow.h"
 
@@ -10,10 +13,50 @@ using gltest::Rgb;
 
 namespace {
 
-constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
+constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlueish{0, 0, 255, 255};
 constexpr Rgb kRedRgb{255, 0, 0}, kGreenRgb{0, 255, 0}, kBlue{0, 0, 255};
 
-class GlPages : public gltest::GlFixture {};
+class GlPages : public gltest::GlFixture {
+protected:
+    // Draws with a renderer of its own with small pages, so a few pictures fill them.
+    GlRenderer& smallPages(int size, size_t pool) {
+        _small.setPageLayout(size, pool);
+        std::string error;
+        EXPECT_TRUE(_small.init(platform::glProc, error)) << error;
+        _small.setViewport(kSize, kSize);
+        Director::getInstance().setRenderer(&_small);
+        return _small;
+    }
+    void TearDown() override {
+        Director::getInstance().reset();
+        TextureCache::instance().removeAll();
+        Director::getInstance().setRenderer(&gl());
+        GlFixture::TearDown();
+    }
+    // A pixel of the small renderer's last frame, from the bottom left.
+    Color4B pixel(int x, int y) {
+        int w = 0, h = 0;
+        std::vector<uint8_t> px = _small.readScreen(w, h);
+        const uint8_t* p = &px[(static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
+        return Color4B{p[0], p[1], p[2], 255};
+    }
+    static Sprite* sprite(const char* file, float x) {
+        Sprite* s = Sprite::create(file);
+        s->setPosition(x, 64);
+        return s;
+    }
+    // A scene of these sprites, started and drawn twice.
+    Scene* play(std::initializer_list<Sprite*> sprites) {
+        Scene* scene = Scene::create();
+        for (Sprite* s : sprites) scene->addChild(s);
+        show(scene);
+        step();
+        return scene;
+    }
+
+private:
+    GlRenderer _small;
+};
 
 TEST_F(GlPages, APictureBlownUpShowsNoneOfItsNeighbourOnThePage) {
     solid("red.png", 8, 8, kRed);
@@ -39,13 +82,7 @@ TEST_F(GlPages, APictureBlownUpShowsNoneOfItsNeighbourOnThePage) {
 
 TEST_F(GlPages, APictureWhosePageWentToAnotherSceneIsUploadedAgainWhenDrawn) {
     // One small page, so each scene needs the page the other one had.
-    GlRenderer small;
-    small.setPageLayout(64, 1);
-    std::string error;
-    ASSERT_TRUE(small.init(platform::glProc, error)) << error;
-    small.setViewport(kSize, kSize);
-    Director& d = Director::getInstance();
-    d.setRenderer(&small);
+    smallPages(64, 1);
     solid("red.png", 40, 40, kRed);
     solid("green.png", 40, 40, kGreen);
     const char* shows[] = {"red.png", "green.png", "red.png"};
@@ -54,64 +91,62 @@ TEST_F(GlPages, APictureWhosePageWentToAnotherSceneIsUploadedAgainWhenDrawn) {
         SCOPED_TRACE(shows[i]);
         Scene* scene = Scene::create();
         scene->addChild(background(kBlue));
-        Sprite* s = Sprite::create(shows[i]);
-        s->setPosition(64, 64);
-        scene->addChild(s);
+        scene->addChild(sprite(shows[i], 64));
         show(scene);
         step();
-        int w = 0, h = 0;
-        std::vector<uint8_t> px = small.readScreen(w, h);
-        const uint8_t* centre = &px[(static_cast<size_t>(h / 2) * static_cast<size_t>(w) + static_cast<size_t>(w / 2)) * 4];
-        EXPECT_TRUE(near(Color4B{centre[0], centre[1], centre[2], 255}, want[i]));
-        const uint8_t* corner = &px[(4 * static_cast<size_t>(w) + 4) * 4];
-        EXPECT_TRUE(near(Color4B{corner[0], corner[1], corner[2], 255}, kBlue));
+        EXPECT_TRUE(near(pixel(64, 64), want[i]));
+        EXPECT_TRUE(near(pixel(4, 4), kBlue));
     }
-    d.reset();
-    TextureCache::instance().removeAll();
-    d.setRenderer(&gl());
 }
 
 TEST_F(GlPages, APictureAnEarlierSceneLeftOnAnotherPageMovesToTheNewScenesPage) {
-    GlRenderer small;
-    small.setPageLayout(64, 2);
-    std::string error;
-    ASSERT_TRUE(small.init(platform::glProc, error)) << error;
-    small.setViewport(kSize, kSize);
-    Director& d = Director::getInstance();
-    d.setRenderer(&small);
+    GlRenderer& small = smallPages(64, 2);
     // Green does not fit beside red on the first page, but red fits beside green on the second.
     solid("red.png", 16, 16, kRed);
     solid("green.png", 44, 58, kGreen);
-    auto sprite = [](const char* file, float x) {
-        Sprite* s = Sprite::create(file);
-        s->setPosition(x, 64);
-        return s;
-    };
-    Scene* first = Scene::create();
-    first->addChild(sprite("red.png", 30));
-    show(first);
-    step();
-    Scene* second = Scene::create();
+    play({sprite("red.png", 30)});
     Sprite* red = sprite("red.png", 30);
     Sprite* green = sprite("green.png", 90);
-    second->addChild(red);
-    second->addChild(green);
-    show(second);
-    step();
+    play({red, green});
     step();
     EXPECT_EQ(red->getTexture()->backendId, green->getTexture()->backendId);
     EXPECT_EQ(small.lastFrame().drawCalls, 1u);
-    int w = 0, h = 0;
-    std::vector<uint8_t> px = small.readScreen(w, h);
-    auto pixel = [&](int x, int y) {
-        const uint8_t* p = &px[(static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
-        return Color4B{p[0], p[1], p[2], 255};
-    };
     for (int x : {23, 30, 37}) EXPECT_TRUE(near(pixel(x, 64), kRedRgb)) << "x " << x;
     for (int x : {70, 90, 110}) EXPECT_TRUE(near(pixel(x, 64), kGreenRgb)) << "x " << x;
-    d.reset();
-    TextureCache::instance().removeAll();
-    d.setRenderer(&gl());
+}
+
+TEST_F(GlPages, AScenesPageFullWhenANewPictureComesMovesTheSceneOntoAPageOfItsOwn) {
+    GlRenderer& small = smallPages(64, 2);
+    // An earlier scene fills most of the first page; the second scene's two pictures still fit
+    // below it, but a third made later does not.
+    solid("old.png", 60, 30, kBlueish);
+    solid("red.png", 16, 16, kRed);
+    solid("green.png", 12, 12, kGreen);
+    solid("late.png", 20, 20, kGreen);
+    Sprite* old = sprite("old.png", 64);
+    Texture* oldPicture = old->getTexture();  // the cache keeps it
+    play({old});
+    Sprite* red = sprite("red.png", 20);
+    Sprite* green = sprite("green.png", 50);
+    Scene* second = play({red, green});
+    ASSERT_EQ(red->getTexture()->backendId, oldPicture->backendId)
+        << "the second scene joined the first page";
+    // Green is off screen for a while: it is not taken along at once, but follows when drawn again.
+    green->setVisible(false);
+    step(3);
+    Sprite* late = sprite("late.png", 100);
+    second->addChild(late);
+    step();
+    EXPECT_EQ(red->getTexture()->backendId, late->getTexture()->backendId);
+    EXPECT_NE(green->getTexture()->backendId, late->getTexture()->backendId);
+    green->setVisible(true);
+    step();
+    step();
+    EXPECT_EQ(green->getTexture()->backendId, late->getTexture()->backendId);
+    EXPECT_EQ(small.lastFrame().drawCalls, 1u);
+    for (int x : {13, 20, 27}) EXPECT_TRUE(near(pixel(x, 64), kRedRgb)) << "x " << x;
+    for (int x : {45, 50, 55, 91, 100, 109}) EXPECT_TRUE(near(pixel(x, 64), kGreenRgb)) << "x " << x;
+    EXPECT_TRUE(near(pixel(75, 64), {0, 0, 0})) << "between the pictures";
 }
 
 }  // namespace
