@@ -3,10 +3,10 @@
 // (24+i x 24, translucent), rotated and scaled, grouped by picture or shuffled, and two fans of 200
 // additive particles from a 16 x 16 white dot. Positions are in window coordinates, y up.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -54,8 +54,16 @@ inline std::vector<ParticleAt> particles() {
     return out;
 }
 
+// The calling thread's CPU time in milliseconds: what google-benchmark reports as render_bench's
+// CPU time, so ours and the peers are read off the same clock.
+inline double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Runs `frame` (which must not wait for the GPU) and `finish` (which does) many times; prints the
-// median milliseconds of `frame` alone, the way render_bench measures ours.
+// median milliseconds of CPU `frame` alone takes, the way render_bench measures ours.
 inline void measure(const char* who, bool grouped, const std::function<void()>& frame,
                     const std::function<void()>& finish) {
     for (int i = 0; i < 200; ++i) {
@@ -64,11 +72,11 @@ inline void measure(const char* who, bool grouped, const std::function<void()>& 
     }
     std::vector<double> ms;
     for (int i = 0; i < 1500; ++i) {
-        auto t0 = std::chrono::steady_clock::now();
+        double t0 = threadMs();
         frame();
-        auto t1 = std::chrono::steady_clock::now();
+        double t1 = threadMs();
         finish();
-        ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        ms.push_back(t1 - t0);
     }
     std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
     std::printf("%s %s %.4f\n", who, grouped ? "grouped" : "shuffled", ms[ms.size() / 2]);
