@@ -2,12 +2,7 @@
 # The program killed outright (SIGKILL) at 200 random instants while it plays the face spa to its
 # end: after each, the settings file is one whole version, the old one or a new one, never a torn
 # one, and the next start reads it and sweeps what the killed flush left.
-set -u
-bin="$1"
-here="$(cd "$(dirname "$0")" && pwd)"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/replay_kit.sh" "$1"
 # In place of the shell, so the kill reaches the program itself.
 run() {
     exec "$bin" --headless --seconds 38 --replay "$here/facespa.replay" --settings "$tmp/settings.txt" --lang en \
