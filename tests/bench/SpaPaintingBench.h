@@ -7,19 +7,14 @@
 
 #include <cmath>
 
-#include "HeadlessStage.h"
-#include "host/Host.h"
-#include "shared/GameState.h"
+#include "GameStage.h"
 
 template <class L>
 void paintingFrames(benchmark::State& state, int swipes, engine::Sprite* L::*applier, engine::Vec2 centre,
                     const int L::*painted) {
     using namespace engine;
-    HeadlessStage stage(SORVANE_RESOURCES);
+    GameStage stage;
     Director& d = stage.director;
-    resetGameState();
-    Host::setCurrent(std::make_unique<RecordingHost>());
-    Settings::instance().open("");
     d.runWithScene(L::scene());
     auto frame = [&] { stage.frame(); };
     auto finger = [&](TouchPhase phase, Vec2 p) { d.queueTouch(phase, 0, d.convertToView(p)); };

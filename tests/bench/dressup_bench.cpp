@@ -3,45 +3,34 @@
 // each putting an item on with its sparkles (or taking it off again).
 #include <benchmark/benchmark.h>
 
-#include "HeadlessStage.h"
-#include "host/Host.h"
+#include "GameStage.h"
 #include "levels/makeover/DressUp.h"
-#include "shared/GameState.h"
 
 namespace {
 
 using namespace engine;
 
-struct Wardrobe {
-    Wardrobe() {
-        resetGameState();
-        Host::setCurrent(std::make_unique<RecordingHost>());
-        Settings::instance().open("");
-    }
-    HeadlessStage stage{SORVANE_RESOURCES};
-};
-
 void BM_DressUpStart(benchmark::State& state) {
-    Wardrobe w;
+    GameStage stage;
     for (auto _ : state) {
-        w.stage.director.runWithScene(DressUp::scene());
-        w.stage.frame();
+        stage.director.runWithScene(DressUp::scene());
+        stage.frame();
     }
 }
 BENCHMARK(BM_DressUpStart)->Unit(benchmark::kMicrosecond);
 
 void BM_DressUpDressingFrame(benchmark::State& state) {
-    Wardrobe w;
-    w.stage.director.runWithScene(DressUp::scene());
-    for (int i = 0; i < 60; ++i) w.stage.frame();
-    auto* d = static_cast<DressUp*>(w.stage.director.getRunningScene()->getChildren().front());
+    GameStage stage;
+    stage.director.runWithScene(DressUp::scene());
+    for (int i = 0; i < 60; ++i) stage.frame();
+    auto* d = static_cast<DressUp*>(stage.director.getRunningScene()->getChildren().front());
     int tap = 0;
     for (auto _ : state) {
         int k = 1 + tap % DressUp::kCategories;
         ItemColumn& column = d->Column(k);
         column.Thumbnail[static_cast<size_t>(tap / DressUp::kCategories % column.count())]->activate();
         ++tap;
-        w.stage.frame();
+        stage.frame();
     }
     state.counters["children"] = static_cast<double>(d->getChildren().size());
 }

@@ -5,20 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "HeadlessStage.h"
-#include "host/Host.h"
+#include "GameStage.h"
 #include "levels/spa/HairSpa.h"
-#include "shared/GameState.h"
 
 namespace {
 
 void BM_HairSpaShowerFrame(benchmark::State& state) {
     using namespace engine;
-    HeadlessStage stage(SORVANE_RESOURCES);
+    GameStage stage;
     Director& d = stage.director;
-    resetGameState();
-    Host::setCurrent(std::make_unique<RecordingHost>());
-    Settings::instance().open("");
     d.runWithScene(HairSpa::scene());
     auto frame = [&] { stage.frame(); };
     auto finger = [&](TouchPhase phase, Vec2 p) {
