@@ -18,10 +18,8 @@ TEST_F(BackSpaEndToEnd, FromTheTitleThroughTheWholeBackSpaToTheMakeUpLevel) {
     settings().flush();
     AppDelegate app;
     launchToLevelSelection(app);
-    openLevel(3);
-    spa = screen<BackSpa>();
+    spa = enterLevel<BackSpa>(3);
     ASSERT_NE(spa, nullptr);
-    advance(2.1);
 
     // Page 1: green cream on the back, washed off under the shower.
     paintBack(spa->GreenCream_Applier);

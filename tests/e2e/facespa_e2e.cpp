@@ -18,10 +18,8 @@ class FaceSpaEndToEnd : public testkit::SpaPlay, public testkit::GamePlay {};
 TEST_F(FaceSpaEndToEnd, FromTheTitleThroughTheWholeFaceSpaToTheHairSpa) {
     AppDelegate app;
     launchToLevelSelection(app);
-    openLevel(1);
-    FaceSpa* spa = screen<FaceSpa>();
+    FaceSpa* spa = enterLevel<FaceSpa>(1);
     ASSERT_NE(spa, nullptr);
-    advance(2.1);
 
     playFaceSpa(spa);
     EXPECT_EQ(spa->Dirty_Mask->getOpacity(), 0);

@@ -19,19 +19,15 @@ TEST_F(HairSpaEndToEnd, FromTheTitleThroughTheFaceSpaAndTheHairSpaToTheBackSpa) 
     AppDelegate app;
     launchToLevelSelection(app);
 
-    openLevel(1);
-    FaceSpa* face = screen<FaceSpa>();
+    FaceSpa* face = enterLevel<FaceSpa>(1);
     ASSERT_NE(face, nullptr);
-    advance(2.1);
     playFaceSpa(face);
     ASSERT_EQ(countLogged("levelcheck 1"), 1u);
     advance(3.5);
     backToLevels(face);
 
-    openLevel(2);
-    HairSpa* hair = screen<HairSpa>();
+    HairSpa* hair = enterLevel<HairSpa>(2);
     ASSERT_NE(hair, nullptr);
-    advance(2.1);
     playHairSpa(hair);
     advance(2.6);  // the new hair style
     EXPECT_EQ(hair->Hair_3->getOpacity(), 255);

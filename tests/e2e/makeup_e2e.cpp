@@ -32,10 +32,8 @@ TEST_F(MakeUpEndToEnd, FromLaunchThroughEveryCategoryToTheDressUpLevel) {
     settings().flush();
     AppDelegate app;
     launchToLevelSelection(app);
-    openLevel(4);
-    MakeUp* m = screen<MakeUp>();
+    MakeUp* m = enterLevel<MakeUp>(4, 2.2);  // the strip slides in and starts taking touches
     ASSERT_NE(m, nullptr);
-    advance(2.2);  // the strip slides in and starts taking touches
 
     // One item in each category, the item's number picked by the category.
     const int choice[] = {0, 5, 3, 4, 3, 4, 4, 5, 6, 3, 5};

@@ -31,30 +31,24 @@ TEST_F(WholeGame, FromTheFirstLaunchThroughAllFiveLevels) {
     launchToLevelSelection(app);
 
     // 1: the face spa.
-    openLevel(1);
-    FaceSpa* face = screen<FaceSpa>();
+    FaceSpa* face = enterLevel<FaceSpa>(1);
     ASSERT_NE(face, nullptr);
-    advance(2.1);
     playFaceSpa(face);
     ASSERT_EQ(countLogged("levelcheck 1"), 1u);
     advance(3.5);
     backToLevels(face);
 
     // 2: the hair spa.
-    openLevel(2);
-    HairSpa* hair = screen<HairSpa>();
+    HairSpa* hair = enterLevel<HairSpa>(2);
     ASSERT_NE(hair, nullptr);
-    advance(2.1);
     playHairSpa(hair);
     ASSERT_EQ(countLogged("levelcheck 2"), 1u);
     advance(5.1);  // the new hair style, then the menu button slides down
     backToLevels(hair);
 
     // 3: the back spa.
-    openLevel(3);
-    spa = screen<BackSpa>();
+    spa = enterLevel<BackSpa>(3);
     ASSERT_NE(spa, nullptr);
-    advance(2.1);
     paintBack(spa->GreenCream_Applier);
     shower(3.0f);
     BackSpaPlay::toPage(2);

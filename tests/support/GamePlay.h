@@ -35,6 +35,13 @@ protected:
         tap(384, 512);
         advance(1.2);
     }
+    // Opens a level and waits while its tool panel (or category strip) comes in; the level's screen.
+    template <class L>
+    L* enterLevel(int level, double settle = 2.1) {
+        openLevel(level);
+        advance(settle);
+        return screen<L>();
+    }
     // The menu button of a level (in view from the start, or once it has slid into view).
     void backToLevels(LevelChrome* level) {
         tapNode(level->Menu_Button);
