@@ -42,7 +42,11 @@ void Sprite::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (!_texture || _opacity == 0) return;
+    if (!_texture || _opacity == 0) {
+        // Not drawn, but it may have moved: the corners kept are no longer where it is.
+        if (_worldChanged) _quadDirty = true;
+        return;
+    }
     Color4B color{_color.r, _color.g, _color.b, _opacity};
     if (_quadDirty || std::memcmp(&_quad.bl.color, &color, sizeof color) != 0)
         remakeQuad(nodeToWorld, color);

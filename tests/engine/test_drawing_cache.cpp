@@ -66,6 +66,54 @@ TEST_F(DrawingCache, CornersFollowEveryChangeToTheSpriteOrItsParents) {
     }
 }
 
+TEST_F(DrawingCache, ASpriteThatChangedWhileItWasNotDrawnIsDrawnWhereItIsNow) {
+    useResources(testkit::sourceDir() + "/tests/fixtures");
+    struct Case {
+        const char* how;
+        void (*hide)(Node* parent, Sprite* s);
+        void (*show)(Node* parent, Sprite* s);
+    };
+    // Each way a sprite can be left out of a frame; while out it moves (itself and through its
+    // parent), then it shows again. box64x32.png, centre anchor: at (150, 120) under a parent at
+    // (10, 0) its bottom-left corner is at (128, 104).
+    const Case cases[] = {
+        {"opacity 0", [](Node*, Sprite* s) { s->setOpacity(0); }, [](Node*, Sprite* s) { s->setOpacity(255); }},
+        {"invisible", [](Node*, Sprite* s) { s->setVisible(false); }, [](Node*, Sprite* s) { s->setVisible(true); }},
+        {"under an invisible parent", [](Node* p, Sprite*) { p->setVisible(false); },
+         [](Node* p, Sprite*) { p->setVisible(true); }},
+        {"under a transparent parent", [](Node* p, Sprite*) { p->setOpacity(0); },
+         [](Node* p, Sprite*) { p->setOpacity(255); }},
+        {"scale 0", [](Node*, Sprite* s) { s->setScale(0); }, [](Node*, Sprite* s) { s->setScale(1); }},
+        {"opacity 0, shown again in another colour", [](Node*, Sprite* s) { s->setOpacity(0); },
+         [](Node*, Sprite* s) {
+             s->setOpacity(255);
+             s->setColor(Color3B{1, 2, 3});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        Node* root = Node::create();
+        Node* parent = Node::create();
+        root->addChild(parent);
+        Sprite* s = Sprite::create("box64x32.png");
+        ASSERT_NE(s, nullptr);
+        s->setPosition(100, 100);
+        parent->addChild(s);
+        drawn(root);
+        c.hide(parent, s);
+        rec.seen.clear();
+        root->visit(rec, AffineTransform::identity());  // a frame it is left out of (or drawn as nothing)
+        s->setPosition(150, 120);
+        root->visit(rec, AffineTransform::identity());
+        parent->setPosition(10, 0);
+        root->visit(rec, AffineTransform::identity());
+        c.show(parent, s);
+        Vertex v = drawn(root);
+        EXPECT_NEAR(v.x, 128, 1e-3);
+        EXPECT_NEAR(v.y, 104, 1e-3);
+    }
+}
+
 TEST_F(DrawingCache, ASpriteDrawnUnderTwoPlacesInOneFrameIsRightInBoth) {
     useResources(testkit::sourceDir() + "/tests/fixtures");
     Sprite* s = Sprite::create("box64x32.png");
