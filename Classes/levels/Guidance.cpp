@@ -1,6 +1,6 @@
 #include "levels/Guidance.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "levels/LevelChrome.h"
 #include "shared/VelSound.h"
@@ -10,25 +10,21 @@ using namespace engine;
 
 namespace {
 
-constexpr float kBob = 16, kBobTime = 0.4f;
-constexpr float kTipInset = 8;  // the fingertip rests a little inside the tool's edge
-// The swipe runs along the panel strip, where the pager takes it.
-constexpr float kSwipeY = 150, kSwipeRight = 620, kSwipeLeft = 180;
-constexpr float kSwipeTime = 0.9f, kSwipePause = 0.35f;
+constexpr float kShowFirst = 0.3f;   // the hand rests on what it will press before pressing
+constexpr float kPressTime = 0.4f;   // and presses this long before it moves (the tool hops meanwhile)
+constexpr float kLiftAfter = 0.3f;   // pressing a button, this long
+constexpr float kSpeed = 450;        // units a second while it carries a tool
+constexpr float kGoneAfter = 0.4f;   // lifted, it stays this long, then fades
+constexpr float kPause = 0.8f;       // and is away this long before it starts again
+constexpr float kFrame = 1.0f / 60;
+// The swipe runs along the bottom of the panel strip, where the pager takes it and no tool lies.
+constexpr float kSwipeY = 25, kSwipeRight = 620, kSwipeLeft = 180;
 
-Rect worldBox(const Node* n) {
-    Size s = n->getContentSize();
-    Vec2 c[] = {n->convertToWorldSpace({0, 0}), n->convertToWorldSpace({s.width, 0}),
-                n->convertToWorldSpace({0, s.height}), n->convertToWorldSpace({s.width, s.height})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vec2& p : c) {
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    }
-    return Rect(x0, y0, x1 - x0, y1 - y0);
-}
+Rect worldBox(const Node* n) { return n->nodeToWorldTransform().applyToRect(Rect({0, 0}, n->getContentSize())); }
 
 void trace(const std::string& text) { Trace::write("hint", text); }
+
+bool swipes(const GuideStep& step) { return step.pager && step.pager->getCurrentPage() != step.page; }
 
 }  // namespace
 
@@ -56,83 +52,97 @@ bool Guidance::init() {
 }
 
 bool Guidance::onTouchBegan(Touch*) {
-    ++_fingers;
     _idle = 0;
+    _chimed = false;
     if (_showing) hide();
-    return true;  // claimed to hear its end, never swallowed
-}
-
-void Guidance::onTouchEnded(Touch*) {
-    _fingers = std::max(0, _fingers - 1);
-    _idle = 0;
+    return false;  // only watched
 }
 
 void Guidance::tick(float dt) {
-    if (_fingers > 0 || _showing) return;
-    bool due = _idle < kIdle;
-    _idle += dt;
-    if (due && _idle >= kIdle) show();
+    if (Director::getInstance().touchesDown() > 0) {
+        _idle = 0;
+        _chimed = false;
+        return;
+    }
+    if (_idle < kIdle) {
+        _idle += dt;
+        if (_idle < kIdle) return;
+    }
+    // Asked again every frame: the hand shows what is next now.
+    GuideStep step = _level->Guide_Step();
+    std::string shown = step.target ? describe(step) : "";
+    if (shown == _shown) return;
+    if (_showing) hide();
+    if (!shown.empty()) show(step, shown);
 }
 
-void Guidance::show() {
-    GuideStep step = _level->Next_Step();
-    if (!step.target) return;
-    _hand->stopAllActions();
-    _hand->setOpacity(255);
-    _hand->setVisible(true);
-    int page = step.pager ? step.pager->getCurrentPage() : step.page;
-    if (page != step.page) {
-        swipeTowards(page, step.page);
-        _shown = std::string("swipe ") + step.name;
-        trace(_shown + " from page " + std::to_string(page) + " to " + std::to_string(step.page));
+std::string Guidance::describe(const GuideStep& step) {
+    if (swipes(step))
+        return "swipe " + step.name + " from page " + std::to_string(step.pager->getCurrentPage()) + " to " +
+               std::to_string(step.page);
+    return (step.path.empty() ? "point " : "drag ") + step.name;
+}
+
+void Guidance::show(const GuideStep& step, const std::string& shown) {
+    std::vector<Vec2> stroke;
+    float hold = 0;
+    if (swipes(step)) {
+        // A finger moving left turns to the next page, moving right back to the one before.
+        bool forward = step.page > step.pager->getCurrentPage();
+        stroke = {{forward ? kSwipeRight : kSwipeLeft, kSwipeY}, {forward ? kSwipeLeft : kSwipeRight, kSwipeY}};
     } else {
-        pointAt(step.target);
-        _shown = std::string("point ") + step.name;
-        trace(_shown);
+        stroke.push_back(step.press);
+        stroke.insert(stroke.end(), step.path.begin(), step.path.end());
+        hold = step.hold;
     }
+    gesture(stroke, hold);
     _showing = true;
-    VelSound::playEffect(kChime);
+    _shown = shown;
+    _name = step.name;
+    trace(shown);
+    if (!_chimed) VelSound::playEffect(kChime);
+    _chimed = true;
 }
 
 void Guidance::hide() {
     _hand->stopAllActions();
     _hand->setVisible(false);
     _showing = false;
-    trace("hide " + _shown.substr(_shown.find(' ') + 1));
+    trace("hide " + _name);
     _shown.clear();
+    _name.clear();
 }
 
-void Guidance::pointAt(const Node* target) {
-    Size s = target->getContentSize();
-    Vec2 top = convertToNodeSpace(target->convertToWorldSpace({s.width / 2, s.height - kTipInset}));
-    _hand->setRotation(0);
-    _hand->setPosition(top);
-    Vec2 bob{0, -kBob};
-    if (coversMenuButton()) {
-        // From the right, pointing left.
-        _hand->setRotation(90);
-        _hand->setPosition(convertToNodeSpace(target->convertToWorldSpace({s.width - kTipInset, s.height / 2})));
-        bob = {-kBob, 0};
-    }
-    _hand->runAction(RepeatForever::create(Sequence::create(MoveBy::create(kBobTime, bob),
-                                                            MoveBy::create(kBobTime, Vec2(-bob.x, -bob.y)))));
-}
-
-void Guidance::swipeTowards(int fromPage, int toPage) {
-    // A finger moving left turns to the next page, moving right back to the one before.
-    bool forward = toPage > fromPage;
-    Vec2 start = convertToNodeSpace({forward ? kSwipeRight : kSwipeLeft, kSwipeY});
-    Vec2 end = convertToNodeSpace({forward ? kSwipeLeft : kSwipeRight, kSwipeY});
-    _hand->setRotation(0);
-    _hand->setPosition(start);
+void Guidance::gesture(const std::vector<Vec2>& stroke, float hold) {
     Sprite* hand = _hand;
-    _hand->runAction(RepeatForever::create(Sequence::create(
+    Vec2 start = convertToNodeSpace(stroke.front());
+    hand->stopAllActions();
+    hand->setVisible(true);
+    hand->setOpacity(255);
+    hand->setScale(1);
+    hand->setRotation(0);
+    hand->setPosition(start);
+    // Over the menu button it points from the right instead.
+    if (coversMenuButton()) hand->setRotation(90);
+
+    std::vector<FiniteTimeAction*> steps{
         CallFunc::create([hand, start] {
             hand->setPosition(start);
             hand->setOpacity(255);
         }),
-        MoveTo::create(kSwipeTime, end), DelayTime::create(kSwipePause),
-        CallFunc::create([hand] { hand->setOpacity(0); }), DelayTime::create(kSwipePause))));
+        DelayTime::create(kShowFirst), CallFunc::create([hand] { hand->setScale(kPressedScale); }),
+        DelayTime::create(kPressTime)};
+    for (size_t i = 1; i < stroke.size(); ++i) {
+        // Whole frames, so that the fingertip is on each point at the end of a frame.
+        float time = std::max(1.0f, std::ceil(stroke[i].distance(stroke[i - 1]) / kSpeed / kFrame)) * kFrame;
+        steps.push_back(MoveTo::create(time, convertToNodeSpace(stroke[i])));
+    }
+    steps.push_back(DelayTime::create(stroke.size() > 1 ? hold : kLiftAfter));
+    steps.push_back(CallFunc::create([hand] { hand->setScale(1); }));
+    steps.push_back(DelayTime::create(kGoneAfter));
+    steps.push_back(CallFunc::create([hand] { hand->setOpacity(0); }));
+    steps.push_back(DelayTime::create(kPause));
+    hand->runAction(RepeatForever::create(Sequence::create(steps)));
 }
 
 bool Guidance::coversMenuButton() const {

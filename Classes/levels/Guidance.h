@@ -1,23 +1,30 @@
 #pragma once
 // The idle guide: a child who cannot read is never left wondering what to do next. After six
-// seconds without a touch, an animated hand points at the tool of the next thing to do (the level
-// says which, LevelChrome::Next_Step); if that tool's page of the panel is not showing, the hand
-// swipes along the panel towards it instead. A soft chime comes with the hand, once per idle
-// stretch. The next touch takes the hand away, and the next idle stretch brings it back.
+// seconds without a finger on the screen, an animated hand shows the next thing to do (the level
+// says which, LevelChrome::Guide_Step): it presses the tool or button, and where the tool must go
+// it carries it there along the way a finger would take (and rests there while the tool needs
+// time), then lifts and starts again. If that tool's page of the panel is not showing, the hand
+// swipes along the panel towards it instead. Pressing, the hand is drawn a little smaller. A soft
+// chime comes with the hand, once per idle stretch. The next touch takes the hand away, and the
+// next idle stretch brings it back; while it shows, it follows the level: a step that is no longer
+// the next one goes, and once the level is done the hand goes at once.
 //
-// It only watches: it claims every touch without swallowing it, ahead of every other receiver, so
-// the level, its recognisers and its menus see exactly what they saw without it. It never shows
-// while a finger is down, never over the menu button, and writes the trace's "hint" channel.
-// Switched off by the stored setting "guidance" = false.
+// It only watches: it sees every touch begin without claiming or swallowing it, so the level, its
+// recognisers and its menus see exactly what they saw without it. It never shows while a finger is
+// down (also one that went down before the level began), never rests over the menu button, and
+// writes the trace's "hint" channel. Switched off by the stored setting "guidance" = false.
 #include <string>
+#include <vector>
 
 #include "engine.h"
+#include "levels/GuideStep.h"
 
 class LevelChrome;
 
 class Guidance : public engine::Layer {
 public:
     static constexpr float kIdle = 6.0f;  // seconds without a touch before the hand shows
+    static constexpr float kPressedScale = 0.85f;  // the hand pressing is drawn this much smaller
     static constexpr int kZ = 60;         // above the chrome menu
     static constexpr int kTouchPriority = -1000;
     static constexpr const char* kSettingKey = "guidance";
@@ -32,25 +39,26 @@ public:
     bool init() override;
 
     bool onTouchBegan(engine::Touch* touch) override;
-    void onTouchEnded(engine::Touch* touch) override;
-    void onTouchCancelled(engine::Touch* touch) override { onTouchEnded(touch); }
 
     bool Showing() const { return _showing; }
     engine::Sprite* Hand() const { return _hand; }
 
 private:
     void tick(float dt);
-    void show();
+    void show(const GuideStep& step, const std::string& shown);
     void hide();
-    // The hand's tip on `target`, from above, or from its right where above would cover the menu button.
-    void pointAt(const engine::Node* target);
-    void swipeTowards(int fromPage, int toPage);
+    // "point NAME", "drag NAME" or "swipe NAME from page A to B": what the hand shows for `step`.
+    static std::string describe(const GuideStep& step);
+    // The hand pressing at the first of `stroke` (window points), travelling through the rest,
+    // resting there `hold` seconds and lifting, over and over.
+    void gesture(const std::vector<engine::Vec2>& stroke, float hold);
     bool coversMenuButton() const;
 
     LevelChrome* _level;  // the parent
     engine::Sprite* _hand = nullptr;
-    int _fingers = 0;
     float _idle = 0;
     bool _showing = false;
-    std::string _shown;  // what the hand shows: "point NAME" or "swipe NAME" (empty while hidden)
+    bool _chimed = false;  // in this idle stretch
+    std::string _shown;    // what the hand shows (describe), empty while hidden
+    std::string _name;     // the name of what it shows
 };

@@ -103,7 +103,9 @@ public:
     // A finished wash: the tool's reward once, then the paint layers wiped.
     virtual void Clear_Render() {}
 
-    // The next thing for the child to do, for the idle guide (Guidance); nothing by default.
+    // The next thing for the child to do, for the idle guide (Guidance): nothing once the level is
+    // done, else the level's own answer (Next_Step, nothing by default).
+    GuideStep Guide_Step() { return All_Tools_Done() ? GuideStep{} : Next_Step(); }
     virtual GuideStep Next_Step() { return {}; }
 
     engine::Size Win_Size;

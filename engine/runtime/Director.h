@@ -71,6 +71,8 @@ public:
     // --- input (queued from any thread, as a host's UI thread delivers it; dispatched in the next frame) ---
     void queueTouch(TouchPhase phase, int id, Vec2 viewLocation);
     void queueBackKey();
+    // Fingers on the screen now, whichever screen saw them go down.
+    size_t touchesDown() const { return _touchesById.size(); }
 
     Scheduler& getScheduler() { return _scheduler; }
     ActionManager& getActionManager() { return _actions; }

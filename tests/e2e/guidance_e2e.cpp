@@ -48,18 +48,22 @@ protected:
 struct LevelCase {
     const char* name;
     std::function<Scene*()> scene;
-    const char* firstStep;
+    const char* firstStep;  // its hint line
+    const char* shown;      // the name in it
     std::function<const Node*(LevelChrome*)> target;
 };
 
+// The spa tools are carried to where they work, the make-over buttons only pressed.
 const LevelCase kLevels[] = {
-    {"FaceSpa", &FaceSpa::scene, "point Orange_Bowl", [](LevelChrome* l) { return static_cast<FaceSpa*>(l)->Orange_Bowl; }},
-    {"HairSpa", &HairSpa::scene, "point Shampoo_Brush",
+    {"FaceSpa", &FaceSpa::scene, "drag Orange_Bowl", "Orange_Bowl",
+     [](LevelChrome* l) { return static_cast<FaceSpa*>(l)->Orange_Bowl; }},
+    {"HairSpa", &HairSpa::scene, "drag Shampoo_Brush", "Shampoo_Brush",
      [](LevelChrome* l) { return static_cast<HairSpa*>(l)->Shampoo_Brush; }},
-    {"BackSpa", &BackSpa::scene, "point GreenCream_Applier",
+    {"BackSpa", &BackSpa::scene, "drag GreenCream_Applier", "GreenCream_Applier",
      [](LevelChrome* l) { return static_cast<BackSpa*>(l)->GreenCream_Applier; }},
-    {"MakeUp", &MakeUp::scene, "point Hair", [](LevelChrome* l) { return static_cast<MakeUp*>(l)->Category_Button[1]; }},
-    {"DressUp", &DressUp::scene, "point Hair",
+    {"MakeUp", &MakeUp::scene, "point Hair", "Hair",
+     [](LevelChrome* l) { return static_cast<MakeUp*>(l)->Category_Button[1]; }},
+    {"DressUp", &DressUp::scene, "point Hair", "Hair",
      [](LevelChrome* l) { return static_cast<DressUp*>(l)->Category_Button[1]; }},
 };
 
@@ -91,7 +95,7 @@ TEST_F(GuidanceEndToEnd, AChildWaitingInEachLevelGetsTheHandOverTheRightToolUnti
         EXPECT_EQ(chimes(), 2u);
         std::vector<std::string> hints = trace("hint");
         ASSERT_EQ(hints.size(), 3u);
-        EXPECT_EQ(hints[1], std::string("hide ") + (c.firstStep + 6));
+        EXPECT_EQ(hints[1], std::string("hide ") + c.shown);
     }
 }
 
@@ -104,16 +108,17 @@ TEST_F(GuidanceEndToEnd, AToolOnAnotherPageIsShownWithASwipeTowardsItsPage) {
     clearCaptured();
     advance(6.2);
     EXPECT_EQ(trace("hint"), (std::vector<std::string>{"swipe Green_Applier from page 1 to 2"}));
-    // The hand runs leftwards along the panel, the way a finger turns to the next page.
+    // The hand presses and runs leftwards along the panel, the way a finger turns to the next page.
     float x0 = fingertip().x;
-    advance(0.5);
+    advance(1.2);
+    EXPECT_LT(guide()->Hand()->getScaleX(), 1.0f);
     EXPECT_LT(fingertip().x, x0 - 50);
     EXPECT_LT(fingertip().y, 300);
 
     toPage(2);
     clearCaptured();
     advance(6.2);
-    EXPECT_EQ(trace("hint"), (std::vector<std::string>{"point Green_Applier"}));
+    EXPECT_EQ(trace("hint"), (std::vector<std::string>{"drag Green_Applier"}));
     EXPECT_TRUE(worldBox(spa->Green_Applier).containsPoint(fingertip()));
 }
 

@@ -1,6 +1,7 @@
 #include "levels/makeover/DressUp.h"
 
 #include "levels/makeover/MakeUp.h"
+#include "levels/makeover/MakeoverGuide.h"
 #include "shared/GameState.h"
 #include "shared/VelSound.h"
 #include "widgets/MenuTouchDown.h"
@@ -298,3 +299,16 @@ void DressUp::goBackToMakeUp() {
     Wobble(Previous_Button);
     Director::getInstance().replaceScene(MakeUp::scene());
 }
+
+// --- the idle guide's steps ------------------------------------------------------------------------
+
+namespace {
+
+const MakeoverGuideRow kGuide[] = {
+    {.category = 1, .name = "Hair"},     {.category = 2, .name = "NeckLess"}, {.category = 3, .name = "Dress"},
+    {.category = 4, .name = "Bracelet"}, {.category = 5, .name = "Skirt"},    {.category = 6, .name = "Shoes"},
+};
+
+}  // namespace
+
+GuideStep DressUp::Next_Step() { return Makeover_Guide_Step(*this, kGuide, Category_Button, nullptr); }

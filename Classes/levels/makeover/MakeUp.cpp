@@ -1,6 +1,7 @@
 #include "levels/makeover/MakeUp.h"
 
 #include "levels/makeover/DressUp.h"
+#include "levels/makeover/MakeoverGuide.h"
 #include "shared/GameState.h"
 #include "shared/VelSound.h"
 #include "widgets/ScrollLayer.h"
@@ -306,3 +307,18 @@ void MakeUp::goToDressUp() {
     VelSound::playEffect("Other button.mp3");
     Director::getInstance().replaceScene(DressUp::scene());
 }
+
+// --- the idle guide's steps ------------------------------------------------------------------------
+
+namespace {
+
+// Every category but the necklace, which the completion does not ask for.
+const MakeoverGuideRow kGuide[] = {
+    {.category = 1, .name = "Hair"},     {.category = 2, .name = "EyeLence"}, {.category = 3, .name = "EyeLiner"},
+    {.category = 4, .name = "EyeLash"},  {.category = 5, .name = "EyeGloss"}, {.category = 6, .name = "LipStick"},
+    {.category = 7, .name = "Blush"},    {.category = 8, .name = "EarRing"},  {.category = 10, .name = "HeadOver"},
+};
+
+}  // namespace
+
+GuideStep MakeUp::Next_Step() { return Makeover_Guide_Step(*this, kGuide, Category_Button, Category_Pager); }

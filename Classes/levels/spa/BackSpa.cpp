@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "levels/spa/SpaGuide.h"
 #include "shared/GameState.h"
 #include "shared/VelSound.h"
 
@@ -391,3 +392,55 @@ void BackSpa::startFaceSound() {
     VelSound::stopEffect(Pink_Sound_Id);
     Pink_Sound_Hold = 0;
 }
+
+// --- the idle guide's steps ------------------------------------------------------------------------
+
+namespace {
+
+using Points = std::vector<Vec2>;
+using Guide = SpaGuideRow<BackSpa>;
+
+Points overTheBack(const BackSpa&) { return {{330, 430}, {420, 460}, {360, 520}, {300, 470}}; }
+
+// The stone the child lays next: the first still in the bowl.
+int nextStone(const BackSpa& b) {
+    for (int i = 0; i < BackSpa::kStones; ++i)
+        if (!b.Placed_Stone[i]->isVisible()) return i;
+    return 0;
+}
+
+// A stone is picked where the press, 30 below the point the level tests, lies in the bowl's front
+// (its press readies the stones) and the stone is the last one under that point.
+PressRule stonePress(const BackSpa& b) {
+    int i = nextStone(b);
+    auto tested = [&b](int k) {
+        Rect box = spaguide::pageBoxInWindow(b, TouchSpace::Level, 2, b.Panel_Stone[k]->boundingBox());
+        return Rect(box.origin - Vec2(0, kStonePick), box.size);
+    };
+    PressRule rule{{b.Bowl_Front->boundingBox(), tested(i)}, {}};
+    for (int k = i + 1; k < BackSpa::kStones; ++k)
+        if (b.Panel_Stone[k]->isVisible()) rule.outside.push_back(tested(k));
+    return rule;
+}
+
+// The green cream counts once its applier is picked up, but only a shower over fresh green cream
+// washes: the applier paints first. The stones, once all six lie on the back, are only waited for.
+const Guide kGuide[] = {
+    {.name = "GreenCream_Applier",
+     .due = [](const BackSpa& b) { return b.Green_Cream_Done == 0 || (b.Wash_Done == 0 && b.Green_Painted != 1); },
+     .page = 1, .tool = &BackSpa::GreenCream_Applier, .to = overTheBack},
+    {.name = "Shower_Icon", .due = [](const BackSpa& b) { return b.Wash_Done == 0; }, .page = 1,
+     .tool = &BackSpa::Shower_Icon, .watched = &BackSpa::Shower,
+     // Its spray lands 150 left of and 130 above the finger, on the back.
+     .to = [](const BackSpa&) { return Points{{520, 330}}; }, .hold = 3.0f},
+    {.name = "PinkCream_Applier", .due = [](const BackSpa& b) { return b.Pink_Cream_Done == 0; }, .page = 2,
+     .tool = &BackSpa::PinkCream_Applier, .to = overTheBack},
+    {.name = "Panel_Stone", .due = [](const BackSpa& b) { return b.Stones_Done == 0 && !b.Stone_Timer_Armed; },
+     .page = 2, .tool = &BackSpa::Bowl_Front,
+     .to = [](const BackSpa& b) { return Points{BackSpa::Stone_Place(nextStone(b)) - Vec2(0, kStoneHold)}; },
+     .press = stonePress},
+};
+
+}  // namespace
+
+GuideStep BackSpa::Next_Step() { return Spa_Guide_Step(*this, kGuide, TouchSpace::Level); }

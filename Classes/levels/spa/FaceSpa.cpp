@@ -1,5 +1,6 @@
 #include "levels/spa/FaceSpa.h"
 
+#include "levels/spa/SpaGuide.h"
 #include "shared/GameState.h"
 #include "shared/VelSound.h"
 
@@ -560,3 +561,63 @@ void FaceSpa::BlinkingEyeExpression() {
                                     "char1_eye_ani_2.png", "char1_eye_ani_1.png"},
                                    0.03f));
 }
+
+// --- the idle guide's steps ------------------------------------------------------------------------
+
+namespace {
+
+using Points = std::vector<Vec2>;
+using Guide = SpaGuideRow<FaceSpa>;
+
+Points overTheFace(const FaceSpa&) { return {{375, 600}, {390, 640}}; }
+// The shower's spray lands 150 left of and 130 above the finger, on the face.
+Points washSpot(const FaceSpa&) { return {{500, 470}}; }
+
+// Where the finger goes for the tool's tip to reach every spot still showing.
+template <class Spots>
+Points spotsLeft(const Spots& spots, Vec2 tipOffset) {
+    Points at;
+    for (const Sprite* s : spots)
+        if (s->isVisible()) at.push_back(s->getPosition() - tipOffset);
+    return at;
+}
+
+// The orange, the glow cream and the sponge count once they meet the face, a mask once its applier
+// is picked up (it is painted on, so that the shower has something to wash); a painted mask is
+// washed before the next treatment; the tweezer needs a hair of the right brow, the gel both brows.
+const Guide kGuide[] = {
+    {.name = "Orange_Bowl", .due = [](const FaceSpa& f) { return f.Orange_Done == 0; }, .page = 1,
+     .tool = &FaceSpa::Orange_Bowl, .to = overTheFace},
+    {.name = "Green_Applier", .due = [](const FaceSpa& f) { return f.GreenMask_Done == 0; }, .page = 2,
+     .tool = &FaceSpa::Green_Applier,
+     .to = [](const FaceSpa&) { return Points{{380, 600}, {440, 620}, {380, 660}, {320, 620}}; }},
+    {.name = "Shower_Icon_1", .due = [](const FaceSpa& f) { return f.Green_Painted == 1; }, .page = 2,
+     .tool = &FaceSpa::Shower_Icon_1, .watched = &FaceSpa::Shower, .to = washSpot, .hold = 3.0f},
+    {.name = "Pink_Applier", .due = [](const FaceSpa& f) { return f.PinkMask_Done == 0; }, .page = 3,
+     .tool = &FaceSpa::Pink_Applier,
+     .to = [](const FaceSpa&) { return Points{{420, 600}, {480, 640}, {420, 680}}; }},
+    {.name = "Shower_Icon_2", .due = [](const FaceSpa& f) { return f.Pink_Painted == 1; }, .page = 3,
+     .tool = &FaceSpa::Shower_Icon_2, .watched = &FaceSpa::Shower, .to = washSpot, .hold = 3.0f},
+    {.name = "Dots_Remover", .due = [](const FaceSpa& f) { return f.Dots_Done == 0; }, .page = 4,
+     .tool = &FaceSpa::Dots_Remover, .to = [](const FaceSpa& f) { return spotsLeft(f.Dot, {-90, 100}); }},
+    {.name = "Plucker", .due = [](const FaceSpa& f) { return f.Pimples_Done == 0; }, .page = 4,
+     .tool = &FaceSpa::Plucker, .to = [](const FaceSpa& f) { return spotsLeft(f.Pimple, {60, 145}); }},
+    {.name = "Tweezer_Icon", .due = [](const FaceSpa& f) { return f.Tweezer_Done == 0; }, .page = 5,
+     .tool = &FaceSpa::Tweezer_Icon, .watched = &FaceSpa::Tweezer,
+     .to = [](const FaceSpa& f) {
+         return spotsLeft(std::array{f.Brow_Hair[3], f.Brow_Hair[4], f.Brow_Hair[5]}, {-50, 55});
+     }},
+    {.name = "Gel_Applier", .due = [](const FaceSpa& f) { return f.Gel_Done == 0; }, .page = 6,
+     .tool = &FaceSpa::Gel_Applier,
+     .to = [](const FaceSpa& f) {
+         return Points{f.Brow_Gel[0]->getPosition() - Vec2(-50, 55), f.Brow_Gel[1]->getPosition() - Vec2(-50, 55)};
+     }},
+    {.name = "Glow_Applier", .due = [](const FaceSpa& f) { return f.Glow_Done == 0; }, .page = 7,
+     .tool = &FaceSpa::Glow_Applier, .to = overTheFace},
+    {.name = "Sponge", .due = [](const FaceSpa& f) { return f.Sponge_Done == 0; }, .page = 7,
+     .tool = &FaceSpa::Sponge, .to = overTheFace},
+};
+
+}  // namespace
+
+GuideStep FaceSpa::Next_Step() { return Spa_Guide_Step(*this, kGuide, TouchSpace::Window); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "levels/spa/SpaGuide.h"
 #include "shared/GameState.h"
 #include "shared/VelSound.h"
 
@@ -449,3 +450,61 @@ void HairSpa::BlinkingEyeExpression() {
                                     "char1_eye_ani_3.png", "char1_eye_ani_2.png", "char1_eye_ani_1.png"},
                                    0.05f));
 }
+
+// --- the idle guide's steps ------------------------------------------------------------------------
+
+namespace {
+
+using Points = std::vector<Vec2>;
+using Guide = SpaGuideRow<HairSpa>;
+
+template <size_t N>
+bool anyShowing(const std::array<Sprite*, N>& spots) { return !allClear(spots); }
+
+// Every spot the applier can grow.
+template <size_t N>
+Points spotsOf(const std::array<Sprite*, N>& spots, size_t count = N) {
+    Points at;
+    for (size_t i = 0; i < count; ++i) at.push_back(spots[i]->getPosition());
+    return at;
+}
+
+// Where the finger goes for the shower's spray (150 left of and 130 above it, as high as the shower
+// reaches) to wash every spot still showing.
+template <size_t N>
+Points rinseShowing(const std::array<Sprite*, N>& spots) {
+    Points at;
+    for (const Sprite* s : spots)
+        if (s->getOpacity() != 0)
+            at.push_back({s->getPositionX() + 150, std::min(s->getPositionY() - 130, SpaLevel::kShowerReach)});
+    return at;
+}
+
+Points toTheHead(const HairSpa&) { return {{370, 900}}; }
+
+// Bubbles and cream spots are grown first and then showered off: the shower alone counts only
+// while none is showing, and then the applier is the way on.
+const Guide kGuide[] = {
+    {.name = "Shampoo_Brush", .due = [](const HairSpa& h) { return h.Shampoo_Done == 0 && !anyShowing(h.Bubble); },
+     .page = 1, .tool = &HairSpa::Shampoo_Brush,
+     .to = [](const HairSpa& h) { return spotsOf(h.Bubble, h.Bubble.size() - 1); }},
+    {.name = "Shower_Icon_1", .due = [](const HairSpa& h) { return h.Shampoo_Done == 0; }, .page = 1,
+     .tool = &HairSpa::Shower_Icon_1, .watched = &HairSpa::Shower,
+     .to = [](const HairSpa& h) { return rinseShowing(h.Bubble); }},
+    {.name = "HairColor_Brush",
+     .due = [](const HairSpa& h) { return h.HairColor_Done == 0 && !anyShowing(h.Cream); }, .page = 2,
+     .tool = &HairSpa::HairColor_Brush, .to = [](const HairSpa& h) { return spotsOf(h.Cream); }},
+    {.name = "Shower_Icon_2", .due = [](const HairSpa& h) { return h.HairColor_Done == 0; }, .page = 2,
+     .tool = &HairSpa::Shower_Icon_2, .watched = &HairSpa::Shower,
+     .to = [](const HairSpa& h) { return rinseShowing(h.Cream); }},
+    {.name = "Spray_Bottle", .due = [](const HairSpa& h) { return h.Spray_Done == 0; }, .page = 3,
+     .tool = &HairSpa::Spray_Bottle, .to = [](const HairSpa&) { return Points{{380, 700}}; }},
+    {.name = "Bounding_Tool", .due = [](const HairSpa& h) { return h.Bounding_Done == 0; }, .page = 3,
+     .tool = &HairSpa::Bounding_Tool, .to = toTheHead},
+    {.name = "HairSpa_Tool", .due = [](const HairSpa& h) { return h.HairSpa_Done == 0; }, .page = 4,
+     .tool = &HairSpa::HairSpa_Tool, .to = toTheHead},
+};
+
+}  // namespace
+
+GuideStep HairSpa::Next_Step() { return Spa_Guide_Step(*this, kGuide, TouchSpace::Window); }

@@ -1,0 +1,35 @@
+#include "levels/makeover/MakeoverGuide.h"
+
+#include "shared/GameState.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kInside = 20;  // a thumbnail this far inside its column's view is well in sight
+
+Vec2 middleOf(const Node* n) {
+    Size s = n->getContentSize();
+    return n->convertToWorldSpace({s.width / 2, s.height / 2});
+}
+
+}  // namespace
+
+namespace makeoverguide {
+
+GuideStep step(MakeoverLevel& level, const MakeoverGuideRow& row, const Node* button, const ScrollLayer* pager) {
+    const ItemColumn& column = level.Column(row.category);
+    if (column.isOpen()) {
+        Rect view = column.Item_View->viewRectInWorld();
+        int worn = preValue[level.Category(row.category).slot];
+        for (int n = column.layout().first; n <= column.layout().last; ++n) {
+            const Node* thumb = column.thumbnailFor(n);
+            Vec2 at = middleOf(thumb);
+            if (n == worn || at.y < view.minY() + kInside || at.y > view.maxY() - kInside) continue;
+            return {.target = thumb, .name = std::string(row.name) + " item " + std::to_string(n), .press = at};
+        }
+    }
+    return {.target = button, .name = row.name, .pager = pager, .page = pager ? row.category : 0, .press = middleOf(button)};
+}
+
+}  // namespace makeoverguide

@@ -1,0 +1,87 @@
+#pragma once
+// The idle guide's steps in a spa level. Each level keeps a table of them in its own file, one row
+// per step in the order a child would take them, and answers Next_Step with the first row that is
+// due: one whose work makes progress from the level's state as it is now.
+//
+// A row names the tool the hand presses on its page and where the finger then takes it. The hand
+// first lifts the tool straight out of the panel (on the panel a sideways move turns the page
+// instead), and presses it where the level's own touch handling really picks that tool up: inside
+// the box its recogniser watches, inside the box the level's touch-began step tests, and clear of
+// the other tools of that page. The level is widened by a tenth, so those boxes are not all where
+// the tool is drawn; the press is the point of the drawn tool nearest its middle that meets them.
+#include <vector>
+
+#include "levels/GuideStep.h"
+#include "levels/spa/SpaLevel.h"
+
+// How a level reads a touch: as a window point (face and hair spa) or as a point of its own
+// layer, with the widening undone (back spa).
+enum class TouchSpace { Window, Level };
+
+// Where a press must land, as boxes in window coordinates.
+struct PressRule {
+    std::vector<engine::Rect> within;   // inside every one of these
+    std::vector<engine::Rect> outside;  // and in none of these
+};
+
+template <class L>
+struct SpaGuideRow {
+    const char* name;       // for the trace
+    bool (*due)(const L&);  // the step makes progress from the level's state as it is now
+    int page;
+    engine::Sprite* L::*tool;               // on its page: what the hand presses
+    engine::Sprite* L::*watched = nullptr;  // whose recogniser picks it up, if not the tool's own
+    // Where the finger takes it, in the level's touch points (nullptr: a tap).
+    std::vector<engine::Vec2> (*to)(const L&) = nullptr;
+    float hold = 0;  // seconds the finger rests at the last point
+    // Where a press picks it up, for a tool the usual rule does not fit (nullptr: the usual rule).
+    PressRule (*press)(const L&) = nullptr;
+};
+
+namespace spaguide {
+
+// Window points to the level's touch points.
+engine::AffineTransform touchFromWindow(const SpaLevel& level, TouchSpace space);
+// A box on `page` (page coordinates), as the window points whose touch points fall inside it.
+engine::Rect pageBoxInWindow(const SpaLevel& level, TouchSpace space, int page, const engine::Rect& box);
+// The step: `tool` pressed where `rule` allows, lifted out of the panel, then through `to`.
+GuideStep step(const SpaLevel& level, TouchSpace space, const char* name, const engine::Node* tool, int page,
+               const PressRule& rule, const std::vector<engine::Vec2>& to, float hold);
+
+}  // namespace spaguide
+
+// The first due row of `rows` as a step for the idle guide (nothing when none is due).
+template <class L, size_t N>
+GuideStep Spa_Guide_Step(const L& level, const SpaGuideRow<L> (&rows)[N], TouchSpace space) {
+    for (const SpaGuideRow<L>& row : rows) {
+        if (!row.due(level)) continue;
+        const engine::Sprite* tool = level.*row.tool;
+        PressRule rule;
+        if (row.press) {
+            rule = row.press(level);
+        } else {
+            // The touch-began step takes the first tool of the table whose box holds the point, and
+            // every recogniser of the page whose box holds it picks its own tool up.
+            const engine::Sprite* watched = row.watched ? level.*row.watched : tool;
+            rule.within = {watched->boundingBox(),
+                           spaguide::pageBoxInWindow(level, space, row.page, tool->boundingBox())};
+            bool earlier = true;
+            for (const SpaGuideRow<L>& other : rows) {
+                if (&other == &row) {
+                    earlier = false;
+                    continue;
+                }
+                if (other.page != row.page || other.press) continue;
+                const engine::Sprite* otherTool = level.*other.tool;
+                const engine::Sprite* otherWatched = other.watched ? level.*other.watched : otherTool;
+                if (earlier)
+                    rule.outside.push_back(
+                        spaguide::pageBoxInWindow(level, space, row.page, otherTool->boundingBox()));
+                if (otherWatched != watched) rule.outside.push_back(otherWatched->boundingBox());
+            }
+        }
+        return spaguide::step(level, space, row.name, tool, row.page, rule,
+                              row.to ? row.to(level) : std::vector<engine::Vec2>{}, row.hold);
+    }
+    return {};
+}

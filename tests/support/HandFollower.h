@@ -1,0 +1,30 @@
+#pragma once
+// A child who only does what the idle hand shows: she waits for the hand, watches it press, carry
+// and lift once, then does the same with her own finger, and again, and again. She reads nothing
+// but the hand on the screen (where its fingertip is, and whether it is pressing: it is drawn
+// smaller then), never the level's state.
+#include <functional>
+
+#include "ChildPlay.h"
+
+class Guidance;
+
+namespace testkit {
+
+class HandFollower : public virtual ChildPlay {
+protected:
+    // The running level's guide (nullptr if it has none).
+    Guidance* guide() const;
+    // Follows the hand until `done` holds or `seconds` of game time have passed; whether `done` held.
+    bool followUntil(const std::function<bool()>& done, double seconds);
+    // How many gestures of the hand were followed so far.
+    int followed() const { return _followed; }
+
+private:
+    bool handPressing() const;
+    engine::Vec2 fingertip() const;
+
+    int _followed = 0;
+};
+
+}  // namespace testkit
