@@ -26,6 +26,8 @@ const Follow kLevels[] = {
     {"MakeUp", &MakeUp::scene, 3, 250},   {"DressUp", &DressUp::scene, 3, 150},
 };
 
+void PrintTo(const Follow& f, std::ostream* os) { *os << f.name; }
+
 class FollowTheHand : public testkit::HandFollower, public ::testing::WithParamInterface<Follow> {};
 
 TEST_P(FollowTheHand, FinishesTheLevelAndThenTheHandRests) {
@@ -39,7 +41,6 @@ TEST_P(FollowTheHand, FinishesTheLevelAndThenTheHandRests) {
                           << ::testing::PrintToString(trace("hint"));
     std::cout << level.name << ": finished by following " << followed() << " gestures in " << now() - start
               << " s\n";
-    if (getenv("DUMP")) for (auto& l : traceLines()) if (l.find(" hint ")!=std::string::npos || l.find(" scene ")!=std::string::npos|| l.find("playEffect")!=std::string::npos|| l.find("levelcheck")!=std::string::npos) std::cout << l << "\n";
     clearCaptured();
     advance(Guidance::kIdle + 4);
     EXPECT_TRUE(trace("hint").empty()) << ::testing::PrintToString(trace("hint"));
