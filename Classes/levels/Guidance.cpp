@@ -1,6 +1,7 @@
 #include "levels/Guidance.h"
 
 #include <cmath>
+#include <functional>
 
 #include "levels/LevelChrome.h"
 #include "shared/VelSound.h"
@@ -17,6 +18,7 @@ constexpr float kSpeed = 450;        // units a second while it carries a tool
 constexpr float kGoneAfter = 0.4f;   // lifted, it stays this long, then fades
 constexpr float kPause = 0.8f;       // and is away this long before it starts again
 constexpr float kFrame = 1.0f / 60;
+constexpr uint8_t kGhostOpacity = 130;  // the copy of a carried tool
 // The swipe runs along the bottom of the panel strip, where the pager takes it and no tool lies.
 constexpr float kSwipeY = 25, kSwipeRight = 620, kSwipeLeft = 180;
 
@@ -46,6 +48,9 @@ bool Guidance::init() {
     _hand = Sprite::create(kHandPicture);
     _hand->setAnchorPoint({0.5f, 0});  // the fingertip
     _hand->setVisible(false);
+    _ghost = Sprite::create();
+    _ghost->setVisible(false);
+    addChild(_ghost);
     addChild(_hand);
     schedule([this](float dt) { tick(dt); }, "Guidance", 0);
     return true;
@@ -95,7 +100,7 @@ void Guidance::show(const GuideStep& step, const std::string& shown) {
         stroke.insert(stroke.end(), step.path.begin(), step.path.end());
         hold = step.hold;
     }
-    gesture(stroke, hold);
+    gesture(stroke, hold, swipes(step) ? nullptr : step.carried);
     _showing = true;
     _shown = shown;
     _name = step.name;
@@ -105,18 +110,22 @@ void Guidance::show(const GuideStep& step, const std::string& shown) {
 }
 
 void Guidance::hide() {
-    _hand->stopAllActions();
-    _hand->setVisible(false);
+    for (Sprite* s : {_hand, _ghost}) {
+        s->stopAllActions();
+        s->setVisible(false);
+    }
     _showing = false;
     trace("hide " + _name);
     _shown.clear();
     _name.clear();
 }
 
-void Guidance::gesture(const std::vector<Vec2>& stroke, float hold) {
+void Guidance::gesture(const std::vector<Vec2>& stroke, float hold, const Node* carried) {
     Sprite* hand = _hand;
+    Sprite* ghost = _ghost;
     Vec2 start = convertToNodeSpace(stroke.front());
     hand->stopAllActions();
+    ghost->stopAllActions();
     hand->setVisible(true);
     hand->setOpacity(255);
     hand->setScale(1);
@@ -124,25 +133,51 @@ void Guidance::gesture(const std::vector<Vec2>& stroke, float hold) {
     hand->setPosition(start);
     // Over the menu button it points from the right instead.
     if (coversMenuButton()) hand->setRotation(90);
-
-    std::vector<FiniteTimeAction*> steps{
-        CallFunc::create([hand, start] {
-            hand->setPosition(start);
-            hand->setOpacity(255);
-        }),
-        DelayTime::create(kShowFirst), CallFunc::create([hand] { hand->setScale(kPressedScale); }),
-        DelayTime::create(kPressTime)};
-    for (size_t i = 1; i < stroke.size(); ++i) {
-        // Whole frames, so that the fingertip is on each point at the end of a frame.
-        float time = std::max(1.0f, std::ceil(stroke[i].distance(stroke[i - 1]) / kSpeed / kFrame)) * kFrame;
-        steps.push_back(MoveTo::create(time, convertToNodeSpace(stroke[i])));
+    // Carrying a tool, a faint copy of it goes along under the fingertip.
+    const auto* picture = dynamic_cast<const Sprite*>(carried);
+    bool carries = stroke.size() > 1 && picture && picture->getTexture();
+    ghost->setVisible(false);
+    if (carries) {
+        ghost->setTexture(picture->getTexture());
+        ghost->setAnchorPoint(picture->getAnchorPoint());
+        ghost->setScale(picture->getScaleX(), picture->getScaleY());
+        ghost->setRotation(picture->getRotation());
     }
-    steps.push_back(DelayTime::create(stroke.size() > 1 ? hold : kLiftAfter));
-    steps.push_back(CallFunc::create([hand] { hand->setScale(1); }));
-    steps.push_back(DelayTime::create(kGoneAfter));
-    steps.push_back(CallFunc::create([hand] { hand->setOpacity(0); }));
-    steps.push_back(DelayTime::create(kPause));
-    hand->runAction(RepeatForever::create(Sequence::create(steps)));
+
+    // The hand and the copy run the same moves; the hand presses and lifts, the copy shows between.
+    auto cycle = [&](Sprite* n, std::function<void()> press, std::function<void()> lift) {
+        std::vector<FiniteTimeAction*> steps{CallFunc::create([n, start, lift] {
+                                                 n->setPosition(start);
+                                                 lift();
+                                             }),
+                                             DelayTime::create(kShowFirst), CallFunc::create(press),
+                                             DelayTime::create(kPressTime)};
+        for (size_t i = 1; i < stroke.size(); ++i) {
+            // Whole frames, so that the fingertip is on each point at the end of a frame.
+            float time = std::max(1.0f, std::ceil(stroke[i].distance(stroke[i - 1]) / kSpeed / kFrame)) * kFrame;
+            steps.push_back(MoveTo::create(time, convertToNodeSpace(stroke[i])));
+        }
+        steps.push_back(DelayTime::create(stroke.size() > 1 ? hold : kLiftAfter));
+        steps.push_back(CallFunc::create(lift));
+        steps.push_back(DelayTime::create(kGoneAfter));
+        steps.push_back(CallFunc::create([n] { n->setOpacity(0); }));
+        steps.push_back(DelayTime::create(kPause));
+        n->runAction(RepeatForever::create(Sequence::create(steps)));
+    };
+    cycle(
+        hand, [hand] { hand->setScale(kPressedScale); },
+        [hand] {
+            hand->setScale(1);
+            hand->setOpacity(255);
+        });
+    if (carries)
+        cycle(
+            ghost,
+            [ghost] {
+                ghost->setVisible(true);
+                ghost->setOpacity(kGhostOpacity);
+            },
+            [ghost] { ghost->setVisible(false); });
 }
 
 bool Guidance::coversMenuButton() const {

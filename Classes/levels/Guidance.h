@@ -4,10 +4,11 @@
 // says which, LevelChrome::Guide_Step): it presses the tool or button, and where the tool must go
 // it carries it there along the way a finger would take (and rests there while the tool needs
 // time), then lifts and starts again. If that tool's page of the panel is not showing, the hand
-// swipes along the panel towards it instead. Pressing, the hand is drawn a little smaller. A soft
-// chime comes with the hand, once per idle stretch. The next touch takes the hand away, and the
-// next idle stretch brings it back; while it shows, it follows the level: a step that is no longer
-// the next one goes, and once the level is done the hand goes at once.
+// swipes along the panel towards it instead. Pressing, the hand is drawn a little smaller, and a
+// tool it carries goes along as a faint copy under its fingertip. A soft chime comes with the
+// hand, once per idle stretch. The next touch takes the hand away, and the next idle stretch brings
+// it back; while it shows, it follows the level: a step that is no longer the next one goes, and
+// once the level is done the hand goes at once.
 //
 // It only watches: it sees every touch begin without claiming or swallowing it, so the level, its
 // recognisers and its menus see exactly what they saw without it. It never shows while a finger is
@@ -49,13 +50,14 @@ private:
     void hide();
     // "point NAME", "drag NAME" or "swipe NAME from page A to B": what the hand shows for `step`.
     static std::string describe(const GuideStep& step);
-    // The hand pressing at the first of `stroke` (window points), travelling through the rest,
-    // resting there `hold` seconds and lifting, over and over.
-    void gesture(const std::vector<engine::Vec2>& stroke, float hold);
+    // The hand pressing at the first of `stroke` (window points), carrying `carried` (if any)
+    // through the rest, resting there `hold` seconds and lifting, over and over.
+    void gesture(const std::vector<engine::Vec2>& stroke, float hold, const engine::Node* carried);
     bool coversMenuButton() const;
 
     LevelChrome* _level;  // the parent
     engine::Sprite* _hand = nullptr;
+    engine::Sprite* _ghost = nullptr;  // a faint copy of the tool the hand carries
     float _idle = 0;
     bool _showing = false;
     bool _chimed = false;  // in this idle stretch

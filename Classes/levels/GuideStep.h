@@ -17,6 +17,7 @@ struct GuideStep {
     const ScrollLayer* pager = nullptr;    // the strip the target lies on (nullptr: always in view)
     int page = 0;                          // the strip's page that shows it
     engine::Vec2 press{};                  // where the finger goes down on the target
+    const engine::Node* carried = nullptr; // what then goes with the finger (nullptr: nothing)
     std::vector<engine::Vec2> path{};      // where it then travels, in order; empty: a tap
     float hold = 0;                        // seconds it rests at the path's end before lifting
 };

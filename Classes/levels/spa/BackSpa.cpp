@@ -411,16 +411,16 @@ int nextStone(const BackSpa& b) {
 
 // A stone is picked where the press, 30 below the point the level tests, lies in the bowl's front
 // (its press readies the stones) and the stone is the last one under that point.
-PressRule stonePress(const BackSpa& b) {
+Pick stonePick(const BackSpa& b) {
     int i = nextStone(b);
     auto tested = [&b](int k) {
         Rect box = spaguide::pageBoxInWindow(b, TouchSpace::Level, 2, b.Panel_Stone[k]->boundingBox());
         return Rect(box.origin - Vec2(0, kStonePick), box.size);
     };
-    PressRule rule{{b.Bowl_Front->boundingBox(), tested(i)}, {}};
+    Pick pick{{b.Bowl_Front->boundingBox(), tested(i)}, {}, b.Panel_Stone[i]};
     for (int k = i + 1; k < BackSpa::kStones; ++k)
-        if (b.Panel_Stone[k]->isVisible()) rule.outside.push_back(tested(k));
-    return rule;
+        if (b.Panel_Stone[k]->isVisible()) pick.outside.push_back(tested(k));
+    return pick;
 }
 
 // The green cream counts once its applier is picked up, but only a shower over fresh green cream
@@ -430,7 +430,7 @@ const Guide kGuide[] = {
      .due = [](const BackSpa& b) { return b.Green_Cream_Done == 0 || (b.Wash_Done == 0 && b.Green_Painted != 1); },
      .page = 1, .tool = &BackSpa::GreenCream_Applier, .to = overTheBack},
     {.name = "Shower_Icon", .due = [](const BackSpa& b) { return b.Wash_Done == 0; }, .page = 1,
-     .tool = &BackSpa::Shower_Icon, .watched = &BackSpa::Shower,
+     .tool = &BackSpa::Shower_Icon, .carried = &BackSpa::Shower,
      // Its spray lands 150 left of and 130 above the finger, on the back.
      .to = [](const BackSpa&) { return Points{{520, 330}}; }, .hold = 3.0f},
     {.name = "PinkCream_Applier", .due = [](const BackSpa& b) { return b.Pink_Cream_Done == 0; }, .page = 2,
@@ -438,7 +438,7 @@ const Guide kGuide[] = {
     {.name = "Panel_Stone", .due = [](const BackSpa& b) { return b.Stones_Done == 0 && !b.Stone_Timer_Armed; },
      .page = 2, .tool = &BackSpa::Bowl_Front,
      .to = [](const BackSpa& b) { return Points{BackSpa::Stone_Place(nextStone(b)) - Vec2(0, kStoneHold)}; },
-     .press = stonePress},
+     .pick = stonePick},
 };
 
 }  // namespace

@@ -587,23 +587,23 @@ Points spotsLeft(const Spots& spots, Vec2 tipOffset) {
 // washed before the next treatment; the tweezer needs a hair of the right brow, the gel both brows.
 const Guide kGuide[] = {
     {.name = "Orange_Bowl", .due = [](const FaceSpa& f) { return f.Orange_Done == 0; }, .page = 1,
-     .tool = &FaceSpa::Orange_Bowl, .to = overTheFace},
+     .tool = &FaceSpa::Orange_Bowl, .carried = &FaceSpa::Orange_Slice, .to = overTheFace},
     {.name = "Green_Applier", .due = [](const FaceSpa& f) { return f.GreenMask_Done == 0; }, .page = 2,
      .tool = &FaceSpa::Green_Applier,
      .to = [](const FaceSpa&) { return Points{{380, 600}, {440, 620}, {380, 660}, {320, 620}}; }},
     {.name = "Shower_Icon_1", .due = [](const FaceSpa& f) { return f.Green_Painted == 1; }, .page = 2,
-     .tool = &FaceSpa::Shower_Icon_1, .watched = &FaceSpa::Shower, .to = washSpot, .hold = 3.0f},
+     .tool = &FaceSpa::Shower_Icon_1, .carried = &FaceSpa::Shower, .to = washSpot, .hold = 3.0f},
     {.name = "Pink_Applier", .due = [](const FaceSpa& f) { return f.PinkMask_Done == 0; }, .page = 3,
      .tool = &FaceSpa::Pink_Applier,
      .to = [](const FaceSpa&) { return Points{{420, 600}, {480, 640}, {420, 680}}; }},
     {.name = "Shower_Icon_2", .due = [](const FaceSpa& f) { return f.Pink_Painted == 1; }, .page = 3,
-     .tool = &FaceSpa::Shower_Icon_2, .watched = &FaceSpa::Shower, .to = washSpot, .hold = 3.0f},
+     .tool = &FaceSpa::Shower_Icon_2, .carried = &FaceSpa::Shower, .to = washSpot, .hold = 3.0f},
     {.name = "Dots_Remover", .due = [](const FaceSpa& f) { return f.Dots_Done == 0; }, .page = 4,
      .tool = &FaceSpa::Dots_Remover, .to = [](const FaceSpa& f) { return spotsLeft(f.Dot, {-90, 100}); }},
     {.name = "Plucker", .due = [](const FaceSpa& f) { return f.Pimples_Done == 0; }, .page = 4,
      .tool = &FaceSpa::Plucker, .to = [](const FaceSpa& f) { return spotsLeft(f.Pimple, {60, 145}); }},
     {.name = "Tweezer_Icon", .due = [](const FaceSpa& f) { return f.Tweezer_Done == 0; }, .page = 5,
-     .tool = &FaceSpa::Tweezer_Icon, .watched = &FaceSpa::Tweezer,
+     .tool = &FaceSpa::Tweezer_Icon, .carried = &FaceSpa::Tweezer,
      .to = [](const FaceSpa& f) {
          return spotsLeft(std::array{f.Brow_Hair[3], f.Brow_Hair[4], f.Brow_Hair[5]}, {-50, 55});
      }},

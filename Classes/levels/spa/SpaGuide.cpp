@@ -13,10 +13,10 @@ constexpr float kMargin = 1;    // and this far inside every edge, so rounding c
 
 Rect shrunk(const Rect& r, float by) { return Rect(r.minX() + by, r.minY() + by, r.size.width - 2 * by, r.size.height - 2 * by); }
 
-// The point of `drawn` nearest its middle that `rule` allows (the middle itself if none does).
-Vec2 findPress(const Rect& drawn, const PressRule& rule) {
+// The point of `drawn` nearest its middle that `pick` allows (the middle itself if none does).
+Vec2 findPress(const Rect& drawn, const Pick& pick) {
     float x0 = drawn.minX(), x1 = drawn.maxX(), y0 = drawn.minY(), y1 = drawn.maxY();
-    for (const Rect& r : rule.within) {
+    for (const Rect& r : pick.within) {
         Rect in = shrunk(r, kMargin);
         x0 = std::max(x0, in.minX()), x1 = std::min(x1, in.maxX());
         y0 = std::max(y0, in.minY()), y1 = std::min(y1, in.maxY());
@@ -28,7 +28,7 @@ Vec2 findPress(const Rect& drawn, const PressRule& rule) {
             Vec2 p{x, y};
             float d = p.distance(mid);
             if (d >= bestDistance) continue;
-            bool clear = std::none_of(rule.outside.begin(), rule.outside.end(),
+            bool clear = std::none_of(pick.outside.begin(), pick.outside.end(),
                                       [p](const Rect& r) { return shrunk(r, -kMargin).containsPoint(p); });
             if (clear) best = p, bestDistance = d;
         }
@@ -50,13 +50,14 @@ Rect pageBoxInWindow(const SpaLevel& level, TouchSpace space, int page, const Re
 }
 
 GuideStep step(const SpaLevel& level, TouchSpace space, const char* name, const Node* tool, int page,
-               const PressRule& rule, const std::vector<Vec2>& to, float hold) {
+               const Pick& pick, const std::vector<Vec2>& to, float hold) {
     GuideStep s;
     s.target = tool;
     s.name = name;
     s.pager = level.Pager;
     s.page = page;
-    s.press = findPress(tool->nodeToWorldTransform().applyToRect(Rect({0, 0}, tool->getContentSize())), rule);
+    s.carried = pick.carried;
+    s.press = findPress(tool->nodeToWorldTransform().applyToRect(Rect({0, 0}, tool->getContentSize())), pick);
     float above = SpaLevel::kPanelTop + kLift;
     if (!to.empty() && s.press.y < above) s.path.push_back({s.press.x, above});
     AffineTransform toWindow = touchFromWindow(level, space).inverse();

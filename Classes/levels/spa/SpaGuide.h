@@ -18,10 +18,12 @@
 // layer, with the widening undone (back spa).
 enum class TouchSpace { Window, Level };
 
-// Where a press must land, as boxes in window coordinates.
-struct PressRule {
+// How a press picks a tool up: where it must land, as boxes in window coordinates, and what then
+// goes with the finger.
+struct Pick {
     std::vector<engine::Rect> within;   // inside every one of these
     std::vector<engine::Rect> outside;  // and in none of these
+    const engine::Node* carried = nullptr;
 };
 
 template <class L>
@@ -29,13 +31,14 @@ struct SpaGuideRow {
     const char* name;       // for the trace
     bool (*due)(const L&);  // the step makes progress from the level's state as it is now
     int page;
-    engine::Sprite* L::*tool;               // on its page: what the hand presses
-    engine::Sprite* L::*watched = nullptr;  // whose recogniser picks it up, if not the tool's own
+    engine::Sprite* L::*tool;  // on its page: what the hand presses
+    // What goes with the finger, and whose recogniser picks the tool up, if not the tool itself.
+    engine::Sprite* L::*carried = nullptr;
     // Where the finger takes it, in the level's touch points (nullptr: a tap).
     std::vector<engine::Vec2> (*to)(const L&) = nullptr;
     float hold = 0;  // seconds the finger rests at the last point
-    // Where a press picks it up, for a tool the usual rule does not fit (nullptr: the usual rule).
-    PressRule (*press)(const L&) = nullptr;
+    // How a press picks it up, for a tool the usual rule does not fit (nullptr: the usual rule).
+    Pick (*pick)(const L&) = nullptr;
 };
 
 namespace spaguide {
@@ -44,9 +47,9 @@ namespace spaguide {
 engine::AffineTransform touchFromWindow(const SpaLevel& level, TouchSpace space);
 // A box on `page` (page coordinates), as the window points whose touch points fall inside it.
 engine::Rect pageBoxInWindow(const SpaLevel& level, TouchSpace space, int page, const engine::Rect& box);
-// The step: `tool` pressed where `rule` allows, lifted out of the panel, then through `to`.
+// The step: `tool` pressed where `pick` allows, lifted out of the panel, then through `to`.
 GuideStep step(const SpaLevel& level, TouchSpace space, const char* name, const engine::Node* tool, int page,
-               const PressRule& rule, const std::vector<engine::Vec2>& to, float hold);
+               const Pick& pick, const std::vector<engine::Vec2>& to, float hold);
 
 }  // namespace spaguide
 
@@ -56,31 +59,32 @@ GuideStep Spa_Guide_Step(const L& level, const SpaGuideRow<L> (&rows)[N], TouchS
     for (const SpaGuideRow<L>& row : rows) {
         if (!row.due(level)) continue;
         const engine::Sprite* tool = level.*row.tool;
-        PressRule rule;
-        if (row.press) {
-            rule = row.press(level);
+        Pick pick;
+        if (row.pick) {
+            pick = row.pick(level);
         } else {
             // The touch-began step takes the first tool of the table whose box holds the point, and
             // every recogniser of the page whose box holds it picks its own tool up.
-            const engine::Sprite* watched = row.watched ? level.*row.watched : tool;
-            rule.within = {watched->boundingBox(),
+            const engine::Sprite* carried = row.carried ? level.*row.carried : tool;
+            pick.within = {carried->boundingBox(),
                            spaguide::pageBoxInWindow(level, space, row.page, tool->boundingBox())};
+            pick.carried = carried;
             bool earlier = true;
             for (const SpaGuideRow<L>& other : rows) {
                 if (&other == &row) {
                     earlier = false;
                     continue;
                 }
-                if (other.page != row.page || other.press) continue;
+                if (other.page != row.page || other.pick) continue;
                 const engine::Sprite* otherTool = level.*other.tool;
-                const engine::Sprite* otherWatched = other.watched ? level.*other.watched : otherTool;
+                const engine::Sprite* otherCarried = other.carried ? level.*other.carried : otherTool;
                 if (earlier)
-                    rule.outside.push_back(
+                    pick.outside.push_back(
                         spaguide::pageBoxInWindow(level, space, row.page, otherTool->boundingBox()));
-                if (otherWatched != watched) rule.outside.push_back(otherWatched->boundingBox());
+                if (otherCarried != carried) pick.outside.push_back(otherCarried->boundingBox());
             }
         }
-        return spaguide::step(level, space, row.name, tool, row.page, rule,
+        return spaguide::step(level, space, row.name, tool, row.page, pick,
                               row.to ? row.to(level) : std::vector<engine::Vec2>{}, row.hold);
     }
     return {};
