@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "levels/spa/BackSpa.h"
 #include "levels/makeover/DressUp.h"
@@ -11,6 +13,7 @@
 #include "levels/spa/HairSpa.h"
 #include "front/HelloWorld.h"
 #include "front/LockedCards.h"
+#include "levels/Guidance.h"
 #include "widgets/Layer.h"
 #include "levels/makeover/MakeUp.h"
 #include "shared/VelSound.h"
@@ -28,6 +31,12 @@ bool* const kStepFlag[4] = {&levle1_work, &levle2_work, &levle3_work, &levle4_wo
 engine::Scene* (*const kLevelScene[kLevels])() = {&FaceSpa::scene, &HairSpa::scene, &BackSpa::scene, &MakeUp::scene,
                                                   &DressUp::scene};
 
+// The level to play next: the one after the last finished.
+int nextLevel() { return std::min(std::max(levelcompleted, 0) + 1, kLevels); }
+
+// A finger swipes along the strip through the middle of the screen.
+constexpr engine::Vec2 kSwipeRight{600, 512}, kSwipeLeft{300, 512};
+
 // A level starts only when its own step and every step before it are open.
 bool isOpen(int level) {
     if (level < 1 || level > kLevels) return false;
@@ -40,7 +49,11 @@ bool isOpen(int level) {
 
 engine::Scene* LevelSelection::scene() {
     engine::Scene* scene = engine::Scene::create();
-    if (LevelSelection* layer = create()) scene->addChild(layer);
+    if (LevelSelection* layer = create()) {
+        scene->addChild(layer);
+        // Beside the screen, not on it: the screen is squashed, the hand is not.
+        Guidance::Attach(scene, layer);
+    }
     return scene;
 }
 
@@ -110,7 +123,7 @@ bool LevelSelection::init() {
         }
     }
 
-    LockedCards::Dress(Level_Buttons, &isOpen, std::min(std::max(levelcompleted, 0) + 1, kLevels));
+    LockedCards::Dress(Level_Buttons, &isOpen, nextLevel());
 
     Sparkle = engine::ParticleSystem::create("Play_btn_particale.plist");
     Sparkle->setPosition(at(384, 512));
@@ -171,4 +184,14 @@ void LevelSelection::keyBackClicked() {
     VelSound::stopAllEffects();
     setKeypadEnabled(false);
     engine::Director::getInstance().replaceSceneOnce(&HelloWorld::scene);
+}
+
+GuideStep LevelSelection::Guide_Step() {
+    int next = nextLevel();
+    if (Starting_Level != 0 || !isOpen(next)) return {};
+    const engine::MenuItem* card = Level_Buttons[static_cast<size_t>(next - 1)];
+    engine::Size s = card->getContentSize();
+    GuideStep press{.target = card, .name = "Level_" + std::to_string(next),
+                    .press = card->convertToWorldSpace({s.width / 2, s.height / 2})};
+    return On_Strip(std::move(press), next, Level_Strip->getCurrentPage(), kSwipeRight, kSwipeLeft);
 }

@@ -1,13 +1,15 @@
 #pragma once
 // Level selection: the five levels on the paged strip under the stage curtain. Locked levels are
-// dimmed and do nothing; an open one sparkles and starts a second after the press.
+// dimmed and do nothing; an open one sparkles and starts a second after the press. The idle guide
+// shows the way to the level to play next.
 #include <vector>
 
 #include "engine.h"
+#include "levels/GuideStep.h"
 
 class Layer;
 
-class LevelSelection : public engine::Layer {
+class LevelSelection : public engine::Layer, public Guided {
 public:
     static engine::Scene* scene();
     static LevelSelection* create() { return engine::makeAutoreleased<LevelSelection>(); }
@@ -24,6 +26,9 @@ public:
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
     void keyBackClicked() override;
+    // For the idle guide: the card of the level to play next (the one in the halo), swiped to along
+    // the strip and pressed; nothing once a level is starting.
+    GuideStep Guide_Step() override;
 
     engine::Size Win_Size;
     float Factor_X = 1, Factor_Y = 1;

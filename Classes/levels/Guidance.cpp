@@ -3,9 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "levels/LevelChrome.h"
 #include "shared/VelSound.h"
-#include "widgets/ScrollLayer.h"
 
 using namespace engine;
 
@@ -19,23 +17,19 @@ constexpr float kGoneAfter = 0.4f;   // lifted, it stays this long, then fades
 constexpr float kPause = 0.8f;       // and is away this long before it starts again
 constexpr float kFrame = 1.0f / 60;
 constexpr uint8_t kGhostOpacity = 130;  // the copy of a carried tool
-// The swipe runs along the bottom of the panel strip, where the pager takes it and no tool lies.
-constexpr float kSwipeY = 25, kSwipeRight = 620, kSwipeLeft = 180;
 
 Rect worldBox(const Node* n) { return n->nodeToWorldTransform().applyToRect(Rect({0, 0}, n->getContentSize())); }
 
 void trace(const std::string& text) { Trace::write("hint", text); }
 
-bool swipes(const GuideStep& step) { return step.pager && step.pager->getCurrentPage() != step.page; }
-
 }  // namespace
 
 bool Guidance::Enabled() { return Settings::instance().getBoolForKey(kSettingKey, true); }
 
-Guidance* Guidance::Attach(LevelChrome* level) {
+Guidance* Guidance::Attach(Node* parent, Guided* screen) {
     if (!Enabled()) return nullptr;
-    Guidance* g = makeAutoreleased<Guidance>(level);
-    if (g) level->addChild(g, kZ);
+    Guidance* g = makeAutoreleased<Guidance>(screen);
+    if (g) parent->addChild(g, kZ);
     return g;
 }
 
@@ -74,7 +68,7 @@ void Guidance::tick(float dt) {
         if (_idle < kIdle) return;
     }
     // Asked again every frame: the hand shows what is next now.
-    GuideStep step = _level->Guide_Step();
+    GuideStep step = _screen->Guide_Step();
     std::string shown = step.target ? describe(step) : "";
     if (shown == _shown) return;
     if (_showing) hide();
@@ -82,25 +76,16 @@ void Guidance::tick(float dt) {
 }
 
 std::string Guidance::describe(const GuideStep& step) {
-    if (swipes(step))
-        return "swipe " + step.name + " from page " + std::to_string(step.pager->getCurrentPage()) + " to " +
-               std::to_string(step.page);
+    if (step.fromPage != 0)
+        return "swipe " + step.name + " from page " + std::to_string(step.fromPage) + " to " +
+               std::to_string(step.toPage);
     return (step.path.empty() ? "point " : "drag ") + step.name;
 }
 
 void Guidance::show(const GuideStep& step, const std::string& shown) {
-    std::vector<Vec2> stroke;
-    float hold = 0;
-    if (swipes(step)) {
-        // A finger moving left turns to the next page, moving right back to the one before.
-        bool forward = step.page > step.pager->getCurrentPage();
-        stroke = {{forward ? kSwipeRight : kSwipeLeft, kSwipeY}, {forward ? kSwipeLeft : kSwipeRight, kSwipeY}};
-    } else {
-        stroke.push_back(step.press);
-        stroke.insert(stroke.end(), step.path.begin(), step.path.end());
-        hold = step.hold;
-    }
-    gesture(stroke, hold, swipes(step) ? nullptr : step.carried);
+    std::vector<Vec2> stroke{step.press};
+    stroke.insert(stroke.end(), step.path.begin(), step.path.end());
+    gesture(stroke, step.hold, step.carried);
     _showing = true;
     _shown = shown;
     _name = step.name;
@@ -132,7 +117,7 @@ void Guidance::gesture(const std::vector<Vec2>& stroke, float hold, const Node* 
     hand->setRotation(0);
     hand->setPosition(start);
     // Over the menu button it points from the right instead.
-    if (coversMenuButton()) hand->setRotation(90);
+    if (coversKeptClear()) hand->setRotation(90);
     // Carrying a tool, a faint copy of it goes along under the fingertip.
     const auto* picture = dynamic_cast<const Sprite*>(carried);
     bool carries = stroke.size() > 1 && picture && picture->getTexture();
@@ -180,7 +165,7 @@ void Guidance::gesture(const std::vector<Vec2>& stroke, float hold, const Node* 
             [ghost] { ghost->setVisible(false); });
 }
 
-bool Guidance::coversMenuButton() const {
-    const Node* menu = _level->Menu_Button;
-    return menu && worldBox(_hand).intersectsRect(worldBox(menu));
+bool Guidance::coversKeptClear() const {
+    const Node* clear = _screen->Guide_Keeps_Clear();
+    return clear && worldBox(_hand).intersectsRect(worldBox(clear));
 }

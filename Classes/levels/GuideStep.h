@@ -1,6 +1,7 @@
 #pragma once
-// What a level answers when the idle guide asks for the next thing to do: what to press, and where
-// the finger then takes it. Points are in window coordinates, where the finger goes.
+// What a screen answers when the idle guide asks for the next thing to do: one gesture of a finger
+// — what to press, and where the finger then takes it, or a swipe along a strip of pages towards
+// the page where that is. Points are in window coordinates, where the finger goes.
 #include <string>
 #include <vector>
 
@@ -9,15 +10,32 @@
 namespace engine {
 class Node;
 }
-class ScrollLayer;
 
 struct GuideStep {
     const engine::Node* target = nullptr;  // the tool or button to press; nullptr: nothing to show
     std::string name{};                    // for the trace
-    const ScrollLayer* pager = nullptr;    // the strip the target lies on (nullptr: always in view)
-    int page = 0;                          // the strip's page that shows it
-    engine::Vec2 press{};                  // where the finger goes down on the target
-    const engine::Node* carried = nullptr; // what then goes with the finger (nullptr: nothing)
+    engine::Vec2 press{};                  // where the finger goes down
     std::vector<engine::Vec2> path{};      // where it then travels, in order; empty: a tap
     float hold = 0;                        // seconds it rests at the path's end before lifting
+    const engine::Node* carried = nullptr; // what goes with the finger (nullptr: nothing)
+    int fromPage = 0, toPage = 0;          // a swipe along a strip, from the page showing (0: none)
+};
+
+// Where a finger swipes along the tool panel and the make-up table's category strip: along their
+// bottom edge, where they take a swipe and no tool or button lies.
+inline constexpr engine::Vec2 kPanelSwipeRight{620, 25}, kPanelSwipeLeft{180, 25};
+
+// `step` on page `page` of a strip that shows `showing`: the step itself, or else a swipe towards
+// its page, a finger moving from `right` to `left` turning to the next page, the other way back.
+GuideStep On_Strip(GuideStep step, int page, int showing, engine::Vec2 right = kPanelSwipeRight,
+                   engine::Vec2 left = kPanelSwipeLeft);
+
+// A screen the idle guide (Guidance) watches over.
+class Guided {
+public:
+    virtual ~Guided() = default;
+    // The next thing for the child to do (no target: nothing, the hand rests).
+    virtual GuideStep Guide_Step() = 0;
+    // A button the hand must not rest over (nullptr: none).
+    virtual const engine::Node* Guide_Keeps_Clear() const { return nullptr; }
 };

@@ -78,7 +78,7 @@ bool LevelChrome::init() {
 
     if (_values.spa) schedule([this](float) { Reset_All_Thing(); }, "Reset_All_Thing", 0);
     Start_Level_Timers();
-    Guidance::Attach(this);
+    Guidance::Attach(this, this);
     PhotoBooth::Attach(this);
 
     // The whole picture is widened by a tenth about the window centre.
@@ -226,6 +226,15 @@ void LevelChrome::keyBackClicked() {
     VelSound::stopAllEffects();
     Go_To_Level_Selection();
     setKeypadEnabled(false);
+}
+
+// --- the idle guide ---
+
+GuideStep LevelChrome::Guide_Step() {
+    if (!All_Tools_Done()) return Next_Step();
+    if (!_values.spa || Setting_State != 2 || Menu_Button->getPosition() != kMenuOpen) return {};
+    Size s = Menu_Button->getContentSize();
+    return {.target = Menu_Button, .name = "Menu_Button", .press = Menu_Button->convertToWorldSpace({s.width / 2, s.height / 2})};
 }
 
 // --- completion ---

@@ -65,7 +65,7 @@ struct LevelValues {
 };
 const LevelValues& levelValues(Level level);
 
-class LevelChrome : public engine::Layer {
+class LevelChrome : public engine::Layer, public Guided {
 public:
     static constexpr int kSettingTag = 500, kSoundTag = 502, kMenuTag = 503, kExtraTag = 505;
 
@@ -103,10 +103,12 @@ public:
     // A finished wash: the tool's reward once, then the paint layers wiped.
     virtual void Clear_Render() {}
 
-    // The next thing for the child to do, for the idle guide (Guidance): nothing once the level is
-    // done, else the level's own answer (Next_Step, nothing by default).
-    GuideStep Guide_Step() { return All_Tools_Done() ? GuideStep{} : Next_Step(); }
+    // --- the idle guide (Guidance) ---
+    // The level's own answer (Next_Step, nothing by default) until it is done; then, once the end
+    // of a spa level has played out and its menu button waits in its place, that button.
+    GuideStep Guide_Step() override;
     virtual GuideStep Next_Step() { return {}; }
+    const engine::Node* Guide_Keeps_Clear() const override { return Menu_Button; }
 
     engine::Size Win_Size;
     engine::Vec2 Touch_Point;  // the levels' touch callbacks keep it up to date

@@ -136,7 +136,7 @@ TEST_F(GuidanceEndToEnd, TheMakeUpTablesNextCategoryOnAnotherPageOfItsStripIsSho
     EXPECT_EQ(trace("hint"), (std::vector<std::string>{"swipe EyeLence from page 1 to 2"}));
 }
 
-TEST_F(GuidanceEndToEnd, NeverDuringADragAndNothingOnceTheLevelIsDone) {
+TEST_F(GuidanceEndToEnd, NeverDuringADragAndOnceTheLevelIsDoneOnlyTheMenuButton) {
     show(FaceSpa::scene());
     auto* spa = static_cast<FaceSpa*>(level());
     advance(2.0);
@@ -152,9 +152,12 @@ TEST_F(GuidanceEndToEnd, NeverDuringADragAndNothingOnceTheLevelIsDone) {
     playFaceSpa(spa);
     ASSERT_EQ(levelcompleted, 1);
     clearCaptured();
-    advance(8.0);
+    advance(5.8);  // the end plays out: the cheer, the menu button sliding down
     EXPECT_FALSE(guide()->Showing());
     EXPECT_TRUE(trace("hint").empty());
+    advance(0.4);
+    EXPECT_EQ(trace("hint"), (std::vector<std::string>{"point Menu_Button"}));
+    EXPECT_TRUE(worldBox(spa->Menu_Button).containsPoint(fingertip()));
 }
 
 TEST_F(GuidanceEndToEnd, SwitchedOffInTheSettingsThereIsNoGuide) {

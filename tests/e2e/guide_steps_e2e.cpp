@@ -1,7 +1,7 @@
 // The idle hand never leads into a loop: after each thing a child may have done, what the hand
 // shows next is a step that moves the level on from there. A drag step shows where the tool must
-// go. The hand goes the moment the level is done, and a finger held since before the level began
-// keeps it away.
+// go. The hand goes the moment the level is done (and comes back for the menu button once the end
+// has played out), and a finger held since before the level began keeps it away.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -190,8 +190,9 @@ TEST_F(GuideSteps, TheHandGoesTheMomentTheLevelIsDone) {
     EXPECT_FALSE(guide()->Showing());
     EXPECT_FALSE(guide()->Hand()->isVisible());
     EXPECT_EQ(trace("hint"), (std::vector<std::string>{"hide Orange_Bowl"}));
+    // Once the end has played out, only the way on.
     advance(Guidance::kIdle * 2);
-    EXPECT_FALSE(guide()->Showing());
+    EXPECT_EQ(trace("hint"), (std::vector<std::string>{"hide Orange_Bowl", "point Menu_Button"}));
 }
 
 TEST_F(GuideSteps, AFingerHeldSinceBeforeTheLevelBeganKeepsTheHandAway) {

@@ -9,10 +9,12 @@ namespace testkit {
 using engine::Vec2;
 
 Guidance* HandFollower::guide() const {
+    // On the screen, or beside it in its scene.
     engine::Scene* s = running();
     if (!s || s->getChildren().empty()) return nullptr;
-    for (engine::Node* n : s->getChildren().front()->getChildren())
-        if (auto* g = dynamic_cast<Guidance*>(n)) return g;
+    for (const engine::Node* holder : {static_cast<engine::Node*>(s), s->getChildren().front()})
+        for (engine::Node* n : holder->getChildren())
+            if (auto* g = dynamic_cast<Guidance*>(n)) return g;
     return nullptr;
 }
 

@@ -13,7 +13,7 @@ namespace testkit {
 
 class HandFollower : public virtual ChildPlay {
 protected:
-    // The running level's guide (nullptr if it has none).
+    // The running screen's guide (nullptr if it has none).
     Guidance* guide() const;
     // Follows the hand until `done` holds or `seconds` of game time have passed; whether `done` held.
     bool followUntil(const std::function<bool()>& done, double seconds);

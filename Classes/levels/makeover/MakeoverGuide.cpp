@@ -1,6 +1,9 @@
 #include "levels/makeover/MakeoverGuide.h"
 
+#include <utility>
+
 #include "shared/GameState.h"
+#include "widgets/ScrollLayer.h"
 
 using namespace engine;
 
@@ -29,7 +32,8 @@ GuideStep step(MakeoverLevel& level, const MakeoverGuideRow& row, const Node* bu
             return {.target = thumb, .name = std::string(row.name) + " item " + std::to_string(n), .press = at};
         }
     }
-    return {.target = button, .name = row.name, .pager = pager, .page = pager ? row.category : 0, .press = middleOf(button)};
+    GuideStep press{.target = button, .name = row.name, .press = middleOf(button)};
+    return pager ? On_Strip(std::move(press), row.category, pager->getCurrentPage()) : press;
 }
 
 }  // namespace makeoverguide

@@ -10,6 +10,8 @@
 #include "levels/GuideStep.h"
 #include "levels/makeover/MakeoverLevel.h"
 
+class ScrollLayer;
+
 struct MakeoverGuideRow {
     int category;
     const char* name;  // for the trace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "widgets/ScrollLayer.h"
 
 using namespace engine;
 
@@ -54,8 +57,6 @@ GuideStep step(const SpaLevel& level, TouchSpace space, const char* name, const 
     GuideStep s;
     s.target = tool;
     s.name = name;
-    s.pager = level.Pager;
-    s.page = page;
     s.carried = pick.carried;
     s.press = findPress(tool->nodeToWorldTransform().applyToRect(Rect({0, 0}, tool->getContentSize())), pick);
     float above = SpaLevel::kPanelTop + kLift;
@@ -63,7 +64,7 @@ GuideStep step(const SpaLevel& level, TouchSpace space, const char* name, const 
     AffineTransform toWindow = touchFromWindow(level, space).inverse();
     for (Vec2 p : to) s.path.push_back(toWindow.apply(p));
     s.hold = hold;
-    return s;
+    return On_Strip(std::move(s), page, level.Pager->getCurrentPage());
 }
 
 }  // namespace spaguide
