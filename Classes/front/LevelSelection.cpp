@@ -51,8 +51,9 @@ engine::Scene* LevelSelection::scene() {
     engine::Scene* scene = engine::Scene::create();
     if (LevelSelection* layer = create()) {
         scene->addChild(layer);
-        // Beside the screen, not on it: the screen is squashed, the hand is not.
-        Guidance::Attach(scene, layer);
+        // Beside the screen, not on it: the screen is squashed, the hand is not; it is widened as in
+        // the levels, for which its picture is drawn.
+        if (Guidance* guide = Guidance::Attach(scene, layer)) guide->setScaleX(1.1f);
     }
     return scene;
 }

@@ -1,5 +1,6 @@
 #include "levels/Guidance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -17,8 +18,15 @@ constexpr float kGoneAfter = 0.4f;   // lifted, it stays this long, then fades
 constexpr float kPause = 0.8f;       // and is away this long before it starts again
 constexpr float kFrame = 1.0f / 60;
 constexpr uint8_t kGhostOpacity = 130;  // the copy of a carried tool
+constexpr float kRingFrom = 0.45f, kRingTo = 1.0f, kRingPulse = 0.6f;  // the ring grows and fades, over and over
 
-Rect worldBox(const Node* n) { return n->nodeToWorldTransform().applyToRect(Rect({0, 0}, n->getContentSize())); }
+float area(const Rect& r) { return std::max(r.size.width, 0.0f) * std::max(r.size.height, 0.0f); }
+
+float overlap(const Rect& a, const Rect& b) {
+    float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+    float h = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+    return w > 0 && h > 0 ? w * h : 0;
+}
 
 void trace(const std::string& text) { Trace::write("hint", text); }
 
@@ -42,6 +50,10 @@ bool Guidance::init() {
     _hand = Sprite::create(kHandPicture);
     _hand->setAnchorPoint({0.5f, 0});  // the fingertip
     _hand->setVisible(false);
+    _ring = Sprite::create(kRingPicture);
+    _ring->setPosition(_hand->getContentSize().width / 2, 0);
+    _ring->setVisible(false);
+    _hand->addChild(_ring, -1);
     _ghost = Sprite::create();
     _ghost->setVisible(false);
     addChild(_ghost);
@@ -95,7 +107,7 @@ void Guidance::show(const GuideStep& step, const std::string& shown) {
 }
 
 void Guidance::hide() {
-    for (Sprite* s : {_hand, _ghost}) {
+    for (Sprite* s : {_hand, _ring, _ghost}) {
         s->stopAllActions();
         s->setVisible(false);
     }
@@ -116,8 +128,7 @@ void Guidance::gesture(const std::vector<Vec2>& stroke, float hold, const Node* 
     hand->setScale(1);
     hand->setRotation(0);
     hand->setPosition(start);
-    // Over the menu button it points from the right instead.
-    if (coversKeptClear()) hand->setRotation(90);
+    hand->setRotation(restingTurn(stroke.front()));
     // Carrying a tool, a faint copy of it goes along under the fingertip.
     const auto* picture = dynamic_cast<const Sprite*>(carried);
     bool carries = stroke.size() > 1 && picture && picture->getTexture();
@@ -149,11 +160,24 @@ void Guidance::gesture(const std::vector<Vec2>& stroke, float hold, const Node* 
         steps.push_back(DelayTime::create(kPause));
         n->runAction(RepeatForever::create(Sequence::create(steps)));
     };
+    Sprite* ring = _ring;
     cycle(
-        hand, [hand] { hand->setScale(kPressedScale); },
-        [hand] {
+        hand,
+        [hand, ring] {
+            hand->setScale(kPressedScale);
+            ring->setVisible(true);
+            ring->runAction(RepeatForever::create(Sequence::create(
+                CallFunc::create([ring] {
+                    ring->setScale(kRingFrom);
+                    ring->setOpacity(255);
+                }),
+                Spawn::create(ScaleTo::create(kRingPulse, kRingTo), FadeTo::create(kRingPulse, 60)))));
+        },
+        [hand, ring] {
             hand->setScale(1);
             hand->setOpacity(255);
+            ring->stopAllActions();
+            ring->setVisible(false);
         });
     if (carries)
         cycle(
@@ -165,7 +189,20 @@ void Guidance::gesture(const std::vector<Vec2>& stroke, float hold, const Node* 
             [ghost] { ghost->setVisible(false); });
 }
 
-bool Guidance::coversKeptClear() const {
-    const Node* clear = _screen->Guide_Keeps_Clear();
-    return clear && worldBox(_hand).intersectsRect(worldBox(clear));
+float Guidance::restingTurn(Vec2 tip) const {
+    std::vector<Rect> clear = _screen->Guide_Keeps_Clear();
+    // What the fingertip presses is no box to keep clear of.
+    clear.erase(std::remove_if(clear.begin(), clear.end(), [tip](const Rect& r) { return r.containsPoint(tip); }),
+                clear.end());
+    Size win = Director::getInstance().getWinSize();
+    Rect screen(0, 0, win.width, win.height);
+    float best = 0, bestCost = INFINITY;
+    for (float turn : {0.0f, 180.0f, 90.0f, 270.0f}) {
+        _hand->setRotation(turn);
+        Rect box = World_Box(_hand);
+        float cost = 2 * (area(box) - overlap(box, screen));  // what would be off the screen
+        for (const Rect& r : clear) cost += overlap(box, r);
+        if (cost < bestCost) best = turn, bestCost = cost;
+    }
+    return best;
 }

@@ -4,17 +4,17 @@
 // says which, Guided::Guide_Step): it presses the tool or button, and where the tool must go
 // it carries it there along the way a finger would take (and rests there while the tool needs
 // time), then lifts and starts again. If that tool's page of the panel is not showing, the hand
-// swipes along the panel towards it instead. Pressing, the hand is drawn a little smaller, and a
-// tool it carries goes along as a faint copy under its fingertip. A soft chime comes with the
+// swipes along the panel towards it instead. Pressing, the hand is drawn a little smaller, a ring
+// pulses round its fingertip, and a tool it carries goes along as a faint copy under it. A soft chime comes with the
 // hand, once per idle stretch. The next touch takes the hand away, and the next idle stretch brings
 // it back; while it shows, it follows the screen: a step that is no longer the next one goes (once
 // a level is done, at once).
 //
 // It only watches: it sees every touch begin without claiming or swallowing it, so the screen, its
 // recognisers and its menus see exactly what they saw without it. It never shows while a finger is
-// down (also one that went down before the screen began), never rests over the button the screen
-// keeps clear (a level's menu button), and writes the trace's "hint" channel. Switched off by the
-// stored setting "guidance" = false.
+// down (also one that went down before the screen began), comes in from the side where it covers
+// least of what the screen keeps clear (a level's menu button, the princess), and writes the
+// trace's "hint" channel. Switched off by the stored setting "guidance" = false.
 #include <string>
 #include <vector>
 
@@ -29,6 +29,7 @@ public:
     static constexpr int kTouchPriority = -1000;
     static constexpr const char* kSettingKey = "guidance";
     static constexpr const char* kHandPicture = "guide_hand.png";
+    static constexpr const char* kRingPicture = "guide_ring.png";
     static constexpr const char* kChime = "guide_chime.mp3";
 
     static bool Enabled();
@@ -53,10 +54,14 @@ private:
     // The hand pressing at the first of `stroke` (window points), carrying `carried` (if any)
     // through the rest, resting there `hold` seconds and lifting, over and over.
     void gesture(const std::vector<engine::Vec2>& stroke, float hold, const engine::Node* carried);
-    bool coversKeptClear() const;
+    // The hand's turn with its fingertip at `tip` (window point): pointing down, up, left or right
+    // (0, 180, 90, 270 degrees; its body above, below, right or left of the tip), whichever covers
+    // least of what the screen keeps clear and of the space beyond the window, in that order.
+    float restingTurn(engine::Vec2 tip) const;
 
     Guided* _screen;  // the parent, or its child
     engine::Sprite* _hand = nullptr;
+    engine::Sprite* _ring = nullptr;   // round the fingertip while it presses (the hand's child)
     engine::Sprite* _ghost = nullptr;  // a faint copy of the tool the hand carries
     float _idle = 0;
     bool _showing = false;

@@ -2,6 +2,7 @@
 // What a screen answers when the idle guide asks for the next thing to do: one gesture of a finger
 // — what to press, and where the finger then takes it, or a swipe along a strip of pages towards
 // the page where that is. Points are in window coordinates, where the finger goes.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,13 @@ public:
     virtual ~Guided() = default;
     // The next thing for the child to do (no target: nothing, the hand rests).
     virtual GuideStep Guide_Step() = 0;
-    // A button the hand must not rest over (nullptr: none).
-    virtual const engine::Node* Guide_Keeps_Clear() const { return nullptr; }
+    // Where the hand should not rest (window boxes): a button it would hide, the princess, whom it
+    // would seem part of.
+    virtual std::vector<engine::Rect> Guide_Keeps_Clear() const { return {}; }
 };
+
+// Where a node is drawn: its content's box in window coordinates.
+engine::Rect World_Box(const engine::Node* node);
+// The boxes of `nodes` (of their children, for a node without content of its own, such as a layer)
+// in window coordinates, cut off below `y`, where something in front hides them.
+std::vector<engine::Rect> Boxes_Above(std::initializer_list<const engine::Node*> nodes, float y);

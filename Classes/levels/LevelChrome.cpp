@@ -233,8 +233,14 @@ void LevelChrome::keyBackClicked() {
 GuideStep LevelChrome::Guide_Step() {
     if (!All_Tools_Done()) return Next_Step();
     if (!_values.spa || Setting_State != 2 || Menu_Button->getPosition() != kMenuOpen) return {};
-    Size s = Menu_Button->getContentSize();
-    return {.target = Menu_Button, .name = "Menu_Button", .press = Menu_Button->convertToWorldSpace({s.width / 2, s.height / 2})};
+    Rect button = World_Box(Menu_Button);
+    return {.target = Menu_Button, .name = "Menu_Button", .press = {button.midX(), button.midY()}};
+}
+
+std::vector<Rect> LevelChrome::Guide_Keeps_Clear() const {
+    std::vector<Rect> clear = Her_Figure();
+    clear.push_back(World_Box(Menu_Button));
+    return clear;
 }
 
 // --- completion ---

@@ -108,7 +108,10 @@ public:
     // of a spa level has played out and its menu button waits in its place, that button.
     GuideStep Guide_Step() override;
     virtual GuideStep Next_Step() { return {}; }
-    const engine::Node* Guide_Keeps_Clear() const override { return Menu_Button; }
+    // The menu button and the princess (Her_Figure).
+    std::vector<engine::Rect> Guide_Keeps_Clear() const override;
+    // Where the princess is drawn (window boxes), for the hand to keep clear of; none by default.
+    virtual std::vector<engine::Rect> Her_Figure() const { return {}; }
 
     engine::Size Win_Size;
     engine::Vec2 Touch_Point;  // the levels' touch callbacks keep it up to date

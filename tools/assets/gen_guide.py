@@ -1,8 +1,9 @@
 """The idle guide, the locked cards, the camera and the gallery: pictures and sounds.
 
-Pictures (python3-cairo, the house style of style.py): the pointing hand, the padlock and glow of
-level selection, the camera button, the gallery button and its delete button. The hand and the
-camera are shown inside the levels (drawn narrower for their stretch); the others outside them.
+Pictures (python3-cairo, the house style of style.py): the pointing hand and its tap ring, the
+padlock and glow of level selection, the camera button, the gallery button and its delete button.
+The hand and the camera are shown inside the levels (drawn narrower for their stretch); the others
+outside them.
 
 Sounds (synthesised with gen_sounds.py's kit, encoded with lame): the soft chime that comes with
 the hand, the gentle "not yet" of a locked card, the camera's shutter and the "could not save" buzz.
@@ -51,6 +52,24 @@ def draw_hand(c, w, h):
     fill_stroke(c, PINK, OUTLINE, 4)
     gloss(c, cx + 14, 40, 14, 8)
     sparkle(c, cx + 34, h - 30, 10, YELLOW)
+
+
+def draw_ring(c, w, h):
+    """The ripple round the fingertip while the hand presses: a white ring with a pink glow and a
+    fine outline, clear in the middle, so the tool under it still shows."""
+    cx, cy, r = w / 2, h / 2, w / 2 - 10
+    circle(c, cx, cy, r)
+    c.set_line_width(16)
+    c.set_source_rgba(*alpha(PINK, 0.45))
+    c.stroke()
+    circle(c, cx, cy, r)
+    c.set_line_width(9)
+    c.set_source_rgba(*OUTLINE)
+    c.stroke()
+    circle(c, cx, cy, r)
+    c.set_line_width(6)
+    c.set_source_rgba(*WHITE)
+    c.stroke()
 
 
 def draw_frame(c, w, h):
@@ -134,6 +153,7 @@ def draw_delete(c, w, h):
 
 PICTURES = [
     ("guide_hand.png", 110, 170, "the idle guide's pointing hand, fingertip at the bottom centre", draw_hand),
+    ("guide_ring.png", 96, 96, "the ring that pulses round the hand's fingertip while it presses", draw_ring),
     ("guide_padlock.png", 100, 110, "the padlock on a locked level card", draw_padlock),
     ("guide_glow.png", 420, 480, "the halo that pulses round the card of the level to play next", draw_glow),
     ("guide_camera.png", 100, 100, "the camera button of the make-over levels", draw_camera),

@@ -313,3 +313,4 @@ const MakeoverGuideRow kGuide[] = {
 }  // namespace
 
 GuideStep DressUp::Next_Step() { return Makeover_Guide_Step(*this, kGuide, Category_Button, nullptr); }
+std::vector<Rect> DressUp::Her_Figure() const { return Boxes_Above({Character_Layer}, 0); }

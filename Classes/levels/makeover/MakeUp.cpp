@@ -313,6 +313,8 @@ void MakeUp::goToDressUp() {
 
 namespace {
 
+constexpr float kDrawerTop = 269;  // the drawer under the strip covers her below this
+
 // Every category but the necklace, which the completion does not ask for.
 const MakeoverGuideRow kGuide[] = {
     {.category = 1, .name = "Hair"},     {.category = 2, .name = "EyeLence"}, {.category = 3, .name = "EyeLiner"},
@@ -323,3 +325,4 @@ const MakeoverGuideRow kGuide[] = {
 }  // namespace
 
 GuideStep MakeUp::Next_Step() { return Makeover_Guide_Step(*this, kGuide, Category_Button, Category_Pager); }
+std::vector<Rect> MakeUp::Her_Figure() const { return Boxes_Above({Character_Layer}, kDrawerTop); }

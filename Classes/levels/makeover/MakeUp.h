@@ -40,6 +40,7 @@ public:
     void Setting_actions() override;
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     GuideStep Next_Step() override;  // for the idle guide
+    std::vector<engine::Rect> Her_Figure() const override;
 
     engine::MenuItemImage*& Next_Button{Extra_Button};
     engine::Sprite* Eye_White_Left = nullptr;

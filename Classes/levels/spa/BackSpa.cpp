@@ -397,6 +397,8 @@ void BackSpa::startFaceSound() {
 
 namespace {
 
+constexpr float kShelfTop = 284;  // the tool shelf covers her below this
+
 using Points = std::vector<Vec2>;
 using Guide = SpaGuideRow<BackSpa>;
 
@@ -444,3 +446,4 @@ const Guide kGuide[] = {
 }  // namespace
 
 GuideStep BackSpa::Next_Step() { return Spa_Guide_Step(*this, kGuide, TouchSpace::Level); }
+std::vector<Rect> BackSpa::Her_Figure() const { return Boxes_Above({Body}, kShelfTop); }

@@ -37,6 +37,7 @@ public:
     void Reset_All_Thing() override;
     void Clear_Render() override;
     GuideStep Next_Step() override;  // for the idle guide
+    std::vector<engine::Rect> Her_Figure() const override;
 
     // The stones' timer: the bar runs down, then the stones go back into the bowl with a reward.
     void ProgressLoading();

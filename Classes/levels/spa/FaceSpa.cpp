@@ -566,6 +566,8 @@ void FaceSpa::BlinkingEyeExpression() {
 
 namespace {
 
+constexpr float kShelfTop = 284;  // the tool shelf covers her below this
+
 using Points = std::vector<Vec2>;
 using Guide = SpaGuideRow<FaceSpa>;
 
@@ -621,3 +623,4 @@ const Guide kGuide[] = {
 }  // namespace
 
 GuideStep FaceSpa::Next_Step() { return Spa_Guide_Step(*this, kGuide, TouchSpace::Window); }
+std::vector<Rect> FaceSpa::Her_Figure() const { return Boxes_Above({Char_Layer}, kShelfTop); }

@@ -46,6 +46,7 @@ public:
     void Clear_Render() override;
     void Screen_Particle() override;
     GuideStep Next_Step() override;  // for the idle guide
+    std::vector<engine::Rect> Her_Figure() const override;
 
     // Effects.
     void orange_parti();

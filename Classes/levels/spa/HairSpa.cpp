@@ -455,6 +455,8 @@ void HairSpa::BlinkingEyeExpression() {
 
 namespace {
 
+constexpr float kShelfTop = 280;  // the tool shelf covers her below this
+
 using Points = std::vector<Vec2>;
 using Guide = SpaGuideRow<HairSpa>;
 
@@ -508,3 +510,5 @@ const Guide kGuide[] = {
 }  // namespace
 
 GuideStep HairSpa::Next_Step() { return Spa_Guide_Step(*this, kGuide, TouchSpace::Window); }
+// Her hair frames her face.
+std::vector<Rect> HairSpa::Her_Figure() const { return Boxes_Above({Hair_1, Eye}, kShelfTop); }

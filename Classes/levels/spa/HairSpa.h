@@ -38,6 +38,7 @@ public:
     void Reset_All_Thing() override;
     void Partical() override;
     GuideStep Next_Step() override;  // for the idle guide
+    std::vector<engine::Rect> Her_Figure() const override;
 
     void startFaceSound() { Spray_Hold = 0; }
     void Change_Hair();
