@@ -1,6 +1,7 @@
 #include "levels/Guidance.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -20,13 +21,7 @@ constexpr float kFrame = 1.0f / 60;
 constexpr uint8_t kGhostOpacity = 130;  // the copy of a carried tool
 constexpr float kRingFrom = 0.45f, kRingTo = 1.0f, kRingPulse = 0.6f;  // the ring grows and fades, over and over
 
-float area(const Rect& r) { return std::max(r.size.width, 0.0f) * std::max(r.size.height, 0.0f); }
-
-float overlap(const Rect& a, const Rect& b) {
-    float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
-    float h = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
-    return w > 0 && h > 0 ? w * h : 0;
-}
+constexpr float kCell = 8;  // the hand's box is weighed in cells this wide
 
 void trace(const std::string& text) { Trace::write("hint", text); }
 
@@ -97,7 +92,7 @@ std::string Guidance::describe(const GuideStep& step) {
 void Guidance::show(const GuideStep& step, const std::string& shown) {
     std::vector<Vec2> stroke{step.press};
     stroke.insert(stroke.end(), step.path.begin(), step.path.end());
-    gesture(stroke, step.hold, step.carried);
+    gesture(stroke, step.hold, step.target, step.carried);
     _showing = true;
     _shown = shown;
     _name = step.name;
@@ -117,7 +112,7 @@ void Guidance::hide() {
     _name.clear();
 }
 
-void Guidance::gesture(const std::vector<Vec2>& stroke, float hold, const Node* carried) {
+void Guidance::gesture(const std::vector<Vec2>& stroke, float hold, const Node* pressed, const Node* carried) {
     Sprite* hand = _hand;
     Sprite* ghost = _ghost;
     Vec2 start = convertToNodeSpace(stroke.front());
@@ -128,7 +123,7 @@ void Guidance::gesture(const std::vector<Vec2>& stroke, float hold, const Node* 
     hand->setScale(1);
     hand->setRotation(0);
     hand->setPosition(start);
-    hand->setRotation(restingTurn(stroke.front()));
+    hand->setRotation(restingTurn(pressed));
     // Carrying a tool, a faint copy of it goes along under the fingertip.
     const auto* picture = dynamic_cast<const Sprite*>(carried);
     bool carries = stroke.size() > 1 && picture && picture->getTexture();
@@ -189,19 +184,27 @@ void Guidance::gesture(const std::vector<Vec2>& stroke, float hold, const Node* 
             [ghost] { ghost->setVisible(false); });
 }
 
-float Guidance::restingTurn(Vec2 tip) const {
+float Guidance::restingTurn(const Node* pressed) const {
     std::vector<Rect> clear = _screen->Guide_Keeps_Clear();
-    // What the fingertip presses is no box to keep clear of.
-    clear.erase(std::remove_if(clear.begin(), clear.end(), [tip](const Rect& r) { return r.containsPoint(tip); }),
-                clear.end());
+    // What the hand presses is no box to keep clear of.
+    if (pressed) clear.erase(std::remove(clear.begin(), clear.end(), World_Box(pressed)), clear.end());
     Size win = Director::getInstance().getWinSize();
     Rect screen(0, 0, win.width, win.height);
-    float best = 0, bestCost = INFINITY;
+    float best = 0;
+    int bestCost = INT_MAX;
     for (float turn : {0.0f, 180.0f, 90.0f, 270.0f}) {
         _hand->setRotation(turn);
         Rect box = World_Box(_hand);
-        float cost = 2 * (area(box) - overlap(box, screen));  // what would be off the screen
-        for (const Rect& r : clear) cost += overlap(box, r);
+        // Cell by cell: one off the screen counts twice, one over anything kept clear once.
+        int cost = 0;
+        for (float y = box.minY() + kCell / 2; y < box.maxY(); y += kCell)
+            for (float x = box.minX() + kCell / 2; x < box.maxX(); x += kCell) {
+                Vec2 p{x, y};
+                if (!screen.containsPoint(p))
+                    cost += 2;
+                else if (std::any_of(clear.begin(), clear.end(), [p](const Rect& r) { return r.containsPoint(p); }))
+                    cost += 1;
+            }
         if (cost < bestCost) best = turn, bestCost = cost;
     }
     return best;

@@ -51,13 +51,15 @@ private:
     void hide();
     // "point NAME", "drag NAME" or "swipe NAME from page A to B": what the hand shows for `step`.
     static std::string describe(const GuideStep& step);
-    // The hand pressing at the first of `stroke` (window points), carrying `carried` (if any)
-    // through the rest, resting there `hold` seconds and lifting, over and over.
-    void gesture(const std::vector<engine::Vec2>& stroke, float hold, const engine::Node* carried);
-    // The hand's turn with its fingertip at `tip` (window point): pointing down, up, left or right
-    // (0, 180, 90, 270 degrees; its body above, below, right or left of the tip), whichever covers
-    // least of what the screen keeps clear and of the space beyond the window, in that order.
-    float restingTurn(engine::Vec2 tip) const;
+    // The hand pressing `pressed` at the first of `stroke` (window points), carrying `carried` (if
+    // any) through the rest, resting there `hold` seconds and lifting, over and over.
+    void gesture(const std::vector<engine::Vec2>& stroke, float hold, const engine::Node* pressed,
+                 const engine::Node* carried);
+    // The hand's turn where it rests, pressing `pressed`: pointing down, up, left or right (0, 180,
+    // 90, 270 degrees; its body above, below, right or left of the fingertip), whichever covers
+    // least of what the screen keeps clear (but what it presses) and of the space beyond the
+    // window, in that order.
+    float restingTurn(const engine::Node* pressed) const;
 
     Guided* _screen;  // the parent, or its child
     engine::Sprite* _hand = nullptr;

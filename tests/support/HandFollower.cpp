@@ -18,11 +18,13 @@ Guidance* HandFollower::guide() const {
     return nullptr;
 }
 
-bool HandFollower::handPressing() const {
+bool HandFollower::handShown() const {
     Guidance* g = guide();
     const engine::Sprite* hand = g ? g->Hand() : nullptr;
-    return hand && hand->isVisible() && hand->getOpacity() > 0 && hand->getScaleX() < 1;
+    return hand && hand->isVisible() && hand->getOpacity() > 0;
 }
+
+bool HandFollower::handPressing() const { return handShown() && guide()->Hand()->getScaleX() < 1; }
 
 Vec2 HandFollower::fingertip() const {
     const engine::Sprite* hand = guide()->Hand();
@@ -31,11 +33,17 @@ Vec2 HandFollower::fingertip() const {
 
 bool HandFollower::followUntil(const std::function<bool()>& done, double seconds) {
     double end = now() + seconds;
+    bool resting = false;
     while (!done() && now() < end) {
         if (!handPressing()) {
+            // Where the hand rests before it presses, once a gesture.
+            bool shown = handShown();
+            if (shown && !resting) _rests.push_back(guide()->Hand()->nodeToWorldTransform());
+            resting = shown;
             step();
             continue;
         }
+        resting = false;
         // One whole gesture, watched: the fingertip at the end of every frame it presses.
         std::vector<Vec2> tips;
         while (handPressing() && now() < end) {

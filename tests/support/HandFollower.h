@@ -4,6 +4,7 @@
 // but the hand on the screen (where its fingertip is, and whether it is pressing: it is drawn
 // smaller then), never the level's state.
 #include <functional>
+#include <vector>
 
 #include "ChildPlay.h"
 
@@ -19,12 +20,16 @@ protected:
     bool followUntil(const std::function<bool()>& done, double seconds);
     // How many gestures of the hand were followed so far.
     int followed() const { return _followed; }
+    // Where the hand rested before each gesture it showed (its picture's place in the window).
+    const std::vector<engine::AffineTransform>& handRests() const { return _rests; }
 
 private:
+    bool handShown() const;
     bool handPressing() const;
     engine::Vec2 fingertip() const;
 
     int _followed = 0;
+    std::vector<engine::AffineTransform> _rests;
 };
 
 }  // namespace testkit

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "widgets/ScrollLayer.h"
@@ -13,18 +14,20 @@ namespace {
 constexpr float kLift = 20;     // the tool leaves the panel this far above its top
 constexpr float kGrid = 2;      // press points are tried this far apart
 constexpr float kMargin = 1;    // and this far inside every edge, so rounding cannot tip a test
+constexpr float kShelf = SpaLevel::kPanelTop - 40;  // the tool shelf reaches this high
 
 Rect shrunk(const Rect& r, float by) { return Rect(r.minX() + by, r.minY() + by, r.size.width - 2 * by, r.size.height - 2 * by); }
 
-// The point of `drawn` nearest its middle that `pick` allows (the middle itself if none does).
-Vec2 findPress(const Rect& drawn, const Pick& pick) {
-    float x0 = drawn.minX(), x1 = drawn.maxX(), y0 = drawn.minY(), y1 = drawn.maxY();
+// The point of `area` nearest its middle that `pick` allows, if there is one.
+std::optional<Vec2> findPressIn(const Rect& area, const Pick& pick) {
+    float x0 = area.minX(), x1 = area.maxX(), y0 = area.minY(), y1 = area.maxY();
     for (const Rect& r : pick.within) {
         Rect in = shrunk(r, kMargin);
         x0 = std::max(x0, in.minX()), x1 = std::min(x1, in.maxX());
         y0 = std::max(y0, in.minY()), y1 = std::min(y1, in.maxY());
     }
-    Vec2 mid{drawn.midX(), drawn.midY()}, best = mid;
+    Vec2 mid{area.midX(), area.midY()};
+    std::optional<Vec2> best;
     float bestDistance = INFINITY;
     for (float y = y0; y <= y1; y += kGrid)
         for (float x = x0; x <= x1; x += kGrid) {
@@ -36,6 +39,16 @@ Vec2 findPress(const Rect& drawn, const Pick& pick) {
             if (clear) best = p, bestDistance = d;
         }
     return best;
+}
+
+// The point of the drawn tool nearest its middle that `pick` allows (the middle itself if none
+// does), on the shelf if it can be: a tool that reaches above it is pressed low, clear of the
+// princess.
+Vec2 findPress(const Rect& drawn, const Pick& pick) {
+    if (drawn.maxY() > kShelf && drawn.minY() < kShelf)
+        if (auto low = findPressIn(Rect(drawn.minX(), drawn.minY(), drawn.size.width, kShelf - drawn.minY()), pick))
+            return *low;
+    return findPressIn(drawn, pick).value_or(Vec2(drawn.midX(), drawn.midY()));
 }
 
 }  // namespace
