@@ -26,13 +26,11 @@ struct Order {
 
 class SpaFingers : public testkit::SpaPlay, public testkit::GamePlay {
 protected:
-    // Everything but the tools: a level of the spa with the panel on `page`.
+    // A level of the spa, every spa level open, with the panel on `page`.
     template <class L>
     L* openSpa(int level, int page) {
-        settings().setIntegerForKey("levelcompleted", 2);
-        settings().flush();
-        launchToLevelSelection(app);
-        L* spa = enterLevel<L>(level);
+        launchIntoLevel(app, 2, level, 2.1);
+        L* spa = screen<L>();
         if (spa) toPage(page);
         return spa;
     }
@@ -143,20 +141,7 @@ namespace {
 class MakeoverFingers : public testkit::GamePlay, public testkit::MakeoverPlay {
 protected:
     // The make-up table (4) or the wardrobe (5), its categories in view.
-    void open(int level) {
-        settings().setIntegerForKey("levelcompleted", 3);
-        settings().flush();
-        launchToLevelSelection(app);
-        openLevel(level);
-        advance(2.2);
-    }
-    std::vector<MenuItemImage*> inView(ItemColumn& c) {
-        std::vector<MenuItemImage*> out;
-        Rect view = c.Item_View->viewRectInWorld();
-        for (MenuItemImage* t : c.Thumbnail)
-            if (onScreen(t).y < view.maxY() - 60 && onScreen(t).y > view.minY() + 60) out.push_back(t);
-        return out;
-    }
+    void open(int level) { launchIntoLevel(app, 3, level, 2.2); }
     void expectSettled(MakeoverLevel* d) {
         int open = 0;
         for (int k = 1; k <= d->Category_Count(); ++k) {
@@ -183,7 +168,7 @@ TEST_F(MakeoverFingers, WardrobeThumbnailsButtonsAndColumnsUnderSeveralFingersLe
     DressUp* d = wardrobe();
     ASSERT_NE(d, nullptr);
     openCategory(d, 3);  // dresses
-    std::vector<MenuItemImage*> dresses = inView(d->Column(3));
+    std::vector<MenuItemImage*> dresses = thumbnailsInView(d->Column(3));
     ASSERT_GE(dresses.size(), 2u);
     Vec2 t0 = onScreen(dresses[0]), t1 = onScreen(dresses[1]);
     Vec2 skirts = onScreen(d->Category_Button[5]);
@@ -201,7 +186,7 @@ TEST_F(MakeoverFingers, WardrobeThumbnailsButtonsAndColumnsUnderSeveralFingersLe
     // A column scrolled by one finger while two others tap thumbnails in it, lifting in turn.
     ItemColumn& column = d->Column(d->Column(5).isOpen() ? 5 : 3);
     ASSERT_TRUE(column.isOpen());
-    std::vector<MenuItemImage*> shown = inView(column);
+    std::vector<MenuItemImage*> shown = thumbnailsInView(column);
     ASSERT_GE(shown.size(), 3u);
     Vec2 s0 = onScreen(shown[0]), s1 = onScreen(shown[1]), s2 = onScreen(shown[2]);
     touchDown(s0.x, s0.y, 0);
@@ -220,7 +205,7 @@ TEST_F(MakeoverFingers, MakeUpAThumbnailHeldWhileAnotherFingerTurnsTheStripLeave
     MakeUp* m = makeUpTable();
     ASSERT_NE(m, nullptr);
     openCategory(m, 2);  // lenses
-    std::vector<MenuItemImage*> lenses = inView(m->Column(2));
+    std::vector<MenuItemImage*> lenses = thumbnailsInView(m->Column(2));
     ASSERT_FALSE(lenses.empty());
     Vec2 t = onScreen(lenses.front());
     touchDown(t.x, t.y, 0);

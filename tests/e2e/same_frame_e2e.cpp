@@ -17,11 +17,7 @@ class SameFrame : public testkit::GamePlay, public testkit::MakeoverPlay {
 protected:
     // Opens the make-up table (3) or the wardrobe (4) with every level before it done.
     void openMakeover(bool wardrobe) {
-        settings().setIntegerForKey("levelcompleted", 3);
-        settings().flush();
-        launchToLevelSelection(app);
-        openLevel(wardrobe ? 5 : 4);
-        advance(2.2);  // the category strip slides in
+        launchIntoLevel(app, 3, wardrobe ? 5 : 4, 2.2);
         clearCaptured();
         recordingHost().calls.clear();
     }
@@ -36,16 +32,6 @@ protected:
         for (const RecordingHost::Call& c : recordingHost().calls) n += c.method == method;
         return n;
     }
-    // A thumbnail of `column` well inside its view.
-    MenuItemImage* thumbnailInView(ItemColumn& column) {
-        Rect view = column.Item_View->viewRectInWorld();
-        for (int n = 1; n <= 12; ++n) {
-            MenuItemImage* t = column.thumbnailFor(n);
-            if (t && onScreen(t).y < view.maxY() - 60 && onScreen(t).y > view.minY() + 60) return t;
-        }
-        return nullptr;
-    }
-
     AppDelegate app;
 };
 
@@ -90,8 +76,9 @@ TEST_F(SameFrame, AThumbnailReleasedAfterNextInTheSameFrameIsNotWorn) {
     MakeUp* m = makeUpTable();
     ASSERT_NE(m, nullptr);
     openCategory(m, 6);  // lipstick
-    MenuItemImage* thumb = thumbnailInView(m->Column(6));
-    ASSERT_NE(thumb, nullptr);
+    std::vector<MenuItemImage*> shown = thumbnailsInView(m->Column(6));
+    ASSERT_FALSE(shown.empty());
+    MenuItemImage* thumb = shown.front();
     int before = LipStick_var;
     std::string tapped = "_Lips_" + std::to_string(m->Column(6).itemNumber(thumb)) + ".png";
     auto wears = [&] { return pCharacter_LipStick->isVisible() && pictureOf(pCharacter_LipStick).ends_with(tapped); };
