@@ -19,9 +19,10 @@ constexpr float kGoneAfter = 0.4f;   // lifted, it stays this long, then fades
 constexpr float kPause = 0.8f;       // and is away this long before it starts again
 constexpr float kFrame = 1.0f / 60;
 constexpr uint8_t kGhostOpacity = 130;  // the copy of a carried tool
-constexpr float kRingFrom = 0.45f, kRingTo = 1.0f, kRingPulse = 0.6f;  // the ring grows and fades, over and over
-
-constexpr float kCell = 8;  // the hand's box is weighed in cells this wide
+// The ring grows from the fingertip and fades, over and over.
+constexpr float kRingFrom = 0.45f, kRingTo = 1.0f, kRingPulse = 0.6f;
+constexpr uint8_t kRingFaded = 60;
+constexpr float kCell = 8;  // where the hand may rest, its box is weighed in cells this wide
 
 void trace(const std::string& text) { Trace::write("hint", text); }
 
@@ -121,7 +122,6 @@ void Guidance::gesture(const std::vector<Vec2>& stroke, float hold, const Node* 
     hand->setVisible(true);
     hand->setOpacity(255);
     hand->setScale(1);
-    hand->setRotation(0);
     hand->setPosition(start);
     hand->setRotation(restingTurn(pressed));
     // Carrying a tool, a faint copy of it goes along under the fingertip.
@@ -166,7 +166,7 @@ void Guidance::gesture(const std::vector<Vec2>& stroke, float hold, const Node* 
                     ring->setScale(kRingFrom);
                     ring->setOpacity(255);
                 }),
-                Spawn::create(ScaleTo::create(kRingPulse, kRingTo), FadeTo::create(kRingPulse, 60)))));
+                Spawn::create(ScaleTo::create(kRingPulse, kRingTo), FadeTo::create(kRingPulse, kRingFaded)))));
         },
         [hand, ring] {
             hand->setScale(1);
