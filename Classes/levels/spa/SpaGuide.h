@@ -8,7 +8,8 @@
 // instead), and presses it where the level's own touch handling really picks that tool up: inside
 // the box its recogniser watches, inside the box the level's touch-began step tests, and clear of
 // the other tools of that page. The level is widened by a tenth, so those boxes are not all where
-// the tool is drawn; the press is the point of the drawn tool nearest its middle that meets them.
+// the tool is drawn; the press is the point of the drawn tool nearest its middle that meets them,
+// low on the shelf where the tool reaches above it, clear of the princess.
 #include <vector>
 
 #include "levels/GuideStep.h"
