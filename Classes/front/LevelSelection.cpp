@@ -34,8 +34,9 @@ engine::Scene* (*const kLevelScene[kLevels])() = {&FaceSpa::scene, &HairSpa::sce
 // The level to play next: the one after the last finished.
 int nextLevel() { return std::min(std::max(levelcompleted, 0) + 1, kLevels); }
 
-// A finger swipes along the strip through the middle of the screen.
-constexpr engine::Vec2 kSwipeRight{600, 512}, kSwipeLeft{300, 512};
+// The strip takes a swipe anywhere; the hand's runs below the cards, so that it does not seem to
+// press one.
+constexpr engine::Vec2 kSwipeRight{600, 200}, kSwipeLeft{300, 200};
 
 // A level starts only when its own step and every step before it are open.
 bool isOpen(int level) {
@@ -195,4 +196,10 @@ GuideStep LevelSelection::Guide_Step() {
     GuideStep press{.target = card, .name = "Level_" + std::to_string(next),
                     .press = card->convertToWorldSpace({s.width / 2, s.height / 2})};
     return On_Strip(std::move(press), next, Level_Strip->getCurrentPage(), kSwipeRight, kSwipeLeft);
+}
+
+std::vector<engine::Rect> LevelSelection::Guide_Keeps_Clear() const {
+    std::vector<engine::Rect> cards;
+    for (const engine::MenuItem* card : Level_Buttons) cards.push_back(World_Box(card));
+    return cards;
 }

@@ -29,6 +29,8 @@ public:
     // For the idle guide: the card of the level to play next (the one in the halo), swiped to along
     // the strip and pressed; nothing once a level is starting.
     GuideStep Guide_Step() override;
+    // The cards: the hand keeps off those it does not press.
+    std::vector<engine::Rect> Guide_Keeps_Clear() const override;
 
     engine::Size Win_Size;
     float Factor_X = 1, Factor_Y = 1;
