@@ -2,7 +2,8 @@
 // shows (waits for it, presses where it presses, carries the tool where it carries it, swipes
 // where it swipes) finishes the level within a bound of time. Then the hand leads her on: from a
 // spa level through its menu button to level selection and along the strip into the next level;
-// after the make-over levels it rests.
+// after the make-over levels it rests. Wherever it rests before a gesture, it lies clear of her
+// (her pictures' drawn pixels and its own never meet), so it never seems part of her.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,20 +45,21 @@ struct Follow {
     float hiddenBelow;  // the shelf or drawer in front of her hides her below this height
 };
 
+// The hair spa's picture of her hair changes with the treatments; these are always hers.
+std::vector<const Sprite*> hairSpaPrincess(engine::Node* level) {
+    std::vector<const Sprite*> her;
+    for (const Sprite* s : under(level))
+        for (const char* picture : {"HairSpa_Body.png", "HairSpa_Cloth.png", "HairSpa_Face.png", "HairSpa_Hair-1.png"})
+            if (s->getTexture() && s->getTexture()->getName() == picture) her.push_back(s);
+    return her;
+}
+
 const Follow kLevels[] = {
-    {"FaceSpa", &FaceSpa::scene, 0, 300, "HairSpa", [](engine::Node* l) { return under(static_cast<FaceSpa*>(l)->Char_Layer); },
-     284},
-    {"HairSpa", &HairSpa::scene, 1, 300, "BackSpa",
-     [](engine::Node* l) {
-         std::vector<const Sprite*> her;
-         for (const Sprite* s : under(l))
-             for (const char* picture : {"HairSpa_Body.png", "HairSpa_Cloth.png", "HairSpa_Face.png", "HairSpa_Hair-1.png"})
-                 if (s->getTexture() && s->getTexture()->getName() == picture) her.push_back(s);
-         return her;
-     },
-     280},
-    {"BackSpa", &BackSpa::scene, 2, 200, "MakeUp", [](engine::Node* l) { return under(static_cast<BackSpa*>(l)->Body); },
-     284},
+    {"FaceSpa", &FaceSpa::scene, 0, 300, "HairSpa",
+     [](engine::Node* l) { return under(static_cast<FaceSpa*>(l)->Char_Layer); }, 284},
+    {"HairSpa", &HairSpa::scene, 1, 300, "BackSpa", &hairSpaPrincess, 280},
+    {"BackSpa", &BackSpa::scene, 2, 200, "MakeUp",
+     [](engine::Node* l) { return under(static_cast<BackSpa*>(l)->Body); }, 284},
     {"MakeUp", &MakeUp::scene, 3, 250, nullptr,
      [](engine::Node* l) { return under(static_cast<MakeUp*>(l)->Character_Layer); }, 269},
     {"DressUp", &DressUp::scene, 3, 150, nullptr,

@@ -16,7 +16,9 @@ constexpr float kGrid = 2;      // press points are tried this far apart
 constexpr float kMargin = 1;    // and this far inside every edge, so rounding cannot tip a test
 constexpr float kShelf = SpaLevel::kPanelTop - 40;  // the tool shelf reaches this high
 
-Rect shrunk(const Rect& r, float by) { return Rect(r.minX() + by, r.minY() + by, r.size.width - 2 * by, r.size.height - 2 * by); }
+Rect shrunk(const Rect& r, float by) {
+    return Rect(r.minX() + by, r.minY() + by, r.size.width - 2 * by, r.size.height - 2 * by);
+}
 
 // The point of `area` nearest its middle that `pick` allows, if there is one.
 std::optional<Vec2> findPressIn(const Rect& area, const Pick& pick) {
