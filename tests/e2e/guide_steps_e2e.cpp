@@ -29,6 +29,14 @@ protected:
         advance(2.1);  // the panel slides in
         return screen<L>();
     }
+    // A back spa opened, green cream painted and washed off.
+    void washedBack() {
+        spa = open<BackSpa>();
+        paintBack(spa->GreenCream_Applier);
+        shower(3.0f);
+        ASSERT_EQ(spa->Wash_Done, 1);
+    }
+    // The hair spa's bubbles grown and showered off.
     void shampoo(HairSpa* h) {
         lather(h);
         advance(1.2);  // the bubbles grow
@@ -78,20 +86,11 @@ TEST_F(GuideSteps, AfterEachThingAChildMayHaveDoneTheHandShowsAStepThatMovesTheL
              paintBack(spa->GreenCream_Applier);
          },
          "drag Shower_Icon"},
-        {"back spa: washed",
-         [this] {
-             spa = open<BackSpa>();
-             paintBack(spa->GreenCream_Applier);
-             shower(3.0f);
-             ASSERT_EQ(spa->Wash_Done, 1);
-         },
-         "swipe PinkCream_Applier from page 1 to 2"},
+        {"back spa: washed", [this] { washedBack(); }, "swipe PinkCream_Applier from page 1 to 2"},
         // While the bar runs down there is nothing to do but wait.
         {"back spa: all six stones on the back",
          [this] {
-             spa = open<BackSpa>();
-             paintBack(spa->GreenCream_Applier);
-             shower(3.0f);
+             washedBack();
              BackSpaPlay::toPage(2);
              paintBack(spa->PinkCream_Applier);
              layAllStones();
