@@ -25,7 +25,7 @@ constexpr Area kHoodHome{270, 200, 230, 130};
 // The princess's eyes, nose and mouth, inside her hair and fringe whatever their style.
 constexpr Area kFace{280, 440, 210, 270};
 // Her back in the back spa, from the shoulders down to the shelf.
-constexpr Area kBack{220, 280, 330, 380};
+constexpr Area kBack{220, 330, 330, 330};
 
 struct Moment {
     const char* name;
