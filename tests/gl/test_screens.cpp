@@ -26,6 +26,8 @@ constexpr Area kHoodHome{270, 200, 230, 130};
 constexpr Area kFace{280, 440, 210, 270};
 // Her back in the back spa, from the shoulders down to the shelf.
 constexpr Area kBack{220, 330, 330, 330};
+// The wardrobe's door on the right in the dress-up level, where the columns of thumbnails open.
+constexpr Area kDoor{600, 220, 168, 700};
 
 struct Moment {
     const char* name;
@@ -123,10 +125,13 @@ const std::vector<Play>& plays() {
              {"dressup_dress_column", 16.88},
              {"dressup_first_look", 25.7},
              {"dressup_second_look", 46.3},
-             {"dressup_column_scrolled", 98.0},
+             {"dressup_skirts_scrolled", 111.0},
              {"dressup_third_look", 129.8},
          },
-         {}},
+         {
+             {"dressup_wardrobe", "dressup_first_look", kDoor, "a closed column's thumbnails are gone"},
+             {"dressup_wardrobe", "dressup_third_look", kDoor, "a scrolled column's thumbnails are gone"},
+         }},
     };
     return all;
 }
