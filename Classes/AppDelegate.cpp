@@ -10,6 +10,7 @@
 #include "front/SplashScreen.h"
 #include "shared/VelSound.h"
 #include "host/demoClass.h"
+#include "levels/makeover/PhotoBooth.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     store.setBoolForKey(keys::Ad_Gravity_Bottom, true);
     store.flush();
 
+    if (PhotoBooth::Enabled()) PhotoBooth::SweepTemporaryFiles();
     director.runWithScene(SplashScreen::scene());
     return true;
 }
