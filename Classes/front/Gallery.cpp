@@ -18,12 +18,12 @@ constexpr float kSlide = 0.3f;
 // Asking before a delete: the photo turned aside, and the tick's arrival, after which it counts.
 constexpr float kAsideAngle = -10, kAsideScale = 0.88f, kTurn = 0.25f, kTickComes = 0.35f;
 constexpr Vec2 kAside{-50, 20};
+constexpr const char* kButtonSound = "Other button.mp3";
 
 // The frame turning to `angle` and `scale` at `to`.
 FiniteTimeAction* turnFrame(float angle, float scale, Vec2 to) {
     return Spawn::create(RotateTo::create(kTurn, angle), ScaleTo::create(kTurn, scale), MoveTo::create(kTurn, to));
 }
-constexpr const char* kButtonSound = "Other button.mp3";
 
 MenuItemImage* button(const char* picture, Vec2 at, std::function<void(Ref*)> fn) {
     MenuItemImage* item = MenuItemImage::create(picture, picture, std::move(fn));

@@ -89,27 +89,27 @@ DecodedPicture decode(const std::string& path, const std::vector<uint8_t>& encod
     return out;
 }
 
-// A frame and a cross in quiet lilac over a pale ground: plainly a picture that is missing, at
-// any size, never mistaken for part of the game's art.
+// A frame and a cross in quiet lilac over a pale ground: plainly a picture that could not be read,
+// at any size, never taken for part of the game's art.
 DecodedPicture placeholderPicture(int width, int height) {
     constexpr uint8_t kGround[4] = {236, 230, 244, 255}, kInk[4] = {150, 128, 176, 255};
     constexpr int b = DecodedPicture::kBorder;
     DecodedPicture out;
     out.width = width;
     out.height = height;
-    int fw = width + 2 * b, fh = height + 2 * b;
-    float line = std::max(1.0f, static_cast<float>(std::min(width, height)) / 16);
+    const int fw = width + 2 * b, fh = height + 2 * b;
+    const float w = static_cast<float>(width), h = static_cast<float>(height), side = std::min(w, h);
+    const float line = std::max(1.0f, side / 16);
     out.pixels.resize(static_cast<size_t>(fw) * static_cast<size_t>(fh) * 4);
+    uint8_t* px = out.pixels.data();
     for (int fy = 0; fy < fh; ++fy) {
-        for (int fx = 0; fx < fw; ++fx) {
-            // The picture's own pixel this one repeats (the border repeats the edge).
+        for (int fx = 0; fx < fw; ++fx, px += 4) {
+            // The middle of the picture's own pixel this one stands for (the border repeats the edge).
             float x = static_cast<float>(std::clamp(fx - b, 0, width - 1)) + 0.5f;
             float y = static_cast<float>(std::clamp(fy - b, 0, height - 1)) + 0.5f;
-            float w = static_cast<float>(width), h = static_cast<float>(height), side = std::min(w, h);
             bool frame = x < line || y < line || x > w - line || y > h - line;
             bool cross = std::abs(x / w - y / h) * side < line / 2 || std::abs(x / w + y / h - 1) * side < line / 2;
-            std::memcpy(&out.pixels[(static_cast<size_t>(fy) * static_cast<size_t>(fw) + static_cast<size_t>(fx)) * 4],
-                        frame || cross ? kInk : kGround, 4);
+            std::memcpy(px, frame || cross ? kInk : kGround, 4);
         }
     }
     return out;

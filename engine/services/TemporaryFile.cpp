@@ -66,14 +66,14 @@ bool renameNoReplace(const std::string& from, const std::string& to) {
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
-#endif
     // Where the file system cannot rename so: a second name that must be new, then the first goes.
     if (::link(from.c_str(), to.c_str()) == 0) {
         ::unlink(from.c_str());  // the file has its name whatever becomes of the old one
         return true;
     }
     if (errno != EPERM && errno != ENOTSUP && errno != ENOSYS) return false;
-    // Nor take a second name (a browser's files in memory, one program alone): look, then rename.
+#endif
+    // Nor take a second name (a FAT stick, a browser page's files in memory): look, then rename.
     struct stat st {};
     if (::lstat(to.c_str(), &st) == 0) {
         errno = EEXIST;
