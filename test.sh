@@ -3,7 +3,8 @@
 # that need it (labelled "release"), the debug build (AddressSanitizer + UBSan) runs the rest, a
 # clang build runs them again with float-to-int casts checked too, and each fuzzer runs briefly over
 # its committed corpus. The GL, window and sound tests start their own virtual display (xvfb-run).
-# Last, the browser build and its tests in headless Chromium.
+# Last, the browser build and its tests in headless Chromium. All of it runs with a home of its
+# own, and the player's own settings file must be untouched at the end.
 # Ends with one summary line per pass and "N passed, M failed".
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -11,6 +12,16 @@ scripts/deps.sh test
 jobs=$(nproc)
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
+
+# Everything runs with a home of its own, so no test can reach the player's own files; at the end
+# the player's settings file (if there is one) must be exactly as it was. npm keeps its own setup.
+players_settings="${XDG_DATA_HOME:-$HOME/.local/share}/sorvane/settings.txt"
+fingerprint() { if [ -e "$1" ]; then stat -c '%s %y %i' "$1"; sha256sum < "$1"; else echo "none"; fi; }
+players_before=$(fingerprint "$players_settings")
+export npm_config_cache="${npm_config_cache:-$HOME/.npm}" npm_config_userconfig="${npm_config_userconfig:-$HOME/.npmrc}"
+export HOME="$logs/home"
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_PICTURES_DIR XDG_CACHE_HOME
+mkdir -p "$HOME"
 summary=()
 total_passed=0
 
@@ -71,6 +82,12 @@ timeout 900 node tests/web/run.mjs --site build/web/site --desktop build/release
 webbed=$(grep -Eo '^web: [0-9]+ passed' "$logs/web" | grep -Eo '[0-9]+' || echo 0)
 summary+=("browser build in headless Chromium: $webbed passed")
 total_passed=$((total_passed + webbed))
+
+if [ "$(fingerprint "$players_settings")" != "$players_before" ]; then
+  echo "the tests changed the player's own settings file $players_settings"
+  exit 1
+fi
+summary+=("the player's own settings file ($players_settings): untouched")
 
 echo
 echo "test.sh summary"

@@ -10,6 +10,7 @@
 #include "front/SplashScreen.h"
 #include "shared/VelSound.h"
 #include "host/demoClass.h"
+#include "levels/makeover/PhotoBooth.h"
 
 namespace {
 
@@ -26,6 +27,20 @@ int languageIdOf(std::string code) {
     for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     auto it = std::find(kLanguageCodes.begin(), kLanguageCodes.end(), code);
     return it == kLanguageCodes.end() ? kEnglish : static_cast<int>(it - kLanguageCodes.begin());
+}
+
+// The game stores 0 to 3 (4 lives in memory only). A value below 0 is garbled: a first run's
+// progress, which level selection stores again. Past 3 every level was open, so all of them are
+// (level selection keeps the flags from 4 on), and the value is held to 5 so nothing counting from
+// it overflows. The file keeps what it holds: a level lifts it only from the value it expects.
+int storedProgress(const engine::Settings& store) {
+    constexpr int kMaxStored = 3, kMaxProgress = 5;
+    int stored = store.getIntegerForKey(keys::levelcompleted);
+    int progress = std::clamp(stored, 0, kMaxProgress);
+    if (progress != stored)
+        engine::log("progress: the stored levelcompleted %d is read as %d", stored, progress);
+    if (progress > kMaxStored) levle1_work = levle2_work = levle3_work = levle4_work = true;
+    return progress;
 }
 
 void chooseLanguage() {
@@ -49,7 +64,7 @@ engine::Application* createGameApplication() { return new AppDelegate(); }
 bool AppDelegate::applicationDidFinishLaunching() {
     GoogleAnalytics::setTrackerWithTrackingId(GoogleAnalytics::trackingId());
     engine::Settings& store = engine::Settings::instance();
-    levelcompleted = store.getIntegerForKey(keys::levelcompleted);
+    levelcompleted = storedProgress(store);
 
     engine::Director& director = engine::Director::getInstance();
     director.setAnimationInterval(1.0 / 60);
@@ -69,6 +84,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     store.setBoolForKey(keys::Ad_Gravity_Bottom, true);
     store.flush();
 
+    if (PhotoBooth::Enabled()) PhotoBooth::SweepTemporaryFiles();
     director.runWithScene(SplashScreen::scene());
     return true;
 }

@@ -1,5 +1,6 @@
 #include "services/PictureHeader.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -20,8 +21,16 @@ bool validDepth(uint8_t colourType, uint8_t depth) {
 }  // namespace
 
 bool readPictureHeader(const uint8_t* data, size_t size, PictureHeader& out, std::string& why) {
-    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (size < kPictureHeaderBytes || std::memcmp(data, kSignature, 8) != 0) {
+    // The signature and the first chunk's length and name, as every PNG starts.
+    static const uint8_t kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (size < kPictureHeaderBytes) {
+        // A cut PNG still starts as one; anything else is not one.
+        size_t known = std::min(size, sizeof kStart);
+        bool png = size > 0 && std::memcmp(data, kStart, std::min<size_t>(known, 8)) == 0;
+        why = !png ? "not a PNG picture" : std::memcmp(data, kStart, known) == 0 ? "truncated" : "a broken PNG header";
+        return false;
+    }
+    if (std::memcmp(data, kStart, 8) != 0) {
         why = "not a PNG picture";
         return false;
     }
@@ -49,14 +58,12 @@ bool checkPictureChunks(const uint8_t* data, size_t size, std::string& why) {
     size_t at = 8;  // after the signature
     while (at + 8 <= size) {
         uint32_t length = bigEndian(data + at);
-        if (length > size - at - 8 || size - at - 8 - length < 4) {
-            why = "a PNG chunk longer than the file";
-            return false;
-        }
+        if (length > size - at - 8 || size - at - 8 - length < 4) break;  // longer than the file
         if (std::memcmp(data + at + 4, "IEND", 4) == 0) return true;
         at += 12 + length;
     }
-    return true;  // cut short: the decoder refuses that by itself
+    why = "truncated";  // a chunk runs past the end, or the file ends before the last chunk
+    return false;
 }
 
 }  // namespace engine

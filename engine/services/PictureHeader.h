@@ -20,11 +20,13 @@ struct PictureHeader {
 };
 
 // True and the size when `data` starts with a sound PNG header of an acceptable size; otherwise
-// false and the reason in `why`.
+// false and the reason in `why` ("not a PNG picture", "truncated", "a broken PNG header",
+// "too large (W x H)").
 bool readPictureHeader(const uint8_t* data, size_t size, PictureHeader& out, std::string& why);
 
-// True when every chunk of a whole PNG file fits in the file. The decoder sizes its buffers by what a
-// chunk says of itself: one that claims gigabytes in a file of a few bytes must not reach it.
+// True when every chunk of a whole PNG file fits in the file, up to its end chunk; "truncated"
+// otherwise. The decoder sizes its buffers by what a chunk says of itself: one that claims gigabytes
+// in a file of a few bytes must not reach it.
 bool checkPictureChunks(const uint8_t* data, size_t size, std::string& why);
 
 }  // namespace engine

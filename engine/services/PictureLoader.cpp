@@ -1,6 +1,7 @@
 #include "services/PictureLoader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 #endif
 
+#include "base/Log.h"
 #include "scene/Node.h"
 #include "scene/ParticleSystem.h"
 #include "scene/Sprite.h"
@@ -23,8 +25,10 @@
 namespace engine {
 
 struct PictureLoader::Job {
+    Texture::Source source = Texture::Source::File;
     std::string path;               // a File picture
     std::vector<uint8_t> encoded;   // a Memory picture's bytes (a copy: the texture may go first)
+    int width = 0, height = 0;      // the size the header gave
     std::mutex mutex;
     std::condition_variable doneSignal;
     bool started = false;  // a worker has it
@@ -49,19 +53,22 @@ bool readWhole(const std::string& path, std::vector<uint8_t>& out) {
     return !in.bad();
 }
 
-DecodedPicture decode(const std::string& path, const std::vector<uint8_t>& encoded) {
+DecodedPicture decode(const std::string& path, const std::vector<uint8_t>& encoded, std::string& why) {
     DecodedPicture out;
     // Whole in memory first, so no chunk that claims more than the file holds reaches the decoder.
     std::vector<uint8_t> file;
-    if (!path.empty() && !readWhole(path, file)) return out;
+    if (!path.empty() && !readWhole(path, file)) {
+        why = "unreadable";
+        return out;
+    }
     const std::vector<uint8_t>& bytes = path.empty() ? encoded : file;
-    std::string why;
     if (!checkPictureChunks(bytes.data(), bytes.size(), why)) return out;
     int comp = 0;
     unsigned char* px =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &out.width, &out.height, &comp, 4);
     if (!px || out.width <= 0 || out.height <= 0) {
         if (px) stbi_image_free(px);
+        why = "its pixels cannot be decoded";
         return {};
     }
     premultiply(px, static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
@@ -79,6 +86,47 @@ DecodedPicture decode(const std::string& path, const std::vector<uint8_t>& encod
         }
     }
     stbi_image_free(px);
+    return out;
+}
+
+// A frame and a cross in quiet lilac over a pale ground: plainly a picture that could not be read,
+// at any size, never taken for part of the game's art.
+DecodedPicture placeholderPicture(int width, int height) {
+    constexpr uint8_t kGround[4] = {236, 230, 244, 255}, kInk[4] = {150, 128, 176, 255};
+    constexpr int b = DecodedPicture::kBorder;
+    DecodedPicture out;
+    out.width = width;
+    out.height = height;
+    const int fw = width + 2 * b, fh = height + 2 * b;
+    const float w = static_cast<float>(width), h = static_cast<float>(height), side = std::min(w, h);
+    const float line = std::max(1.0f, side / 16);
+    out.pixels.resize(static_cast<size_t>(fw) * static_cast<size_t>(fh) * 4);
+    uint8_t* px = out.pixels.data();
+    for (int fy = 0; fy < fh; ++fy) {
+        for (int fx = 0; fx < fw; ++fx, px += 4) {
+            // The middle of the picture's own pixel this one stands for (the border repeats the edge).
+            float x = static_cast<float>(std::clamp(fx - b, 0, width - 1)) + 0.5f;
+            float y = static_cast<float>(std::clamp(fy - b, 0, height - 1)) + 0.5f;
+            bool frame = x < line || y < line || x > w - line || y > h - line;
+            bool cross = std::abs(x / w - y / h) * side < line / 2 || std::abs(x / w + y / h - 1) * side < line / 2;
+            std::memcpy(px, frame || cross ? kInk : kGround, 4);
+        }
+    }
+    return out;
+}
+
+// A texture's pixels. A file that cannot be decoded (cut short, changed since its header was read)
+// comes as the placeholder at the size its sprites have, with why; so does a Placeholder (said when
+// it was loaded). A picture in memory that cannot be decoded comes empty, as before.
+DecodedPicture decodeFor(Texture::Source source, const std::string& path, const std::vector<uint8_t>& encoded,
+                         int width, int height) {
+    if (source == Texture::Source::Placeholder) return placeholderPicture(width, height);
+    std::string why;
+    DecodedPicture out = decode(path, encoded, why);
+    if (source != Texture::Source::File || (out.ok() && out.width == width && out.height == height)) return out;
+    if (out.ok()) why = "changed since its header was read";
+    out = placeholderPicture(width, height);
+    out.failure = why;
     return out;
 }
 
@@ -109,9 +157,11 @@ std::vector<uint8_t> DecodedPicture::unframed() const {
 }
 
 DecodedPicture decodePicture(const Texture& texture) {
-    if (texture.getSource() == Texture::Source::File) return decode(FileUtils::fullPath(texture.getName()), {});
-    if (texture.getSource() == Texture::Source::Memory) return decode({}, texture.getEncoded());
-    return {};
+    Texture::Source source = texture.getSource();
+    if (source == Texture::Source::RenderTarget) return {};
+    return decodeFor(source, source == Texture::Source::File ? FileUtils::fullPath(texture.getName()) : "",
+                     source == Texture::Source::Memory ? texture.getEncoded() : std::vector<uint8_t>{},
+                     texture.getWidth(), texture.getHeight());
 }
 
 PictureLoader& PictureLoader::instance() {
@@ -144,7 +194,7 @@ void PictureLoader::work() {
             std::lock_guard<std::mutex> jl(job->mutex);  // the same order as request()
             job->started = true;
         }
-        DecodedPicture result = decode(job->path, job->encoded);
+        DecodedPicture result = decodeFor(job->source, job->path, job->encoded, job->width, job->height);
         std::lock_guard<std::mutex> lock(job->mutex);
         job->result = std::move(result);
         job->done = true;
@@ -166,9 +216,12 @@ void PictureLoader::request(Node* scene) {
             continue;
         }
         auto job = std::make_shared<Job>();
-        if (t->getSource() == Texture::Source::File)
+        job->source = t->getSource();
+        job->width = t->getWidth();
+        job->height = t->getHeight();
+        if (job->source == Texture::Source::File)
             job->path = FileUtils::fullPath(t->getName());
-        else
+        else if (job->source == Texture::Source::Memory)
             job->encoded = t->getEncoded();
         kept.push_back({t, job});
         fresh.push_back(std::move(job));
@@ -212,6 +265,17 @@ bool PictureLoader::decoding() {
 }
 
 DecodedPicture PictureLoader::take(Texture* texture) {
+    DecodedPicture picture = decoded(texture);
+    if (!picture.failure.empty() &&
+        std::find(_toldFailures.begin(), _toldFailures.end(), texture->getName()) == _toldFailures.end()) {
+        _toldFailures.push_back(texture->getName());
+        log("engine: cannot decode picture \"%s\": %s; a placeholder is shown", texture->getName().c_str(),
+            picture.failure.c_str());
+    }
+    return picture;
+}
+
+DecodedPicture PictureLoader::decoded(Texture* texture) {
     auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.texture.get() == texture; });
     if (it == _entries.end()) return decodePicture(*texture);
     std::shared_ptr<Job> job = it->job;

@@ -25,12 +25,15 @@ struct DecodedPicture {
     static constexpr int kBorder = 1;
     int width = 0, height = 0;    // the picture's own size, without the border
     std::vector<uint8_t> pixels;  // (width + 2 kBorder) x (height + 2 kBorder)
+    // Why the pixels are the placeholder's, for a file whose pixels could not be read ("truncated").
+    std::string failure;
     bool ok() const { return !pixels.empty(); }
     // The picture without its border.
     std::vector<uint8_t> unframed() const;
 };
 
-// Decodes a File or Memory picture here and now (empty on failure).
+// Decodes a picture here and now: a file's or memory's that cannot be decoded, and a Placeholder,
+// come as the placeholder's framed cross at the texture's size (a file's with the reason).
 DecodedPicture decodePicture(const Texture& texture);
 
 class PictureLoader {
@@ -42,6 +45,7 @@ public:
     // the previous request: what it decoded and nobody took is dropped.
     void request(Node* scene);
     // The pixels of `texture`: waits for its decoding if it was requested, decodes it here otherwise.
+    // A file that could not be decoded is logged here, once, with why.
     DecodedPicture take(Texture* texture);
     // When `texture` is one of the last request's pictures that nobody took yet: all of them, tallest
     // first, so the backend lays out a scene's pictures together when the first is drawn.
@@ -59,10 +63,12 @@ private:
         std::shared_ptr<Job> job;
     };
     void work();
+    DecodedPicture decoded(Texture* texture);
 
     std::vector<Entry> _entries;  // game thread only
     std::vector<RefPtr<Texture>> _drawable;
     bool _groupTaken = true;
+    std::vector<std::string> _toldFailures;  // pictures whose placeholder was logged
 
     std::mutex _mutex;
     std::condition_variable _wake;

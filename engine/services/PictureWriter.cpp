@@ -1,12 +1,12 @@
 #include "services/PictureWriter.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "services/TemporaryFile.h"
 #include "stb_image_write.h"
 
 namespace engine {
@@ -32,34 +32,37 @@ bool writeAll(int fd, const unsigned char* data, size_t size) {
 
 }  // namespace
 
-bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba, std::string& error) {
+PngWrite writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba,
+                  std::string& error) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
         error = "no picture to write";
-        return false;
+        return PngWrite::Failed;
     }
     std::vector<unsigned char> png;
     if (!stbi_write_png_to_func(&append, &png, width, height, 4, rgba.data(), width * 4) || png.empty()) {
         error = "cannot encode the picture";
-        return false;
+        return PngWrite::Failed;
     }
-    std::string temp = path + ".part";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0;
-    if (!ok) error = std::strerror(errno);
-    if (ok && !(writeAll(fd, png.data(), png.size()) && ::fsync(fd) == 0)) {
-        error = std::strerror(errno ? errno : EIO);
-        ok = false;
+    std::string temp;
+    int fd = createTemporaryFile(path, temp);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return PngWrite::Failed;
     }
-    if (fd >= 0 && ::close(fd) != 0 && ok) {
+    bool ok = writeAll(fd, png.data(), png.size()) && ::fsync(fd) == 0;
+    if (!ok) error = std::strerror(errno ? errno : EIO);
+    if (::close(fd) != 0 && ok) {
         error = std::strerror(errno);
         ok = false;
     }
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
-        error = std::strerror(errno);
+    bool taken = false;
+    if (ok && !renameNoReplace(temp, path)) {
+        taken = errno == EEXIST;
+        error = taken ? "the name is taken" : std::strerror(errno);
         ok = false;
     }
-    if (!ok && fd >= 0) std::remove(temp.c_str());
-    return ok;
+    if (!ok) std::remove(temp.c_str());
+    return ok ? PngWrite::Written : taken ? PngWrite::NameTaken : PngWrite::Failed;
 }
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -14,6 +13,7 @@
 
 #include "base/Log.h"
 #include "base/Trace.h"
+#include "services/TemporaryFile.h"
 
 namespace engine {
 namespace {
@@ -106,24 +106,6 @@ std::string baseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Temporary files of a flush that never finished (the program was killed mid-write): ours, by name
-// and owner, and of no use to anyone.
-void sweepTemporaryFiles(const std::string& path) {
-    std::string prefix = baseName(path) + ".tmp";
-    DIR* dir = ::opendir(parentDir(path).c_str());
-    if (!dir) return;
-    int dfd = ::dirfd(dir);
-    while (dirent* e = ::readdir(dir)) {
-        std::string name = e->d_name;
-        if (name.rfind(prefix, 0) != 0) continue;
-        struct stat st {};
-        if (::fstatat(dfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-            st.st_uid == ::geteuid())
-            ::unlinkat(dfd, name.c_str(), 0);
-    }
-    ::closedir(dir);
-}
-
 bool writeAll(int fd, const std::string& data) {
     const char* p = data.data();
     size_t left = data.size();
@@ -213,7 +195,8 @@ bool Settings::open(const std::string& path) {
             path.c_str());
         return false;
     }
-    sweepTemporaryFiles(path);
+    // What a flush that never finished left (the program was killed mid-write): of no use to anyone.
+    sweepTemporaryFiles(parentDir(path), [name = baseName(path)](const std::string& target) { return target == name; });
     if (!exists) return true;  // first run
     std::string content;
     bool readable = readSmallFile(path, content);
@@ -294,14 +277,13 @@ bool Settings::flush() {
     }
     std::string dir = parentDir(_path);
     if (!mkdirs(dir)) return saveFailed("cannot make the folder \"" + dir + "\"");
-    // A fresh name each time, made by us alone: nothing planted at a known name is written through.
-    std::string tmp = _path + ".tmp.XXXXXX";
-    int fd = ::mkstemp(tmp.data());
-    if (fd < 0) return saveFailed("cannot write \"" + tmp + "\"");
-    bool ok = ::fchmod(fd, 0644) == 0;
+    std::string tmp;
+    int fd = createTemporaryFile(_path, tmp);
+    if (fd < 0) return saveFailed("cannot write a new file beside \"" + _path + "\"");
+    bool ok = false;
     try {
         step(FlushStep::TempOpened);
-        ok = writeAll(fd, content) && ok;
+        ok = writeAll(fd, content);
         step(FlushStep::TempWritten);
         ok = ok && ::fsync(fd) == 0;
         step(FlushStep::TempSynced);

@@ -32,12 +32,15 @@ Texture* TextureCache::addImage(const std::string& name) {
     auto head = name.empty() ? std::nullopt : FileUtils::readFile(name, kPictureHeaderBytes);
     PictureHeader header;
     std::string why;
-    if (!head || !readPictureHeader(head->data(), head->size(), header, why)) {
+    if (!head) {
         _failed.push_back(name);
         log("engine: cannot load picture \"%s\"", name.c_str());
         return nullptr;
     }
-    auto* t = new Texture(Texture::Source::File, name, header.width, header.height);
+    bool readable = readPictureHeader(head->data(), head->size(), header, why);
+    if (!readable) log("engine: cannot load picture \"%s\": %s; a placeholder is shown", name.c_str(), why.c_str());
+    auto* t = readable ? new Texture(Texture::Source::File, name, header.width, header.height)
+                       : new Texture(Texture::Source::Placeholder, name, kPlaceholderSide, kPlaceholderSide);
     _textures.emplace_back(name, t);
     return t;
 }

@@ -10,9 +10,13 @@
 
 namespace engine {
 
+// The side of the placeholder that stands in for a picture file that cannot be read.
+inline constexpr int kPlaceholderSide = 96;
+
 class Texture : public Ref {
 public:
-    enum class Source { File, Memory, RenderTarget };
+    // Placeholder: a picture file there is but that cannot be read, drawn as a framed cross.
+    enum class Source { File, Memory, RenderTarget, Placeholder };
 
     Texture(Source source, std::string name, int width, int height)
         : _source(source), _name(std::move(name)), _width(width), _height(height) {}
@@ -48,7 +52,9 @@ private:
 class TextureCache {
 public:
     static TextureCache& instance();
-    // nullptr (and one log line naming the file) when the picture is missing or unreadable.
+    // nullptr (and one log line naming the file) when the picture is missing. A file that is not a
+    // picture it can show (not a PNG, cut short, too large) gives a placeholder of kPlaceholderSide,
+    // so whatever shows it keeps an area, and one log line that says why.
     Texture* addImage(const std::string& name);
     // A picture from encoded bytes (PNG and the other formats stb_image reads), cached under `key`.
     Texture* addImageFromMemory(const std::string& key, std::vector<uint8_t> bytes);

@@ -14,6 +14,13 @@ bool parseNumber(const std::string& s, double& out) {
     return *end == '\0' && out == out;
 }
 
+// A time of game time from 0 to kMaxGameSeconds: strtod alone takes "1e999" as infinity.
+bool parseSeconds(const std::string& s, double& out) {
+    return parseNumber(s, out) && out >= 0 && out <= kMaxGameSeconds;
+}
+
+std::string secondsLimit() { return "from 0 to at most " + std::to_string(static_cast<int>(kMaxGameSeconds)); }
+
 bool parseSize(const std::string& s, int& w, int& h) {
     size_t x = s.find('x');
     if (x == std::string::npos) return false;
@@ -37,7 +44,10 @@ std::string usage() {
            "               [--settings PATH] [--lang CODE] [--seed N] [--screenshot T:PATH.png]...\n"
            "               [--window WxH] [--resources DIR] [--verbose]\n"
            "The game's log goes to the trace and to sorvane.log beside the settings; --verbose prints it too.\n"
-           "A headless run keeps its settings in a temporary file unless --settings names one.\n";
+           "Only a plain interactive run plays on your own settings: a headless run, or one with --seconds,\n"
+           "--replay or --screenshot, keeps them in a temporary file unless --settings names one.\n"
+           "Times (--seconds S, --screenshot T) are seconds of game time, at most " +
+           std::to_string(static_cast<int>(kMaxGameSeconds)) + ".\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -64,8 +74,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--seconds") {
             double s;
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, s) || s < 0) {
-                error = "--seconds wants a number of seconds, not \"" + v + "\"";
+            if (!parseSeconds(v, s)) {
+                error = "--seconds wants a number of seconds " + secondsLimit() + ", not \"" + v + "\"";
                 return std::nullopt;
             }
             o.seconds = s;
@@ -99,9 +109,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(v)) return std::nullopt;
             size_t colon = v.find(':');
             double t;
-            if (colon == std::string::npos || !parseNumber(v.substr(0, colon), t) || t < 0 ||
-                colon + 1 >= v.size()) {
-                error = "--screenshot wants T:PATH.png, not \"" + v + "\"";
+            if (colon == std::string::npos || !parseSeconds(v.substr(0, colon), t) || colon + 1 >= v.size()) {
+                error = "--screenshot wants T:PATH.png, T in seconds " + secondsLimit() + ", not \"" + v + "\"";
                 return std::nullopt;
             }
             o.screenshots.push_back({t, v.substr(colon + 1)});
@@ -117,6 +126,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         }
     }
     return o;
+}
+
+bool playsOnThePlayersOwnSettings(const Options& o) {
+    return o.settingsPath.empty() && !o.headless && !o.seconds && o.replayFile.empty() && o.screenshots.empty();
 }
 
 std::string languageFromEnvironment() {

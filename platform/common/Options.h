@@ -6,6 +6,10 @@
 
 namespace platform {
 
+// The longest run of game time a run may ask for (--seconds, a screenshot's or a replay event's
+// time): an hour, far past anything a person records, short of a run that would seem to hang.
+inline constexpr double kMaxGameSeconds = 3600;
+
 struct Screenshot {
     double time;
     std::string path;
@@ -31,6 +35,11 @@ struct Options {
 // Parses argv. On a bad argument returns nullopt and puts a one-line message in `error`.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 std::string usage();
+
+// Whether the run plays on the player's own settings file: only a plain interactive one does. A
+// headless run, or one that ends by itself or plays a script (--seconds, --replay, --screenshot),
+// takes a temporary file unless --settings names one.
+bool playsOnThePlayersOwnSettings(const Options& options);
 
 // The two-letter language of the environment's locale (LC_ALL, LC_MESSAGES, LANG), "en" if none.
 std::string languageFromEnvironment();

@@ -5,13 +5,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "Options.h"
 #include "runtime/Director.h"
 
 namespace platform {
 namespace {
-// Far past anything a person records, short of what would make a run hang: an hour of play, ten
-// windows away, and lines and files no editor would make.
-constexpr double kMaxTime = 3600;
+// Far past anything a person records, short of what would make a run hang: ten windows away, and
+// lines and files no editor would make (and at most kMaxGameSeconds of play).
 constexpr double kMaxDistance = 10000;
 constexpr size_t kMaxLineLength = 1000;
 constexpr size_t kMaxFileSize = 64u << 20;
@@ -50,8 +50,8 @@ std::optional<std::vector<ReplayEvent>> parseReplay(const std::string& text, std
         };
         ReplayEvent ev{};
         ev.line = lineNo;
-        if (!number(w[0], ev.time, kMaxTime) || ev.time < 0)
-            return bad("a time in seconds from 0 to " + std::to_string(static_cast<int>(kMaxTime)) + " comes first");
+        if (!number(w[0], ev.time, kMaxGameSeconds) || ev.time < 0)
+            return bad("a time in seconds from 0 to " + std::to_string(static_cast<int>(kMaxGameSeconds)) + " comes first");
         if (ev.time < last) return bad("times must not go back");
         last = ev.time;
         if (w.size() < 2) return bad("an event (down, move, up, cancel or back) must follow the time");

@@ -47,8 +47,8 @@ Session::~Session() {
 
 std::string Session::settingsPath(const Options& options) {
     if (!options.settingsPath.empty()) return options.settingsPath;
-    if (!options.headless) return engine::Settings::defaultPath();
-    // A headless run (a test, a replay) never touches the player's own progress.
+    if (playsOnThePlayersOwnSettings(options)) return engine::Settings::defaultPath();
+    // A scripted run (a test, a replay, a screenshot) never touches the player's own progress.
     std::string tmpl = (std::filesystem::temp_directory_path() / "sorvane-XXXXXX").string();
     if (::mkdtemp(tmpl.data())) _temporaryFolder = tmpl;
     return _temporaryFolder.empty() ? "" : _temporaryFolder + "/settings.txt";

@@ -43,7 +43,7 @@ private:
     std::unique_ptr<engine::Application> _app;
     std::unique_ptr<ReplayFeeder> _replay;
     std::FILE* _traceFile = nullptr;
-    std::string _temporaryFolder;  // a headless run's own settings, removed at the end
+    std::string _temporaryFolder;  // a scripted run's own settings, removed at the end
     std::FILE* _logFile = nullptr;
     int _logSink = 0;
 };

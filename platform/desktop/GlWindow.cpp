@@ -7,7 +7,35 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <vector>
+#endif
+
 namespace platform {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under the leak checker, the libraries the GL context brought in stay loaded to the end: the
+// driver's own lasting allocations, once it is unloaded, have frames with no library name, and the
+// suppressions for system libraries (tests/lsan.supp) could not tell them from ours.
+void keepLibrariesLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            if (info->dlpi_name && *info->dlpi_name) static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void keepLibrariesLoaded() {}
+#endif
+
+}  // namespace
 
 WindowSize defaultWindowSize(int usableWidth, int usableHeight) {
     // Leave room for the title bar and the desktop's panels.
@@ -72,6 +100,7 @@ bool GlWindow::tryOpen(Kind kind, const std::string& title, WindowSize size, boo
     }
     _kind = kind;
     _vsync = SDL_GL_SetSwapInterval(1) == 0;
+    keepLibrariesLoaded();
     return true;
 }
 

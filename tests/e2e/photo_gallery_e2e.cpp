@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "ChildPlay.h"
 #include "front/Gallery.h"
@@ -37,6 +38,16 @@ protected:
         for (Node* c : n->getChildren())
             if (Node* f = findTag(c, tag)) return f;
         return nullptr;
+    }
+    Gallery* openGallery() {
+        show(Gallery::scene());
+        return dynamic_cast<Gallery*>(top());
+    }
+    // The X, then the tick once it has come: what a child who means it does.
+    void deleteShown(Gallery* gallery) {
+        tapNode(gallery->Delete_Button);
+        advance(1.0);
+        tapNode(gallery->Confirm_Button);
     }
     // Two photos as the camera leaves them.
     std::vector<std::string> savedPhotos() {
@@ -100,12 +111,12 @@ TEST_F(PhotoGalleryEndToEnd, TheTitlesGalleryShowsThePhotosNewestFirstSwipesAndD
     EXPECT_EQ(gallery->Shown, 0);
     drag({{200, 500}, {210, 500}});  // too short to turn
     EXPECT_EQ(gallery->Shown, 0);
-    tapNode(gallery->Delete_Button);
+    deleteShown(gallery);
     EXPECT_FALSE(fs::exists(photos[0]));
     EXPECT_EQ(gallery->Photos, std::vector<std::string>{photos[1]});
     EXPECT_EQ(gallery->Shown, 0);
     EXPECT_EQ(PhotoBooth::Photos(), std::vector<std::string>{photos[1]});
-    tapNode(gallery->Delete_Button);
+    deleteShown(gallery);
     EXPECT_EQ(gallery->Shown, -1);
     EXPECT_TRUE(gallery->Empty->isVisible());
     EXPECT_TRUE(PhotoBooth::Photos().empty());
@@ -115,6 +126,55 @@ TEST_F(PhotoGalleryEndToEnd, TheTitlesGalleryShowsThePhotosNewestFirstSwipesAndD
     back();
     step();
     EXPECT_NE(dynamic_cast<HelloWorld*>(top()), nullptr);
+}
+
+TEST_F(PhotoGalleryEndToEnd, TheXOnlyTurnsThePhotoAsideAndOnlyTheTickDeletesItAnythingElseKeepsIt) {
+    std::vector<std::string> photos = savedPhotos();
+    Gallery* gallery = openGallery();
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    } keeps[] = {
+        {"a tap on the photo", [&] { tap(384, 560); }},
+        {"a tap beside the buttons", [&] { tap(40, 40); }},
+        {"the X again", [&] { tapNode(gallery->Delete_Button); }},
+        {"the back key", [&] { back(); }},
+        {"a swipe", [&] { drag({{200, 500}, {400, 500}}); }},
+        {"a tap on the tick before it has come", [&] { tapNode(gallery->Confirm_Button); }},
+    };
+    for (const Case& c : keeps) {
+        SCOPED_TRACE(c.what);
+        show(Gallery::scene());
+        gallery = dynamic_cast<Gallery*>(top());
+        clearCaptured();
+        tapNode(gallery->Delete_Button);
+        step(3);
+        EXPECT_TRUE(gallery->Confirm_Button->isVisible());
+        EXPECT_LT(gallery->Frame->getRotation(), 0.0f) << "the photo turns aside at once";
+        if (std::string(c.what).find("before it has come") == std::string::npos) advance(1.0);
+        c.act();
+        advance(1.0);
+        EXPECT_TRUE(fs::exists(photos[1]));
+        EXPECT_EQ(PhotoBooth::Photos(), photos);
+        EXPECT_FALSE(gallery->Confirm_Button->isVisible());
+        EXPECT_EQ(gallery->Frame->getRotation(), 0.0f);
+        EXPECT_EQ(top(), gallery) << "still in the gallery";
+        std::vector<std::string> lines = trace("photo");
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[0], "asks before deleting " + photos[1]);
+        EXPECT_EQ(lines[1], "kept " + photos[1]);
+    }
+    // The tick stands well away from the X, so the X tapped twice never lands on it.
+    Rect x = gallery->Delete_Button->boundingBox(), tick = gallery->Confirm_Button->boundingBox();
+    EXPECT_FALSE(x.intersectsRect(tick));
+    EXPECT_GT(std::abs(tick.midX() - x.midX()), x.size.width * 1.5f);
+
+    clearCaptured();
+    deleteShown(gallery);
+    EXPECT_FALSE(fs::exists(photos[1]));
+    EXPECT_EQ(trace("photo"), (std::vector<std::string>{"asks before deleting " + photos[1], "deleted " + photos[1],
+                                                       "shows 1 of 1 " + photos[0]}));
+    EXPECT_FALSE(gallery->Confirm_Button->isVisible());
 }
 
 TEST_F(PhotoGalleryEndToEnd, WithPhotosOffTheTitleHasNoGalleryButton) {

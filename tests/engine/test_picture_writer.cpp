@@ -35,7 +35,7 @@ protected:
 TEST_F(PictureWriterTest, APngThatDecodesToTheSamePixelsAndNothingElseBesideIt) {
     std::vector<uint8_t> px = gradient(37, 21);
     std::string path = _tmpDir + "/shot.png", error;
-    ASSERT_TRUE(engine::writePng(path, 37, 21, px, error)) << error;
+    ASSERT_EQ(engine::writePng(path, 37, 21, px, error), engine::PngWrite::Written) << error;
     int w = 0, h = 0, n = 0;
     unsigned char* back = stbi_load(path.c_str(), &w, &h, &n, 4);
     ASSERT_NE(back, nullptr);
@@ -49,7 +49,7 @@ TEST_F(PictureWriterTest, APngThatDecodesToTheSamePixelsAndNothingElseBesideIt) 
 TEST_F(PictureWriterTest, AMissingFolderOrAFullDiskLeavesNoFileAndSaysWhy) {
     std::vector<uint8_t> px = gradient(300, 300);
     std::string error;
-    EXPECT_FALSE(engine::writePng(_tmpDir + "/no/such/folder/shot.png", 300, 300, px, error));
+    EXPECT_EQ(engine::writePng(_tmpDir + "/no/such/folder/shot.png", 300, 300, px, error), engine::PngWrite::Failed);
     EXPECT_FALSE(error.empty());
 
     // A file-size limit stands in for a disk that fills up after the first bytes.
@@ -60,14 +60,14 @@ TEST_F(PictureWriterTest, AMissingFolderOrAFullDiskLeavesNoFileAndSaysWhy) {
     small.rlim_cur = 100;
     ::setrlimit(RLIMIT_FSIZE, &small);
     error.clear();
-    bool written = engine::writePng(_tmpDir + "/full.png", 300, 300, px, error);
+    engine::PngWrite written = engine::writePng(_tmpDir + "/full.png", 300, 300, px, error);
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldSignal);
-    EXPECT_FALSE(written);
+    EXPECT_EQ(written, engine::PngWrite::Failed);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(filesIn(_tmpDir), 0u);
 
-    EXPECT_FALSE(engine::writePng(_tmpDir + "/odd.png", 300, 300, std::vector<uint8_t>(10), error));
+    EXPECT_EQ(engine::writePng(_tmpDir + "/odd.png", 300, 300, std::vector<uint8_t>(10), error), engine::PngWrite::Failed);
 }
 
 }  // namespace

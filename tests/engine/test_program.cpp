@@ -25,6 +25,10 @@ TEST(Options, GoodArgumentsAreTaken) {
     EXPECT_DOUBLE_EQ(o->screenshots[0].time, 3.5);
     EXPECT_EQ(o->screenshots[0].path, "a.png");
     EXPECT_EQ(o->windowWidth, 600);
+    auto longest = parseOptions({"--seconds", "3600", "--screenshot", "3600:b.png"}, err);
+    ASSERT_TRUE(longest) << err;
+    EXPECT_DOUBLE_EQ(*longest->seconds, 3600);
+    EXPECT_NE(usage().find("at most 3600"), std::string::npos) << "the limit is in the help";
     auto withFile = parseOptions({"--trace", "t.log", "--headless"}, err);
     ASSERT_TRUE(withFile);
     EXPECT_EQ(withFile->traceFile, "t.log");
@@ -40,11 +44,37 @@ TEST(Options, BadArgumentsSayWhatIsWrong) {
         {{"--lang", "french"}, "--lang"},      {{"--seed", "1.5"}, "--seed"},
         {{"--screenshot", "a.png"}, "T:PATH"}, {{"--window", "big"}, "--window"},
         {{"--window", "0x10"}, "--window"},
+        // Numbers no run could reach, which would have idled for ever: refused, with the limit.
+        {{"--seconds", "1e999"}, "at most 3600"}, {{"--seconds", "inf"}, "at most 3600"},
+        {{"--seconds", "nan"}, "at most 3600"},   {{"--seconds", "-0.5"}, "at most 3600"},
+        {{"--seconds", "3600.5"}, "at most 3600"}, {{"--seconds", "1e9"}, "at most 3600"},
+        {{"--screenshot", "1e999:a.png"}, "at most 3600"}, {{"--screenshot", "nan:a.png"}, "T:PATH"},
     };
     for (const Case& c : cases) {
         std::string err;
         EXPECT_FALSE(parseOptions(c.args, err)) << c.args[0];
         EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
+    }
+}
+
+TEST(Options, OnlyAPlainInteractiveRunPlaysOnThePlayersOwnSettings) {
+    struct Case {
+        std::vector<std::string> args;
+        bool own;
+    } cases[] = {
+        {{}, true},
+        {{"--fixed-step", "--window", "600x800", "--lang", "fr", "--seed", "3", "--verbose", "--trace"}, true},
+        {{"--headless"}, false},
+        {{"--seconds", "6"}, false},
+        {{"--replay", "r.txt"}, false},
+        {{"--screenshot", "5:shot.png"}, false},
+        {{"--settings", "mine.txt"}, false},  // the file named, not the player's default one
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        auto o = parseOptions(c.args, err);
+        ASSERT_TRUE(o) << err;
+        EXPECT_EQ(playsOnThePlayersOwnSettings(*o), c.own) << (c.args.empty() ? "no options" : c.args[0]);
     }
 }
 

@@ -1,9 +1,11 @@
 // The application shell: launch order, the language choice, the settings it writes, the trip to
 // the background and back.
+#include <climits>
 #include <fstream>
 #include <sstream>
 
 #include "AppDelegate.h"
+#include "front/LevelSelection.h"
 #include "host/GoogleAnalytics.h"
 #include "shell_fixture.h"
 
@@ -76,6 +78,40 @@ TEST_F(Launch, ReadsTheStoredProgressAndStartsFromZeroOnAFirstRun) {
     settings().setIntegerForKey("levelcompleted", 3);
     launch();
     EXPECT_EQ(levelcompleted, 3);
+}
+
+TEST_F(Launch, StoredProgressOutsideWhatTheGameStoresNeverLocksTheChildOut) {
+    // Below 0 is garbled: a first run's progress, which level selection stores again. Past what the
+    // game stores (3; 4 lives in memory only) every level has been open: all of them are, at most 5.
+    struct Case {
+        int stored;
+        int progress;
+        bool everyLevelOpen;
+        std::string storedAfter;
+    } cases[] = {
+        {INT_MIN, 0, false, "0"}, {-7, 0, false, "0"}, {-1, 0, false, "0"},  {4, 4, true, "4"},
+        {5, 5, true, "5"},        {6, 5, true, "6"},   {99, 5, true, "99"}, {INT_MAX, 5, true, std::to_string(INT_MAX)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stored " << c.stored);
+        resetGameState();
+        settings().setIntegerForKey("levelcompleted", c.stored);
+        clearCaptured();
+        launch();
+        EXPECT_EQ(levelcompleted, c.progress);
+        EXPECT_EQ(logged("progress: the stored levelcompleted " + std::to_string(c.stored) + " is read as " +
+                         std::to_string(c.progress)),
+                  c.stored < 0 || c.stored > 5);
+        show(LevelSelection::scene());
+        auto* selection = screen<LevelSelection>();
+        ASSERT_NE(selection, nullptr);
+        std::vector<bool> flags{levle1_work, levle2_work, levle3_work, levle4_work};
+        std::vector<bool> open = c.everyLevelOpen ? std::vector<bool>(4, true) : std::vector<bool>{true, false, false, false};
+        EXPECT_EQ(flags, open);
+        for (engine::MenuItem* b : selection->Level_Buttons)
+            EXPECT_EQ(b->getOpacity(), c.everyLevelOpen || b == selection->Level_Buttons.front() ? 255 : 100);
+        EXPECT_EQ(settings().getStringForKey("levelcompleted"), c.storedAfter);
+    }
 }
 
 TEST_F(Launch, ResetsTheScaleSettingsOnDiskAtEveryLaunch) {

@@ -110,6 +110,8 @@ TEST_F(GlPhoto, APhotoAtTheEndOfTheDressUpIsAPngOfThePrincessInHerChosenClothesA
     EXPECT_EQ(gallery->Photos, photos);
     ASSERT_NE(gallery->Photo, nullptr);
     EXPECT_EQ(gallery->Photo->getContentSize().width, 768);
+    gallery->Ask_To_Delete();
+    EXPECT_TRUE(fs::exists(photos[0]));
     gallery->Delete_Shown();
     EXPECT_FALSE(fs::exists(photos[0]));
     EXPECT_EQ(gallery->Shown, -1);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "GlKit.h"
@@ -70,6 +71,29 @@ TEST_F(Program, AFixedStepWindowedRunTracesExactlyLikeAHeadlessOne) {
     std::string trace = read(file("headless.txt"));
     EXPECT_NE(trace.find(" scene "), std::string::npos);
     EXPECT_EQ(read(file("windowed.txt")), trace);
+}
+
+TEST_F(Program, AWindowedRunThatEndsByItselfNeverTouchesThePlayersOwnSettings) {
+    // What the README shows for screenshots, and replays, on a player's machine: no --settings.
+    std::string home = file("home"), own = home + "/.local/share/sorvane";
+    std::filesystem::create_directories(own);
+    std::ofstream(own + "/settings.txt") << "int levelcompleted 2\n";
+    std::string player = "SDL_AUDIODRIVER=dummy HOME=" + home + " XDG_DATA_HOME= " + std::string(SORVANE_PROGRAM);
+    std::ofstream(file("tap.replay")) << "2.5 down 384 200\n2.6 up 384 200\n";
+    const std::string runs[] = {
+        " --fixed-step --seconds 3 --window 96x128 --screenshot 2.9:" + file("shot.png"),
+        " --seconds 3 --window 96x128 --replay " + file("tap.replay"),
+    };
+    for (const std::string& args : runs) {
+        SCOPED_TRACE(args);
+        Outcome r = run(player + args);
+        EXPECT_EQ(r.code, 0) << r.output;
+        std::set<std::string> left;
+        for (const auto& e : std::filesystem::directory_iterator(own)) left.insert(e.path().filename().string());
+        EXPECT_EQ(left, std::set<std::string>{"settings.txt"}) << "not even a log beside it";
+        std::ifstream in(own + "/settings.txt");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "int levelcompleted 2\n");
+    }
 }
 
 TEST_F(Program, ScreenshotsThatCannotBeTakenFailTheRunWithAMessage) {

@@ -459,20 +459,13 @@ TEST_F(GlRender, ARunLongerThanOneBufferIsDrawnInPieces) {
 
 // --- bad input ---
 
+// A picture cut short or with a lying chunk is drawn as a placeholder: test_placeholder.cpp.
 TEST_F(GlRender, PictureThatCannotBeDrawnDrawsNothingAndIsLoggedOnce) {
     using GetIntegerv = void (*)(unsigned, int*);
     int maxSize = 0;
     reinterpret_cast<GetIntegerv>(platform::glProc("glGetIntegerv"))(0x0D33, &maxSize);  // GL_MAX_TEXTURE_SIZE
     ASSERT_GT(maxSize, 0);
     picture("good.png", 16, 16, [](int, int) { return kRed; });
-    // A whole PNG header (so its size is known) in front of nothing.
-    {
-        std::ifstream in(_tmpDir + "/good.png", std::ios::binary);
-        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::ofstream(_tmpDir + "/broken.png", std::ios::binary).write(bytes.data(), 33);
-    }
-    // A sound header, then a chunk that claims 2 GB in a file of 79 bytes.
-    std::filesystem::copy_file(testkit::sourceDir() + "/tests/fixtures/crafted/lying_chunk.png", _tmpDir + "/lying.png");
     // One pixel wider than this GPU takes.
     solid("wide.png", maxSize + 1, 1, kRed);
     struct Case {
@@ -480,8 +473,6 @@ TEST_F(GlRender, PictureThatCannotBeDrawnDrawsNothingAndIsLoggedOnce) {
         std::string says;
     };
     const Case cases[] = {
-        {"broken.png", "engine: cannot decode picture \"broken.png\""},
-        {"lying.png", "engine: cannot decode picture \"lying.png\""},
         {"wide.png", "engine: picture \"wide.png\" is " + std::to_string(maxSize + 1) + "x1, more than this GPU's " +
                          std::to_string(maxSize)},
     };

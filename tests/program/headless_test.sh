@@ -22,4 +22,12 @@ echo "$out" | grep -q "line 2" || fail "the message does not name the line: $out
 out=$("$bin" --headless --bogus 2>&1); code=$?
 [ $code -eq 2 ] || fail "a bad option exits with $code"
 echo "$out" | grep -q "unknown option" || fail "the message does not say what is wrong: $out"
-echo "headless program: 3 passed, 0 failed"
+
+# A length of run no run could reach would idle for ever: refused at once, saying the limit.
+for seconds in 1e999 inf nan -1 1e9; do
+    out=$(timeout 10 "$bin" --headless --seconds "$seconds" 2>&1); code=$?
+    [ $code -eq 2 ] || fail "--seconds $seconds exits with $code"
+    echo "$out" | grep -q "at most 3600" || fail "--seconds $seconds does not say the limit: $out"
+done
+"$bin" --help | grep -q "at most 3600" || fail "--help does not say the limit of --seconds"
+echo "headless program: 4 passed, 0 failed"

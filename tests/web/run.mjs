@@ -303,8 +303,10 @@ test('a photo from the dress-up level is kept in the browser over a reload, offe
   check(kept.width === 768 && kept.height === 1024, `the kept photo is ${kept.width}x${kept.height}`);
   check(await game.settingInt('levelcompleted') === 3, 'the photo touched the progress');
   await game.screenshot(path.join(out, 'web-gallery.png'));
-  await game.tap(384, 95);  // delete
+  await game.tap(384, 95);  // the X turns the photo aside
   await game.advance(8);
+  await game.tap(640, 95);  // and the tick deletes it
+  await game.advance(9);
   await game.event('photo-forgotten');
   await openGallery();
   check(game.trace('photo').includes('gallery 0'), 'after the delete and a reload: ' + game.trace('photo').join(' | '));

@@ -1,9 +1,9 @@
 """The idle guide, the locked cards, the camera and the gallery: pictures and sounds.
 
 Pictures (python3-cairo, the house style of style.py): the pointing hand and its tap ring, the
-padlock and glow of level selection, the camera button, the gallery button and its delete button.
-The hand and the camera are shown inside the levels (drawn narrower for their stretch); the others
-outside them.
+padlock and glow of level selection, the camera button, the gallery button, its delete button and
+the tick that confirms a delete. The hand and the camera are shown inside the levels (drawn narrower
+for their stretch); the others outside them.
 
 Sounds (synthesised with gen_sounds.py's kit, encoded with lame): the soft chime that comes with
 the hand, the gentle "not yet" of a locked card, the camera's shutter and the "could not save" buzz.
@@ -19,7 +19,7 @@ from style import (Canvas, hex_rgb, OUTLINE, PINK, LILAC, SKY, SKIN, SKIN_SHADE,
 import gen_sounds as snd
 
 PICTURES_OUTSIDE_LEVELS = {"guide_padlock.png", "guide_glow.png", "guide_gallery.png", "guide_delete.png",
-                           "guide_frame.png"}
+                           "guide_confirm.png", "guide_frame.png"}
 
 
 def _save(cv, out_dir, name, why):
@@ -151,6 +151,18 @@ def draw_delete(c, w, h):
     c.stroke()
 
 
+def draw_confirm(c, w, h):
+    """The green tick that really deletes the photo the X has turned aside."""
+    round_button(c, w / 2, h / 2, w / 2 - 6, MINT)
+    cx, cy = w / 2, h / 2
+    c.set_line_width(11)
+    c.set_source_rgba(*WHITE)
+    c.move_to(cx - 21, cy + 1)
+    c.line_to(cx - 6, cy + 16)
+    c.line_to(cx + 22, cy - 15)
+    c.stroke()
+
+
 PICTURES = [
     ("guide_hand.png", 110, 170, "the idle guide's pointing hand, fingertip at the bottom centre", draw_hand),
     ("guide_ring.png", 96, 96, "the ring that pulses round the hand's fingertip while it presses", draw_ring),
@@ -159,6 +171,7 @@ PICTURES = [
     ("guide_camera.png", 100, 100, "the camera button of the make-over levels", draw_camera),
     ("guide_gallery.png", 120, 120, "the title's gallery button", draw_gallery),
     ("guide_delete.png", 100, 100, "the gallery's delete button", draw_delete),
+    ("guide_confirm.png", 100, 100, "the tick that confirms a delete in the gallery", draw_confirm),
     ("guide_frame.png", 580, 760, "the gallery's photo frame", draw_frame),
 ]
 

@@ -1,12 +1,23 @@
 #include "levels/makeover/PhotoBooth.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "levels/makeover/MakeoverLevel.h"
+#include "services/PictureHeader.h"
+#include "services/TemporaryFile.h"
 #include "shared/GameState.h"
 #include "shared/VelSound.h"
 
@@ -22,7 +33,10 @@ constexpr float kFlashTime = 0.35f;
 constexpr int kFlashZ = 70, kCameraZ = 55;
 constexpr Color4F kPaper{1, 1, 1, 1};
 Keeper* keeper = nullptr;
-int lastNumber = 0;  // never reused in one run, so a deleted photo's picture is never shown for a new one
+using Number = long long;  // never wraps: past the last number there are no more photos
+constexpr Number kLastNumber = LLONG_MAX;
+constexpr int kNameTries = 100;  // names taken by files that are not photos, skipped
+Number lastNumber = 0;  // never reused in one run, so a deleted photo's picture is never shown for a new one
 
 void trace(const std::string& text) { Trace::write("photo", text); }
 
@@ -47,11 +61,43 @@ std::string fromUserDirs() {
     return "";
 }
 
-int numberOf(const fs::path& p) {
-    std::string n = p.filename().string();
-    if (n.rfind(kPrefix, 0) != 0 || p.extension() != ".png") return -1;
-    return std::atoi(n.c_str() + std::char_traits<char>::length(kPrefix));
+// The number of a file named as the game names its photos: "Sorvane_", the number with at least
+// three digits (no other leading zeros), ".png". 0 for any other name.
+Number numberOf(const std::string& name) {
+    const std::string_view prefix = kPrefix, suffix = ".png";
+    std::string_view n = name;
+    if (n.size() <= prefix.size() + suffix.size() || n.substr(0, prefix.size()) != prefix ||
+        n.substr(n.size() - suffix.size()) != suffix)
+        return 0;
+    std::string_view digits = n.substr(prefix.size(), n.size() - prefix.size() - suffix.size());
+    if (digits.size() < 3 || (digits.size() > 3 && digits.front() == '0')) return 0;
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
+    Number number = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return ec == std::errc() && end == digits.data() + digits.size() ? number : 0;
 }
+
+std::string nameOf(Number number) {
+    char name[48];
+    std::snprintf(name, sizeof name, "%s%03lld.png", kPrefix, number);
+    return name;
+}
+
+// A regular file (not a link, nothing that would block a read) whose header is a PNG the game can show.
+bool showable(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    uint8_t head[kPictureHeaderBytes];
+    bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ssize_t got = regular ? ::read(fd, head, sizeof head) : -1;
+    ::close(fd);
+    PictureHeader header;
+    std::string why;
+    return got > 0 && readPictureHeader(head, static_cast<size_t>(got), header, why);
+}
+
+bool isPhoto(const std::string& path) { return numberOf(fs::path(path).filename().string()) > 0 && showable(path); }
 
 // One log line and the sound; no path.
 std::string failed(const std::string& why) {
@@ -102,10 +148,11 @@ std::string Folder() {
 }
 
 std::vector<std::string> Photos() {
-    std::vector<std::pair<int, std::string>> found;
+    std::vector<std::pair<Number, std::string>> found;
     std::error_code ec;
     for (fs::directory_iterator it(Folder(), ec), end; !ec && it != end; it.increment(ec))
-        if (int n = numberOf(it->path()); n >= 0 && it->is_regular_file(ec)) found.emplace_back(n, it->path().string());
+        if (std::string path = it->path().string(); isPhoto(path))
+            found.emplace_back(numberOf(it->path().filename().string()), path);
     std::sort(found.begin(), found.end());
     std::vector<std::string> paths;
     for (auto& f : found) paths.push_back(f.second);
@@ -113,14 +160,39 @@ std::vector<std::string> Photos() {
 }
 
 bool Delete(const std::string& path) {
-    std::error_code ec;
-    if (!fs::remove(path, ec)) {
-        log("photo: could not delete \"%s\": %s", path.c_str(), ec ? ec.message().c_str() : "not there");
+    if (!isPhoto(path)) {
+        log("photo: \"%s\" is not one of the game's photos; it is left alone", path.c_str());
+        return false;
+    }
+    if (::unlink(path.c_str()) != 0) {
+        log("photo: could not delete \"%s\": %s", path.c_str(), std::strerror(errno));
         return false;
     }
     trace("deleted " + path);
     if (keeper) keeper->removed(path);
     return true;
+}
+
+void SweepTemporaryFiles() {
+    sweepTemporaryFiles(Folder(), [](const std::string& target) { return numberOf(target) > 0; });
+}
+
+std::string Save(int width, int height, const std::vector<uint8_t>& rgba) {
+    std::error_code ec;
+    fs::path folder = Folder();
+    fs::create_directories(folder, ec);
+    if (ec) return failed(folder.string() + ": " + ec.message());
+    for (const std::string& p : Photos()) lastNumber = std::max(lastNumber, numberOf(fs::path(p).filename().string()));
+    for (int i = 0; i < kNameTries && lastNumber < kLastNumber; ++i) {
+        std::string path = (folder / nameOf(++lastNumber)).string(), error;
+        PngWrite written = writePng(path, width, height, rgba, error);
+        if (written == PngWrite::NameTaken) continue;
+        if (written == PngWrite::Failed) return failed(path + ": " + error);
+        trace("saved " + path);
+        if (keeper) keeper->saved(path);
+        return path;
+    }
+    return failed(lastNumber == kLastNumber ? "no photo number is left" : "every name tried is taken");
 }
 
 std::string Take(LevelChrome* level) {
@@ -135,20 +207,7 @@ std::string Take(LevelChrome* level) {
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     if (!photo->readPixels(rgba, w, h)) return failed("this screen keeps no pixels");
-
-    std::error_code ec;
-    fs::path folder = Folder();
-    fs::create_directories(folder, ec);
-    if (ec) return failed(folder.string() + ": " + ec.message());
-    for (const std::string& p : Photos()) lastNumber = std::max(lastNumber, numberOf(p));
-    char name[32];
-    std::snprintf(name, sizeof name, "%s%03d.png", kPrefix, ++lastNumber);
-    std::string path = (folder / name).string();
-    std::string error;
-    if (!writePng(path, w, h, rgba, error)) return failed(path + ": " + error);
-    trace("saved " + path);
-    if (keeper) keeper->saved(path);
-    return path;
+    return Save(w, h, rgba);
 }
 
 void setKeeper(Keeper* k) { keeper = k; }

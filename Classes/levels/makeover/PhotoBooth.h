@@ -6,6 +6,7 @@
 // Taking one never touches the stored settings. A folder that cannot be written (or a full disk,
 // or a screen with no pixels, as headless) is one log line and the "could not save" sound.
 // Traced on the "photo" channel; switched off by the stored setting "photos" = false.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,13 @@ inline constexpr engine::Vec2 kCameraAt{690, 975};
 bool Enabled();
 // The folder photos go into (not made yet).
 std::string Folder();
-// The saved photos, oldest first.
+// The saved photos, oldest first: regular files named as the game names them, whose header is a
+// PNG the game can show. Nothing else in the folder is the game's to show or delete.
 std::vector<std::string> Photos();
-// Removes one photo; false (and a log line) if it could not be removed.
+// Removes one photo; false (and a log line) if it is not one or could not be removed.
 bool Delete(const std::string& path);
+// Removes what a photo being written when the program was stopped left in the folder (at launch).
+void SweepTemporaryFiles();
 
 // Where a platform keeps the photos beyond the folder (the browser's storage, since the page's
 // files last only until it closes): told of each photo saved and each removed. None on the desktop.
@@ -46,5 +50,8 @@ void NotKept(const std::string& path, const std::string& why);
 void Attach(LevelChrome* level);
 // The princess's picture now: the saved file's path, or "" when it could not be saved.
 std::string Take(LevelChrome* level);
+// Keeps `rgba` (width x height, top row first) as the next photo: its path, or "" (and a log line
+// and the sound) when it could not be saved.
+std::string Save(int width, int height, const std::vector<uint8_t>& rgba);
 
 }  // namespace PhotoBooth
