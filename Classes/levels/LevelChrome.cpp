@@ -16,17 +16,25 @@ namespace {
 
 // One row per level, in level order.
 const std::array<LevelValues, 5> kLevels{{
-    {Level::FaceSpa, ScreenName::FaceSpa, false, "i need some facial treatment.mp3", {-290, 405}, {-290, 405},
-     {-290, 405}, {1, 1}, nullptr, {}, {1, 1}, 0.8f, 2.0f, 0, true, true, true, true},
-    {Level::HairSpa, ScreenName::HairSpa, false, "aw i need to do a spa today.mp3", {-290, 425}, {-290, 425},
-     {-290, 425}, {1.1f, 1}, nullptr, {}, {1, 1}, 0.8f, 3.7f, 1, true, false, false, true},
-    {Level::BackSpa, ScreenName::BackSpa, true, "i need some back spa.mp3", {-290, 425}, {-290, 425}, {-290, 425},
-     {1, 1}, nullptr, {}, {1, 1}, 0.67f, 5.0f, 2, true, false, false, true},
-    {Level::MakeUp, ScreenName::MakeUp, false, "hey i'm ready now.mp3", {-290, 425}, {-310, 425}, {-290, 425},
-     {1.1f, 1}, "next.png", {-290, 305}, {1.1f, 1}, 0.8f, 2.0f, 3, false, false, false, false},
-    {Level::DressUp, ScreenName::DressUp, false, "hey i need to dress up for the party.mp3", {-290, 425},
-     {-290, 425}, {-290, 425}, {1, 1}, "previous.png", {-160, 425}, {1, 1}, 0.8f, 2.0f, 3, false, false, true,
-     false},
+    {.level = Level::FaceSpa, .screenName = ScreenName::FaceSpa, .openingVoice = "i need some facial treatment.mp3",
+     .settingOffset = {-290, 405}, .soundOffset = {-290, 405}, .menuOffset = {-290, 405}, .pulseLow = 0.8f,
+     .completionWait = 2.0f, .progressFrom = 0, .storesProgress = true, .menuLog = true, .menuWobble = true,
+     .spa = true},
+    {.level = Level::HairSpa, .screenName = ScreenName::HairSpa, .openingVoice = "aw i need to do a spa today.mp3",
+     .settingOffset = {-290, 425}, .soundOffset = {-290, 425}, .menuOffset = {-290, 425}, .menuScale = {1.1f, 1},
+     .pulseLow = 0.8f, .completionWait = 3.7f, .progressFrom = 1, .storesProgress = true, .spa = true},
+    {.level = Level::BackSpa, .screenName = ScreenName::BackSpa, .hidesMoreButton = true,
+     .openingVoice = "i need some back spa.mp3", .settingOffset = {-290, 425}, .soundOffset = {-290, 425},
+     .menuOffset = {-290, 425}, .pulseLow = 0.67f, .completionWait = 5.0f, .progressFrom = 2,
+     .storesProgress = true, .spa = true},
+    {.level = Level::MakeUp, .screenName = ScreenName::MakeUp, .openingVoice = "hey i'm ready now.mp3",
+     .settingOffset = {-290, 425}, .soundOffset = {-310, 425}, .menuOffset = {-290, 425}, .menuScale = {1.1f, 1},
+     .extraPicture = "next.png", .extraOffset = {-290, 305}, .extraScale = {1.1f, 1}, .pulseLow = 0.8f,
+     .completionWait = 2.0f, .progressFrom = 3},
+    {.level = Level::DressUp, .screenName = ScreenName::DressUp,
+     .openingVoice = "hey i need to dress up for the party.mp3", .settingOffset = {-290, 425},
+     .soundOffset = {-290, 425}, .menuOffset = {-290, 425}, .extraPicture = "previous.png",
+     .extraOffset = {-160, 425}, .pulseLow = 0.8f, .completionWait = 2.0f, .progressFrom = 3, .menuWobble = true},
 }};
 
 constexpr const char* kButtonSound = "Other button.mp3";

@@ -38,7 +38,7 @@
 // Rewards: Partical() (big burst at the centre, "Partical.mp3" and a random cheer) and
 // Screen_Particle() (small burst, the face spa's gel reward). Bursts whose particle file ends
 // remove themselves once their last particle is gone, so a long play does not pile them up.
-#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "engine.h"
@@ -50,18 +50,18 @@ enum class Level { FaceSpa = 1, HairSpa, BackSpa, MakeUp, DressUp };
 struct LevelValues {
     Level level;
     const char* screenName;
-    bool hidesMoreButton;  // the back spa hides the more-games button before anything else
+    bool hidesMoreButton = false;  // the back spa hides the more-games button before anything else
     const char* openingVoice;
     engine::Vec2 settingOffset, soundOffset, menuOffset;  // from the window centre
-    engine::Vec2 menuScale;                                // across, down
-    const char* extraPicture;                              // tag 505 item, nullptr for none
-    engine::Vec2 extraOffset, extraScale;
+    engine::Vec2 menuScale{1, 1};                          // across, down
+    const char* extraPicture = nullptr;                    // tag 505 item, nullptr for none
+    engine::Vec2 extraOffset{}, extraScale{1, 1};
     float pulseLow;        // Menu_Button pulses between 1.0 and this once the level is done
     float completionWait;  // seconds from completion to Setting_actions
     int progressFrom;      // stored "levelcompleted" this level lifts by one
-    bool storesProgress;   // levels 1-3 store the lifted value; 4 and 5 keep it in memory
-    bool menuLog, menuWobble;  // Menu_Button logs "LEvel screen" / wobbles before leaving
-    bool spa;  // clears the chosen items at start, runs Reset_All_Thing every frame
+    bool storesProgress = false;  // levels 1-3 store the lifted value; 4 and 5 keep it in memory
+    bool menuLog = false, menuWobble = false;  // Menu_Button logs "LEvel screen" / wobbles before leaving
+    bool spa = false;  // clears the chosen items at start, runs Reset_All_Thing every frame
 };
 const LevelValues& levelValues(Level level);
 
@@ -140,7 +140,7 @@ protected:
 
     // --- completion pieces, for levels whose check adds steps of its own ---
     // The flags tools_complete() wants at 1 (handles to the level's members).
-    void Completion_Flags(std::initializer_list<const int*> flags) { _flags.assign(flags); }
+    void Completion_Flags(std::vector<const int*> flags) { _flags = std::move(flags); }
     bool All_Tools_Done() const;
     void Schedule_End_Menu();
     void Lift_Progress();

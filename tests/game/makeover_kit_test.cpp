@@ -12,21 +12,24 @@ using namespace engine;
 
 namespace {
 
-const ItemCategory kDress{{"DressUp_Panel_Dress_%d.png", 2, 10, 3000, {650, 180}, {120, 745}, {110, 1300}, 1, 40,
-                           140, 60, 150, 21},
-                          "pick a smart dress for me.mp3",
-                          "sparkle 3.mp3",
-                          {{{"Dressup_Particle.plist", {390, 770}}, {"Dressup_Particle.plist", {390, 590}}}},
-                          0.6f,
-                          1,
-                          "DressUp_Dress_%d.png",
-                          1,
-                          1,
-                          &Dress_var,
-                          3,
-                          true,
-                          true,
-                          nullptr};
+const ItemCategory kDress{
+    .name = "Dress",
+    .column = {.thumbPicture = "DressUp_Panel_Dress_%d.png", .first = 2, .last = 10, .tagBase = 3000,
+               .viewPosition = {650, 180}, .viewSize = {120, 745}, .contentSize = {110, 1300}, .thumbScale = 1,
+               .layoutY = 40, .layoutStep = 140, .slideY = 60, .slideStep = 150, .z = 21},
+    .requestVoice = "pick a smart dress for me.mp3",
+    .sparkle = "sparkle 3.mp3",
+    .bursts = {{{.plist = "Dressup_Particle.plist", .at = {390, 770}},
+                {.plist = "Dressup_Particle.plist", .at = {390, 590}}}},
+    .pulseUp = 0.6f,
+    .pulseRest = 1,
+    .wornPicture = "DressUp_Dress_%d.png",
+    .startPicture = 1,
+    .offPicture = 1,
+    .variable = &Dress_var,
+    .slot = 3,
+    .quietTakeOff = true,
+    .speaksOnlyWithMusic = true};
 
 class KitLevel : public MakeoverLevel {
 public:

@@ -112,6 +112,13 @@ void MakeoverLevel::Add_Category(const ItemCategory& row, std::vector<Sprite*> w
     Category_Done.push_back(0);
 }
 
+void MakeoverLevel::Require_Categories() {
+    std::vector<const int*> flags;
+    for (int k = 1; k <= Category_Count(); ++k)
+        if (Category(k).required) flags.push_back(&Category_Done[static_cast<size_t>(k)]);
+    Completion_Flags(std::move(flags));
+}
+
 void MakeoverLevel::Create_Columns(const std::vector<int>& order) {
     _columns.reserve(order.size());
     for (int k : order) {
