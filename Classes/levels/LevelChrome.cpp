@@ -2,13 +2,12 @@
 
 #include <array>
 
-#include "levels/Guidance.h"
-#include "levels/makeover/PhotoBooth.h"
-#include "shared/GameState.h"
 #include "host/GoogleAnalytics.h"
-#include "front/LevelSelection.h"
-#include "shared/VelSound.h"
 #include "host/demoClass.h"
+#include "levels/Guidance.h"
+#include "shared/GameState.h"
+#include "shared/Screens.h"
+#include "shared/VelSound.h"
 
 using namespace engine;
 
@@ -87,7 +86,7 @@ bool LevelChrome::init() {
     if (_values.spa) schedule([this](float) { Reset_All_Thing(); }, "Reset_All_Thing", 0);
     Start_Level_Timers();
     Guidance::Attach(this, this);
-    PhotoBooth::Attach(this);
+    Add_Level_Extras();
 
     // The whole picture is widened by a tenth about the window centre.
     setScale(1.1f, 1.0f);
@@ -218,7 +217,7 @@ void LevelChrome::Switch_Music(float onVolume) {
     }
 }
 
-void LevelChrome::Go_To_Level_Selection() { Director::getInstance().replaceSceneOnce(&LevelSelection::scene); }
+void LevelChrome::Go_To_Level_Selection() { Screens::Go_To(Screen::LevelSelection); }
 
 void LevelChrome::enable_setting() { Setting_Button->setEnabled(true); }
 

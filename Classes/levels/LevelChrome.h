@@ -23,8 +23,8 @@
 // init() runs the start steps in this order: host calls; back key on; analytics screen; Win_Size;
 // the chosen make-over items cleared (spa levels); Reset_Level_Values(); touches on (all at once);
 // StartingSound once after 1.0 s; Build_Level(); the chrome menu at z 50 (Setting_State 1);
-// Reset_All_Thing every frame (spa levels) and Start_Level_Timers(); the idle guide (Guidance) and,
-// in the make-over levels, the camera (PhotoBooth); the 1.1 horizontal stretch.
+// Reset_All_Thing every frame (spa levels) and Start_Level_Timers(); the idle guide (Guidance);
+// Add_Level_Extras() (the make-over levels' camera); the 1.1 horizontal stretch.
 //
 // Completion: the level names its int flags once with Completion_Flags() and calls
 // tools_complete() whenever a tool finishes. When every flag is 1 it sets Setting_State to 1,
@@ -137,6 +137,8 @@ protected:
     virtual void Start_Level_Timers() {}
     // A menu item the chrome does not know (tag 505 and the make-over levels' own).
     virtual void Level_Button(engine::MenuItem* /*item*/) {}
+    // What a kind of level puts over its finished screen, above the idle guide.
+    virtual void Add_Level_Extras() {}
 
     // --- completion pieces, for levels whose check adds steps of its own ---
     // The flags tools_complete() wants at 1 (handles to the level's members).

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "levels/makeover/MakeUp.h"
 #include "levels/makeover/MakeoverGuide.h"
 #include "shared/GameState.h"
+#include "shared/Screens.h"
 #include "shared/VelSound.h"
 #include "widgets/MenuTouchDown.h"
 
@@ -342,7 +342,7 @@ void DressUp::goBackToMakeUp() {
     VelSound::stopAllEffects();
     VelSound::playEffect(kButtonSound);
     Wobble(Previous_Button);
-    Director::getInstance().replaceSceneOnce(&MakeUp::scene);
+    Screens::Go_To(Screen::MakeUp);
 }
 
 // --- the idle guide ----------------------------------------------------------------------------------

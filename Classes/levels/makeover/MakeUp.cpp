@@ -3,9 +3,9 @@
 #include <functional>
 #include <iterator>
 
-#include "levels/makeover/DressUp.h"
 #include "levels/makeover/MakeoverGuide.h"
 #include "shared/GameState.h"
+#include "shared/Screens.h"
 #include "shared/VelSound.h"
 #include "widgets/ScrollLayer.h"
 
@@ -372,7 +372,7 @@ void MakeUp::goToDressUp() {
     if (Director::getInstance().hasPendingScene()) return;  // already leaving this frame
     VelSound::stopAllEffects();
     VelSound::playEffect("Other button.mp3");
-    Director::getInstance().replaceSceneOnce(&DressUp::scene);
+    Screens::Go_To(Screen::DressUp);
 }
 
 // --- the idle guide ----------------------------------------------------------------------------------

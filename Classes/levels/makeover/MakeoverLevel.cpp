@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "levels/makeover/PhotoBooth.h"
 #include "shared/GameState.h"
 #include "shared/VelSound.h"
 
@@ -200,6 +201,8 @@ void MakeoverLevel::Keep_Handle(Sprite*& handle, Sprite* sprite) {
     handle = sprite;
     _handles.emplace_back(&handle, sprite);
 }
+
+void MakeoverLevel::Add_Level_Extras() { PhotoBooth::Attach(this); }
 
 void MakeoverLevel::onExit() {
     // The next make-over scene is built before this one leaves: its handles stay.

@@ -135,6 +135,8 @@ protected:
     // leaves the stage, unless another scene has set it meanwhile.
     void Keep_Handle(engine::Sprite*& handle, engine::Sprite* sprite);
     void onExit() override;
+    // The camera (PhotoBooth).
+    void Add_Level_Extras() override;
 
     // `sprites` show picture n of `pattern`; n = 0 hides them.
     static void Show_Picture(const std::vector<engine::Sprite*>& sprites, const char* pattern, int n);

@@ -108,18 +108,16 @@ std::string failed(const std::string& why) {
 }
 
 // The nodes that make the photo: the room and the princess, not the panels or the chrome.
-std::vector<Node*> subjectOf(LevelChrome* level) {
-    auto* m = dynamic_cast<MakeoverLevel*>(level);
-    if (!m) return {};
+std::vector<Node*> subjectOf(MakeoverLevel* level) {
     std::vector<Node*> nodes;
     if (pCover && pCover->getParent() == level) nodes.push_back(pCover);
-    if (m->Character_Layer) nodes.push_back(m->Character_Layer);
+    if (level->Character_Layer) nodes.push_back(level->Character_Layer);
     return nodes;
 }
 
 // Draws the level as the screen shows it, with everything but `subject` (panels, chrome, bursts)
 // hidden for the moment of the drawing.
-void drawOnly(RenderTexture* photo, LevelChrome* level, const std::vector<Node*>& subject) {
+void drawOnly(RenderTexture* photo, MakeoverLevel* level, const std::vector<Node*>& subject) {
     std::vector<Node*> hidden;
     for (Node* child : level->getChildren()) {
         if (!child->isVisible() || std::find(subject.begin(), subject.end(), child) != subject.end()) continue;
@@ -130,7 +128,7 @@ void drawOnly(RenderTexture* photo, LevelChrome* level, const std::vector<Node*>
     for (Node* child : hidden) child->setVisible(true);
 }
 
-void flash(LevelChrome* level) {
+void flash(MakeoverLevel* level) {
     LayerColor* white = LayerColor::create(Color4B{255, 255, 255, 255});
     level->addChild(white, kFlashZ);
     white->runAction(Sequence::create(FadeTo::create(kFlashTime, 0), CallFunc::create([white] { white->removeFromParent(); })));
@@ -195,7 +193,7 @@ std::string Save(int width, int height, const std::vector<uint8_t>& rgba) {
     return failed(lastNumber == kLastNumber ? "no photo number is left" : "every name tried is taken");
 }
 
-std::string Take(LevelChrome* level) {
+std::string Take(MakeoverLevel* level) {
     std::vector<Node*> subject = subjectOf(level);
     if (subject.empty()) return failed("nothing to photograph");
     Size win = Director::getInstance().getWinSize();
@@ -218,8 +216,8 @@ void NotKept(const std::string& path, const std::string& why) {
     failed(path + ": " + why);
 }
 
-void Attach(LevelChrome* level) {
-    if (!Enabled() || !dynamic_cast<MakeoverLevel*>(level)) return;
+void Attach(MakeoverLevel* level) {
+    if (!Enabled()) return;
     MenuItemImage* camera = MenuItemImage::create(kCamera, kCamera, [level](Ref*) {
         VelSound::playEffect(kShutter);
         Take(level);

@@ -12,7 +12,7 @@
 
 #include "engine.h"
 
-class LevelChrome;
+class MakeoverLevel;
 
 namespace PhotoBooth {
 
@@ -46,10 +46,10 @@ void setKeeper(Keeper* keeper);
 // A saved photo the keeper could not keep (a full storage): it goes, with one log line and the sound.
 void NotKept(const std::string& path, const std::string& why);
 
-// The camera button on a make-over level (nothing on other levels or with photos off).
-void Attach(LevelChrome* level);
+// The camera button on a make-over level (nothing with photos off).
+void Attach(MakeoverLevel* level);
 // The princess's picture now: the saved file's path, or "" when it could not be saved.
-std::string Take(LevelChrome* level);
+std::string Take(MakeoverLevel* level);
 // Keeps `rgba` (width x height, top row first) as the next photo: its path, or "" (and a log line
 // and the sound) when it could not be saved.
 std::string Save(int width, int height, const std::vector<uint8_t>& rgba);
