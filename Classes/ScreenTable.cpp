@@ -12,7 +12,7 @@
 
 namespace Screens {
 
-Factory Factory_Of(Screen screen) {
+Factory factoryOf(Screen screen) {
     switch (screen) {
         case Screen::Title: return &HelloWorld::scene;
         case Screen::Gallery: return &Gallery::scene;
@@ -26,6 +26,6 @@ Factory Factory_Of(Screen screen) {
     return &HelloWorld::scene;
 }
 
-void Go_To(Screen screen) { engine::Director::getInstance().replaceSceneOnce(Factory_Of(screen)); }
+void goTo(Screen screen) { engine::Director::getInstance().replaceSceneOnce(factoryOf(screen)); }
 
 }  // namespace Screens

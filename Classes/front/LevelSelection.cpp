@@ -100,7 +100,7 @@ bool LevelSelection::init() {
         button->setTag(1000 + i);
         Level_Buttons.push_back(button);
     }
-    Level_Strip = ::Layer::create(Level_Buttons, engine::Rect(10, 0, 768, 1024));
+    Level_Strip = LevelStrip::create(Level_Buttons, engine::Rect(10, 0, 768, 1024));
     addChild(Level_Strip, 0);
 
     if (levelcompleted == 0) {
@@ -153,7 +153,7 @@ void LevelSelection::gotoNextLevel(float) {
 
 void LevelSelection::Navigation(float) {
     demoClass::VelPromotion_HideMoreButton();
-    Screens::Go_To(kLevelScreen[Starting_Level - 1]);
+    Screens::goTo(kLevelScreen[Starting_Level - 1]);
 }
 
 void LevelSelection::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
@@ -161,7 +161,7 @@ void LevelSelection::onTouchesBegan(const std::vector<engine::Touch*>& touches) 
     Touch_Point = convertTouchToNodeSpace(touches.front());
     if (Home_Button->boundingBox().containsTouch(Touch_Point)) {
         VelSound::playEffect("Other button.mp3");
-        Screens::Go_To(Screen::Title);
+        Screens::goTo(Screen::Title);
     }
 }
 
@@ -180,7 +180,7 @@ void LevelSelection::keyBackClicked() {
     if (engine::Director::getInstance().hasPendingScene()) return;  // already leaving this frame
     VelSound::stopAllEffects();
     setKeypadEnabled(false);
-    Screens::Go_To(Screen::Title);
+    Screens::goTo(Screen::Title);
 }
 
 GuideStep LevelSelection::Guide_Step() {

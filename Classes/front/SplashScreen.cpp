@@ -23,4 +23,4 @@ bool SplashScreen::init() {
     return true;
 }
 
-void SplashScreen::RunMyScene(float) { Screens::Go_To(Screen::Title); }
+void SplashScreen::RunMyScene(float) { Screens::goTo(Screen::Title); }

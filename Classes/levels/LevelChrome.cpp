@@ -56,15 +56,15 @@ MenuItemImage* makeItem(const char* picture, int tag, Vec2 offset, Vec2 scale) {
 
 }  // namespace
 
-const LevelValues& levelValues(Level level) { return kLevels[static_cast<size_t>(level) - 1]; }
+const LevelValues& Level_Values(Level level) { return kLevels[static_cast<size_t>(level) - 1]; }
 
-Scene* LevelChrome::sceneWith(LevelChrome* level) {
+Scene* LevelChrome::Scene_With(LevelChrome* level) {
     Scene* scene = Scene::create();
     if (level) scene->addChild(level);
     return scene;
 }
 
-LevelChrome::LevelChrome(Level level) : _values(levelValues(level)) {}
+LevelChrome::LevelChrome(Level level) : _values(Level_Values(level)) {}
 
 bool LevelChrome::init() {
     if (!Layer::init()) return false;
@@ -81,7 +81,7 @@ bool LevelChrome::init() {
     scheduleOnce([this](float) { StartingSound(); }, "StartingSound", 1.0f);
 
     if (!Build_Level()) return false;
-    Build_Chrome_Menu();
+    buildChromeMenu();
 
     if (_values.spa) schedule([this](float) { Reset_All_Thing(); }, "Reset_All_Thing", 0);
     Start_Level_Timers();
@@ -93,7 +93,7 @@ bool LevelChrome::init() {
     return true;
 }
 
-void LevelChrome::Build_Chrome_Menu() {
+void LevelChrome::buildChromeMenu() {
     Setting_State = 1;
     auto callback = [this](Ref* item) { Settings(item); };
     // Both are built at scale 0 and never grow, so the child only ever meets Menu_Button.
@@ -217,7 +217,7 @@ void LevelChrome::Switch_Music(float onVolume) {
     }
 }
 
-void LevelChrome::Go_To_Level_Selection() { Screens::Go_To(Screen::LevelSelection); }
+void LevelChrome::Go_To_Level_Selection() { Screens::goTo(Screen::LevelSelection); }
 
 void LevelChrome::enable_setting() { Setting_Button->setEnabled(true); }
 

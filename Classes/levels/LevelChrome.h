@@ -7,7 +7,7 @@
 //
 //   class FaceSpa : public LevelChrome {
 //   public:
-//       static engine::Scene* scene() { return sceneWith(create()); }
+//       static engine::Scene* scene() { return Scene_With(create()); }
 //       static FaceSpa* create() { return engine::makeAutoreleased<FaceSpa>(); }
 //       FaceSpa() : LevelChrome(Level::FaceSpa) {}
 //   protected:
@@ -63,18 +63,17 @@ struct LevelValues {
     bool menuLog = false, menuWobble = false;  // Menu_Button logs "LEvel screen" / wobbles before leaving
     bool spa = false;  // clears the chosen items at start, runs Reset_All_Thing every frame
 };
-const LevelValues& levelValues(Level level);
+const LevelValues& Level_Values(Level level);
 
 class LevelChrome : public engine::Layer, public Guided {
 public:
     static constexpr int kSettingTag = 500, kSoundTag = 502, kMenuTag = 503, kExtraTag = 505;
 
     // A new scene holding `level` (an empty one if the level failed to build).
-    static engine::Scene* sceneWith(LevelChrome* level);
+    static engine::Scene* Scene_With(LevelChrome* level);
 
     explicit LevelChrome(Level level);
     bool init() final;
-    const LevelValues& values() const { return _values; }
 
     // --- the chrome menu ---
     // By the menu: 500 opens or closes it, 502 switches the music, 503 leaves for level selection;
@@ -170,7 +169,7 @@ protected:
     engine::ParticleSystem* Add_Burst(const char* plist, engine::Vec2 at);
 
 private:
-    void Build_Chrome_Menu();
+    void buildChromeMenu();
 
     const LevelValues& _values;
     std::vector<const int*> _flags;

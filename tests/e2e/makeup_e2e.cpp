@@ -20,10 +20,10 @@ protected:
         ASSERT_EQ(Which_Page, k);
         tapNode(m->Category_Button[static_cast<size_t>(k)]);
         advance(1.6);  // the thumbnails fly in
-        ASSERT_TRUE(m->Column(k).isOpen());
+        ASSERT_TRUE(m->Column(k).Is_Open());
     }
     static bool inView(const ItemColumn& c, int n) {
-        return c.Item_View->viewRectInWorld().containsPoint(onScreen(c.thumbnailFor(n)));
+        return c.Item_View->viewRectInWorld().containsPoint(onScreen(c.Thumbnail_For(n)));
     }
 };
 
@@ -43,9 +43,9 @@ TEST_F(MakeUpEndToEnd, FromLaunchThroughEveryCategoryToTheDressUpLevel) {
         int n = choice[k];
         if (k == 6) {
             // The top lipstick is out of sight until the column is scrolled.
-            n = column.layout().last;
+            n = column.Layout().last;
             ASSERT_FALSE(inView(column, n));
-            Vec2 start = onScreen(column.thumbnailFor(3));
+            Vec2 start = onScreen(column.Thumbnail_For(3));
             press(start);
             moveTo({start.x, start.y - 500});
             letGo();
@@ -53,7 +53,7 @@ TEST_F(MakeUpEndToEnd, FromLaunchThroughEveryCategoryToTheDressUpLevel) {
             EXPECT_EQ(LipStick_var, 0);  // the scroll picked nothing
             ASSERT_TRUE(inView(column, n));
         }
-        tapNode(column.thumbnailFor(n));
+        tapNode(column.Thumbnail_For(n));
         EXPECT_EQ(*m->Category(k).variable, n) << "category " << k;
     }
     EXPECT_TRUE(pCharacter_LipStick->isVisible());
@@ -63,7 +63,7 @@ TEST_F(MakeUpEndToEnd, FromLaunchThroughEveryCategoryToTheDressUpLevel) {
     // The necklace's column is long closed; the strip turns back to it and the necklace comes off.
     while (Which_Page > 9) swipePanel(false, 60);
     openCategory(m, 9);
-    tapNode(m->Column(9).thumbnailFor(choice[9]));
+    tapNode(m->Column(9).Thumbnail_For(choice[9]));
     EXPECT_FALSE(pCharacter_Nackless->isVisible());
     EXPECT_EQ(Nackless_var, 0);
 

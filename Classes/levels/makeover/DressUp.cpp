@@ -249,7 +249,7 @@ void DressUp::Thumb_Panel_Touch(Ref* item) {
     ItemColumn& column = Column(k);
     VelSound::stopAllEffects();
     VelSound::playEffect("tap.mp3");
-    if (column.isOpen()) {
+    if (column.Is_Open()) {
         pulse(k);
         Hide_All_Panel();
         Side_Panel->setVisible(false);
@@ -260,7 +260,7 @@ void DressUp::Thumb_Panel_Touch(Ref* item) {
     pulse(k);
     Hide_All_Panel();
     Side_Panel->setVisible(true);
-    column.open();
+    column.Open();
 }
 
 void DressUp::onTouchesBegan(const std::vector<Touch*>& touches) {
@@ -271,7 +271,7 @@ void DressUp::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (!Category_Button[Hair]->boundingBox().containsPoint(Touch_Point)) return;
     Hide_All_Panel();
     Side_Panel->setVisible(true);
-    Column(Hair).open(kCornerSlideY, kCornerSlideStep);
+    Column(Hair).Open(kCornerSlideY, kCornerSlideStep);
 }
 
 // --- the thumbnails ------------------------------------------------------------------------------
@@ -342,7 +342,7 @@ void DressUp::goBackToMakeUp() {
     VelSound::stopAllEffects();
     VelSound::playEffect(kButtonSound);
     Wobble(Previous_Button);
-    Screens::Go_To(Screen::MakeUp);
+    Screens::goTo(Screen::MakeUp);
 }
 
 // --- the idle guide ----------------------------------------------------------------------------------

@@ -279,7 +279,7 @@ void MakeUp::Thumb_Panel_Touch(Ref* item) {
     if (k == Hair) log("makeup crash...2");
     VelSound::stopAllEffects();
     VelSound::playEffect("tap.mp3");
-    if (Column(k).isOpen()) {
+    if (Column(k).Is_Open()) {
         jump(k);
         Hide_All_Panel();
         pItem_Panel_Right->setVisible(false);
@@ -289,7 +289,7 @@ void MakeUp::Thumb_Panel_Touch(Ref* item) {
     jump(k);
     Hide_All_Panel();
     pItem_Panel_Right->setVisible(true);
-    Column(k).open();
+    Column(k).Open();
     if (k == Hair) log("makeup crash...3");
 }
 
@@ -372,7 +372,7 @@ void MakeUp::goToDressUp() {
     if (Director::getInstance().hasPendingScene()) return;  // already leaving this frame
     VelSound::stopAllEffects();
     VelSound::playEffect("Other button.mp3");
-    Screens::Go_To(Screen::DressUp);
+    Screens::goTo(Screen::DressUp);
 }
 
 // --- the idle guide ----------------------------------------------------------------------------------

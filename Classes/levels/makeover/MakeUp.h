@@ -18,7 +18,7 @@ public:
         Hair = 1, EyeLens, EyeLiner, EyeLash, EyeShadow, LipStick, Blush, EarRing, Necklace, HeadOrnament
     };
 
-    static engine::Scene* scene() { return sceneWith(create()); }
+    static engine::Scene* scene() { return Scene_With(create()); }
     static MakeUp* create() { return engine::makeAutoreleased<MakeUp>(); }
     MakeUp();
 

@@ -23,11 +23,11 @@ namespace makeoverguide {
 GuideStep step(MakeoverLevel& level, int k, const Node* button, const ScrollLayer* pager) {
     const ItemColumn& column = level.Column(k);
     const char* name = level.Category(k).name;
-    if (column.isOpen()) {
+    if (column.Is_Open()) {
         Rect view = column.Item_View->viewRectInWorld();
         int worn = preValue[level.Category(k).slot];
-        for (int n = column.layout().first; n <= column.layout().last; ++n) {
-            const Node* thumb = column.thumbnailFor(n);
+        for (int n = column.Layout().first; n <= column.Layout().last; ++n) {
+            const Node* thumb = column.Thumbnail_For(n);
             Vec2 at = middleOf(thumb);
             if (n == worn || at.y < view.minY() + kInside || at.y > view.maxY() - kInside) continue;
             return {.target = thumb, .name = std::string(name) + " item " + std::to_string(n), .press = at};

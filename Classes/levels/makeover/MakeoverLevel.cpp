@@ -39,10 +39,10 @@ void MakeoverLevel::LiveExpression() {
         Happy_Expression_Left();
 }
 
-void MakeoverLevel::Happy_Expression_Left() { Glance(-_eyes.glance); }
-void MakeoverLevel::Happy_Expression_Right() { Glance(_eyes.glance); }
+void MakeoverLevel::Happy_Expression_Left() { glance(-_eyes.glance); }
+void MakeoverLevel::Happy_Expression_Right() { glance(_eyes.glance); }
 
-void MakeoverLevel::Glance(float dx) {
+void MakeoverLevel::glance(float dx) {
     Expression_Ready = false;
     // From home: a glance that began while the eyes were still on their way back would
     // otherwise settle them off-centre for good.
@@ -130,7 +130,7 @@ void MakeoverLevel::Create_Columns(const std::vector<int>& order) {
 }
 
 void MakeoverLevel::Hide_All_Panel() {
-    for (ItemColumn& c : _columns) c.close();
+    for (ItemColumn& c : _columns) c.Close();
 }
 
 void MakeoverLevel::Show_Picture(const std::vector<Sprite*>& sprites, const char* pattern, int n) {
@@ -151,7 +151,7 @@ void MakeoverLevel::Write_Slots() {
     for (const Entry& e : _categories) preValue[e.row->slot] = *e.row->variable;
 }
 
-void MakeoverLevel::Compliment() {
+void MakeoverLevel::compliment() {
     VelSound::stopAllEffects();
     int r = Random::instance().next() % 15;
     if (r < 10) VelSound::playEffect(kCompliments[r]);
@@ -160,7 +160,7 @@ void MakeoverLevel::Compliment() {
 void MakeoverLevel::Apply_Item(int k, Ref* thumbnail) {
     const ItemCategory& c = Category(k);
     auto* thumb = static_cast<Node*>(thumbnail);
-    int n = Column(k).itemNumber(thumbnail);
+    int n = Column(k).Item_Number(thumbnail);
     log("Shape Item Tag %d", n);
 
     thumb->stopActionByTag(kPulseTag);
@@ -171,7 +171,7 @@ void MakeoverLevel::Apply_Item(int k, Ref* thumbnail) {
     bool takeOff = n == preValue[c.slot];
     bool quiet = (c.quietTakeOff && takeOff) || (c.speaksOnlyWithMusic && music != 1);
     int before = *c.variable;
-    if (!quiet) Compliment();
+    if (!quiet) compliment();
     if (c.logBefore) log(c.logBefore, before);
 
     VelSound::playEffect(c.sparkle);

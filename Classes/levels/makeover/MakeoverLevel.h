@@ -117,7 +117,7 @@ protected:
     // Opens category k's column alone (the side panel is the level's own).
     void Open_Column(int k) {
         Hide_All_Panel();
-        Column(k).open();
+        Column(k).Open();
     }
 
     // The eye balls are placed: their positions become their homes.
@@ -147,8 +147,8 @@ private:
         std::vector<engine::Sprite*> wearers;
         int column = -1;  // index into _columns
     };
-    void Glance(float dx);
-    void Compliment();
+    void glance(float dx);
+    void compliment();
 
     EyeRigValues _eyes;
     std::vector<Entry> _categories;

@@ -171,7 +171,7 @@ bool Delete(const std::string& path) {
     return true;
 }
 
-void SweepTemporaryFiles() {
+void Sweep_Temporary_Files() {
     sweepTemporaryFiles(Folder(), [](const std::string& target) { return numberOf(target) > 0; });
 }
 
@@ -208,9 +208,9 @@ std::string Take(MakeoverLevel* level) {
     return Save(w, h, rgba);
 }
 
-void setKeeper(Keeper* k) { keeper = k; }
+void Set_Keeper(Keeper* k) { keeper = k; }
 
-void NotKept(const std::string& path, const std::string& why) {
+void Not_Kept(const std::string& path, const std::string& why) {
     std::error_code ec;
     fs::remove(path, ec);
     failed(path + ": " + why);

@@ -14,7 +14,7 @@ class BackSpa : public SpaLevel {
 public:
     static constexpr int kStones = 6;
 
-    static engine::Scene* scene() { return sceneWith(create()); }
+    static engine::Scene* scene() { return Scene_With(create()); }
     static BackSpa* create() { return engine::makeAutoreleased<BackSpa>(); }
     BackSpa() : SpaLevel(Level::BackSpa) {}
 

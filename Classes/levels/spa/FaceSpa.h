@@ -12,7 +12,7 @@ extern bool GreenCream, PinkCream, Powder, Spunch, ShowerSound;
 
 class FaceSpa : public SpaLevel {
 public:
-    static engine::Scene* scene() { return sceneWith(create()); }
+    static engine::Scene* scene() { return Scene_With(create()); }
     static FaceSpa* create() { return engine::makeAutoreleased<FaceSpa>(); }
     FaceSpa() : SpaLevel(Level::FaceSpa) {}
 

@@ -12,7 +12,7 @@ extern bool Shampoo, HairColor, ShowerSound2;
 
 class HairSpa : public SpaLevel {
 public:
-    static engine::Scene* scene() { return sceneWith(create()); }
+    static engine::Scene* scene() { return Scene_With(create()); }
     static HairSpa* create() { return engine::makeAutoreleased<HairSpa>(); }
     HairSpa() : SpaLevel(Level::HairSpa) {}
 
