@@ -1,6 +1,11 @@
 // A child who finished the spa levels plays the make-up table from launch with touches alone:
 // level selection, every category's column, an item in each, a column scrolled to reach an item
 // out of sight, one item taken off again, the finished level, and on to the dress-up level.
+//
+// Beside its twin, makeup_replay_test.sh in tests/program (the program playing what this test
+// recorded): this one sees inside the level (which item each category wears, a column scrolled
+// to an item out of sight, a take-off) and finds the tools and buttons where they are drawn, so
+// it says which step went wrong and still plays when a picture moves; the replay cannot.
 #include <gtest/gtest.h>
 
 #include "AppDelegate.h"

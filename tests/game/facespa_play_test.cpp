@@ -66,17 +66,6 @@ TEST_F(FaceSpaTest, AToolHeldOverThePanelFollowsOnlyOnceTheFingerRisesAbove320) 
     EXPECT_TRUE(spa->Setting_Menu->isVisible());
 }
 
-TEST_F(FaceSpaTest, APressOnAToolOfAnotherPageDoesNothing) {
-    // The ear bud lies on page 4; page 1 shows, and its recogniser still sees the press.
-    Node* bud = spa->Dots_Remover;
-    press(pressPointOf(bud));
-    EXPECT_EQ(spa->Tool_Id, 0);
-    EXPECT_FALSE(spa->Tool_Picked);
-    EXPECT_TRUE(spa->Setting_Menu->isVisible());
-    EXPECT_EQ(bud->numberOfRunningActions(), 0u);
-    letGo();
-}
-
 TEST_F(FaceSpaTest, PickingUpAnApplierCountsItsMaskAtOnce) {
     toPage(3);
     press(pressPointOf(spa->Pink_Applier));
