@@ -16,9 +16,11 @@
 #include "WebAudioEngine.h"
 #include "WebInput.h"
 #include "WebPhotos.h"
+#include "WebPictures.h"
 #include "WebSettings.h"
 #include "engine.h"
 #include "render/GlRenderer.h"
+#include "services/PictureLoader.h"
 
 namespace platform {
 namespace {
@@ -29,6 +31,9 @@ constexpr const char* kSettingsFile = "/settings/settings.txt";
 // The longest step the game clock takes in one frame, so a tab that was away does not make
 // every action jump.
 constexpr double kMaxStep = 0.1;
+// The longest a scene's start waits for the browser to decode its pictures (seconds on the wall
+// clock); then the game's own decoder does what is left.
+constexpr double kMaxHold = 3;
 
 // The canvas's box on the page in CSS pixels and the screen's pixels per CSS pixel.
 EM_JS(void, web_canvas_box, (double* box), {
@@ -98,7 +103,9 @@ struct WebRun {
     std::unique_ptr<WebInput> input;
     WebSettings settings;
     WebPhotos photos;
+    WebPictures pictures;
     double last = 0;
+    double heldSince = -1;
     bool firstFrameDrawn = false;
     bool stopped = false;
     double box[5] = {0, 0, 0, 0, 0};
@@ -114,6 +121,18 @@ struct WebRun {
         emscripten_set_canvas_element_size(kCanvas, w, h);
         renderer.setViewport(w, h);
         input->setCanvasBox(b[0], b[1], b[2], b[3]);
+    }
+
+    // A scene about to start whose pictures the browser is still decoding: no frame yet. The page
+    // keeps showing the last one and the game clock stands still, as on the desktop.
+    bool waitingForPictures() {
+        if (!engine::Director::getInstance().hasPendingScene() || !engine::PictureLoader::instance().decoding()) {
+            heldSince = -1;
+            return false;
+        }
+        double now = emscripten_get_now() / 1000.0;
+        if (heldSince < 0) heldSince = now;
+        return now - heldSince < kMaxHold;
     }
 
     void step(double dt) {
@@ -143,6 +162,10 @@ void tick() {
     engine::Director& d = engine::Director::getInstance();
     double interval = d.getAnimationInterval() > 0 ? d.getAnimationInterval() : 1.0 / 60;
     double now = emscripten_get_now() / 1000.0;
+    if (r.waitingForPictures()) {
+        r.last = now;
+        return;
+    }
     double dt = r.options.fixedStep ? interval : std::clamp(now - r.last, 0.0, kMaxStep);
     r.last = now;
     r.step(dt);
@@ -176,6 +199,7 @@ int runWeb(int argc, char** argv, engine::Application* application) {
         web_fail(error.c_str());
         return 1;
     }
+    if (WebPictures::available()) engine::PictureLoader::instance().setDecoder(&r.pictures);
     engine::AudioEngine::setInstance(std::make_unique<WebAudioEngine>());
     engine::Director& director = engine::Director::getInstance();
     r.input = std::make_unique<WebInput>(director, kCanvas, [] { g_run->settings.saveIfChanged(); });
@@ -194,11 +218,18 @@ int runWeb(int argc, char** argv, engine::Application* application) {
 
 // The page's script steps the clock in --manual-clock runs: frames of 1/60 s until the game time is
 // within one step of `until`, so input sent next is dispatched in the frame that ends at or after it.
+// It stops early while a scene waits for its pictures (sorvane_waiting): the script lets the
+// browser decode them, then asks again.
 extern "C" EMSCRIPTEN_KEEPALIVE double sorvane_advance(double until) {
-    if (!platform::g_run) return 0;
+    platform::WebRun* r = platform::g_run;
+    if (!r) return 0;
     const double dt = 1.0 / 60;
-    while (!platform::g_run->stopped && platform::g_run->session.now() + dt < until - 1e-9) platform::g_run->step(dt);
-    return platform::g_run->session.now();
+    while (!r->stopped && r->session.now() + dt < until - 1e-9 && !r->waitingForPictures()) r->step(dt);
+    return r->session.now();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int sorvane_waiting() {
+    return platform::g_run && platform::g_run->waitingForPictures() ? 1 : 0;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE double sorvane_time() { return platform::g_run ? platform::g_run->session.now() : 0; }

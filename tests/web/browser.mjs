@@ -77,9 +77,16 @@ export class GamePage {
     return events.find((e) => e.what === what);
   }
 
-  // --manual-clock runs: frames until the game time is within a step of `t`.
+  // --manual-clock runs: frames until the game time is within a step of `t`, letting the browser
+  // decode a scene's pictures whenever the game waits for them.
   advance(t) {
-    return within(120000, `advancing the game to ${t} s`, this.page.evaluate((u) => Module._sorvane_time() < u ? Module._sorvane_advance(u) : Module._sorvane_time(), t));
+    return within(120000, `advancing the game to ${t} s`, this.page.evaluate(async (u) => {
+      for (;;) {
+        const now = Module._sorvane_time() < u ? Module._sorvane_advance(u) : Module._sorvane_time();
+        if (!Module._sorvane_waiting()) return now;
+        await new Promise((resolve) => setTimeout(resolve, 2));
+      }
+    }, t));
   }
 
   time() { return this.page.evaluate(() => Module._sorvane_time()); }
