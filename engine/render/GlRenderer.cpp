@@ -1028,7 +1028,7 @@ void GlRenderer::finish() {
 }
 
 void GlRenderer::checkErrors(const char* where) {
-    if (!_ready) return;
+    if (!_ready || _frame % _errorChecks != 0) return;
     // The flag holds a handful of codes at most; each new one is told once.
     for (int i = 0; i < 8; ++i) {
         GLenum e = _gl->GetError();

@@ -34,6 +34,8 @@ constexpr double kMaxStep = 0.1;
 // The longest a scene's start waits for the browser to decode its pictures (seconds on the wall
 // clock); then the game's own decoder does what is left.
 constexpr double kMaxHold = 3;
+// WebGL's error flag waits for the GPU: it is looked at in one frame of this many.
+constexpr unsigned kErrorChecks = 600;
 
 // The canvas's box on the page in CSS pixels and the screen's pixels per CSS pixel.
 EM_JS(void, web_canvas_box, (double* box), {
@@ -76,6 +78,7 @@ bool openWebGl(engine::GlRenderer& renderer, std::string& error) {
         error = "cannot draw with WebGL: " + error;
         return false;
     }
+    renderer.checkErrorsEvery(kErrorChecks);
     return true;
 }
 
@@ -106,6 +109,7 @@ struct WebRun {
     WebPictures pictures;
     double last = 0;
     double heldSince = -1;
+    engine::Scene* scene = nullptr;  // the one running in the last frame
     bool firstFrameDrawn = false;
     bool stopped = false;
     double box[5] = {0, 0, 0, 0, 0};
@@ -140,6 +144,11 @@ struct WebRun {
         fitCanvas();
         session.frame(static_cast<float>(dt));
         settings.saveIfChanged();
+        engine::Scene* running = engine::Director::getInstance().getRunningScene();
+        if (running != scene) {
+            scene = running;
+            web_mark("scene", session.now());
+        }
         if (!firstFrameDrawn && engine::Director::getInstance().getFrameCount() > 0) {
             firstFrameDrawn = true;
             web_mark("first-frame", session.now());

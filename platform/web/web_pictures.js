@@ -7,9 +7,41 @@ mergeInto(LibraryManager.library, {
     next: 1,
     jobs: {},
     options: { premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none' },
+    queue: [],
     close: function (job) {
       (job.bitmaps || []).forEach(function (b) { b.close(); });
       job.bitmaps = null;
+    },
+    startNext: function () {
+      const P = SorvanePictures;
+      const id = P.queue.shift();
+      if (P.queue.length) setTimeout(P.startNext, 0);
+      const job = P.jobs[id];
+      if (job) P.decode(id, job);
+    },
+    decode: function (id, job) {
+      const P = SorvanePictures;
+      const width = job.width, height = job.height;
+      const blob = new Blob([job.bytes], { type: 'image/png' });
+      job.bytes = null;
+      createImageBitmap(blob, P.options).then(function (picture) {
+        if (picture.width !== width || picture.height !== height) {
+          picture.close();
+          throw new Error('it decodes to ' + picture.width + 'x' + picture.height + ', not ' + width + 'x' + height);
+        }
+        const crop = function (x, y, w, h) { return createImageBitmap(picture, x, y, w, h, P.options); };
+        return Promise.all([crop(0, 0, 1, height), crop(width - 1, 0, 1, height), crop(0, 0, width, 1),
+          crop(0, height - 1, width, 1)]).then(function (edges) { return [picture].concat(edges); },
+          function (e) { picture.close(); throw e; });
+      }).then(function (bitmaps) {
+        job.bitmaps = bitmaps;
+        job.state = 1;
+        if (P.jobs[id] !== job) P.close(job);  // dropped meanwhile
+      }, function (e) {
+        // The game's own decoder tries it when it is first drawn.
+        job.state = 2;
+        err('engine: the browser did not decode a ' + width + 'x' + height + ' picture (' + (e && e.message) + ')');
+      });
     },
   },
 
@@ -21,27 +53,12 @@ mergeInto(LibraryManager.library, {
   sorvane_picture_start: function (file, size, width, height) {
     const P = SorvanePictures;
     const id = P.next++;
-    const job = { state: 0, width: width, height: height, bitmaps: null };
+    const job = { state: 0, width: width, height: height, bitmaps: null, bytes: HEAPU8.slice(file, file + size) };
     P.jobs[id] = job;
-    const blob = new Blob([HEAPU8.slice(file, file + size)], { type: 'image/png' });
-    createImageBitmap(blob, P.options).then(function (picture) {
-      if (picture.width !== width || picture.height !== height) {
-        picture.close();
-        throw new Error('it decodes to ' + picture.width + 'x' + picture.height + ', not ' + width + 'x' + height);
-      }
-      const crop = function (x, y, w, h) { return createImageBitmap(picture, x, y, w, h, P.options); };
-      return Promise.all([crop(0, 0, 1, height), crop(width - 1, 0, 1, height), crop(0, 0, width, 1),
-        crop(0, height - 1, width, 1)]).then(function (edges) { return [picture].concat(edges); },
-        function (e) { picture.close(); throw e; });
-    }).then(function (bitmaps) {
-      job.bitmaps = bitmaps;
-      job.state = 1;
-      if (P.jobs[id] !== job) P.close(job);  // dropped meanwhile
-    }, function (e) {
-      // The game's own decoder tries it when it is first drawn.
-      job.state = 2;
-      err('engine: the browser did not decode a ' + width + 'x' + height + ' picture (' + (e && e.message) + ')');
-    });
+    // A scene asks for all its pictures at once: each goes to the browser in a task of its own,
+    // so no one task of the page's thread makes the blobs of a whole scene.
+    P.queue.push(id);
+    if (P.queue.length === 1) setTimeout(P.startNext, 0);
     return id;
   },
 
