@@ -31,20 +31,58 @@ constexpr const char* kSettingsFile = "/settings/settings.txt";
 // The longest step the game clock takes in one frame, so a tab that was away does not make
 // every action jump.
 constexpr double kMaxStep = 0.1;
+// The page takes the colours round the game from a scene soon after it starts, and again once
+// its opening moves have settled (frames since it started).
+constexpr unsigned kEdgesSoon = 30, kEdgesSettled = 180;
 // The longest a scene's start waits for the browser to decode its pictures (seconds on the wall
 // clock); then the game's own decoder does what is left.
 constexpr double kMaxHold = 3;
 // WebGL's error flag waits for the GPU: it is looked at in one frame of this many.
 constexpr unsigned kErrorChecks = 600;
 
-// The canvas's box on the page in CSS pixels and the screen's pixels per CSS pixel.
-EM_JS(void, web_canvas_box, (double* box), {
+// The canvas's box on the page in CSS pixels and the screen's pixels per CSS pixel, when the page
+// has laid it out anew since last asked (asking the page for a box each frame costs a layout).
+EM_JS(int, web_canvas_box, (double* box), {
+    if (Module.canvasPlaced === false) return 0;
+    Module.canvasPlaced = false;
     const r = document.querySelector('#canvas').getBoundingClientRect();
     HEAPF64[box >> 3] = r.left;
     HEAPF64[(box >> 3) + 1] = r.top;
     HEAPF64[(box >> 3) + 2] = r.width;
     HEAPF64[(box >> 3) + 3] = r.height;
     HEAPF64[(box >> 3) + 4] = window.devicePixelRatio || 1;
+    return 1;
+});
+
+// The colours along the screen's four edges, just drawn (before the page shows the frame), for the
+// page to carry on around the game: eight stretches an edge, top and bottom left to right, the
+// sides top to bottom.
+EM_JS(void, web_sample_edges, (), {
+    const gl = GLctx;
+    if (!gl || !Module.paintBackdrop) return;
+    const w = gl.drawingBufferWidth, h = gl.drawingBufferHeight, inset = 2;
+    const read = function (x, y, across, along) {
+        const pixels = new Uint8Array(along * 4);
+        gl.readPixels(x, y, across ? along : 1, across ? 1 : along, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+        const stretches = [];
+        for (let k = 0; k < 8; k++) {
+            const from = Math.floor(k * along / 8), to = Math.max(from + 1, Math.floor((k + 1) * along / 8));
+            // The median of each channel: a thin thing at the edge does not tint its stretch.
+            const colour = [0, 1, 2].map(function (c) {
+                const values = [];
+                for (let i = from; i < to; i++) values.push(pixels[i * 4 + c]);
+                values.sort(function (a, b) { return a - b; });
+                return values[values.length >> 1];
+            });
+            stretches.push(colour);
+        }
+        return stretches;
+    };
+    if (w <= 2 * inset || h <= 2 * inset) return;
+    // GL counts rows from the bottom.
+    const side = function (x) { return read(x, 0, false, h).reverse(); };
+    Module.paintBackdrop({ top: read(0, h - 1 - inset, true, w), bottom: read(0, inset, true, w),
+        left: side(inset), right: side(w - 1 - inset) });
 });
 
 EM_JS(void, web_mark, (const char* what, double gameTime), {
@@ -110,6 +148,7 @@ struct WebRun {
     double last = 0;
     double heldSince = -1;
     engine::Scene* scene = nullptr;  // the one running in the last frame
+    unsigned sceneFrames = 0;        // since it started
     bool firstFrameDrawn = false;
     bool stopped = false;
     double box[5] = {0, 0, 0, 0, 0};
@@ -117,8 +156,7 @@ struct WebRun {
     // Keeps the drawing buffer at the canvas's size in screen pixels, so it is sharp on dense screens.
     void fitCanvas() {
         double b[5];
-        web_canvas_box(b);
-        if (std::equal(b, b + 5, box)) return;
+        if (!web_canvas_box(b) || std::equal(b, b + 5, box)) return;
         std::copy(b, b + 5, box);
         int w = std::max(1, static_cast<int>(std::lround(b[2] * b[4])));
         int h = std::max(1, static_cast<int>(std::lround(b[3] * b[4])));
@@ -147,8 +185,10 @@ struct WebRun {
         engine::Scene* running = engine::Director::getInstance().getRunningScene();
         if (running != scene) {
             scene = running;
+            sceneFrames = 0;
             web_mark("scene", session.now());
         }
+        if (++sceneFrames == kEdgesSoon || sceneFrames == kEdgesSettled) web_sample_edges();
         if (!firstFrameDrawn && engine::Director::getInstance().getFrameCount() > 0) {
             firstFrameDrawn = true;
             web_mark("first-frame", session.now());

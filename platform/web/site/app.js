@@ -10,16 +10,55 @@
   const events = [];
   window.sorvaneEvents = events;
 
-  // The largest 3:4 box that fits, centred: the whole game, undistorted, in any window or rotation.
+  // The largest 3:4 box that fits inside the screen's safe area, centred: the whole game,
+  // undistorted, in any window or rotation. The space left over, notch and rounded corners
+  // included, carries on the game's own edges (paintBackdrop); a phone on its side too low for the
+  // game to be played asks, in a picture, to be turned upright.
+  const SIDEWAYS_BELOW = 500;  // CSS pixels of height
+  const before = document.getElementById('before'), after = document.getElementById('after');
+  let edges = null;
+  function insets() {
+    const s = getComputedStyle(document.getElementById('safe'));
+    return ['Top', 'Right', 'Bottom', 'Left'].map((k) => parseFloat(s['padding' + k]) || 0);
+  }
+  function place(element, x, y, w, h) {
+    Object.assign(element.style, { left: x + 'px', top: y + 'px', width: Math.max(0, w) + 'px', height: Math.max(0, h) + 'px' });
+  }
   function layout() {
-    const w = Math.min(window.innerWidth, window.innerHeight * 3 / 4);
-    const h = w * 4 / 3;
-    const box = {
-      width: w + 'px', height: h + 'px',
-      left: (window.innerWidth - w) / 2 + 'px', top: (window.innerHeight - h) / 2 + 'px',
+    const W = window.innerWidth, H = window.innerHeight;
+    const [top, right, bottom, left] = insets();
+    const roomW = W - left - right, roomH = H - top - bottom;
+    const w = Math.min(roomW, roomH * 3 / 4), h = w * 4 / 3;
+    const x = left + (roomW - w) / 2, y = top + (roomH - h) / 2;
+    place(canvas, x, y, w, h);
+    place(waiting, x, y, w, h);
+    const tall = W - w < H - h;  // the space left is above and below the game
+    if (tall) {
+      place(before, 0, 0, W, y);
+      place(after, 0, y + h, W, H - y - h);
+    } else {
+      place(before, 0, 0, x, H);
+      place(after, x + w, 0, W - x - w, H);
+    }
+    document.body.classList.toggle('sideways', W > H && H < SIDEWAYS_BELOW);
+    document.body.classList.toggle('tall', tall);
+    paintBackdrop(edges);
+    if (window.Module) Module.canvasPlaced = true;
+  }
+  // Each strip beside the game takes the colours along the game's edge it touches, blended along
+  // it, and fades away from the game into their mean, so no object at the edge seems to run on.
+  function paintBackdrop(e) {
+    edges = e;
+    if (!e) return;
+    const rgb = (c, a) => 'rgba(' + c.join(',') + ',' + a + ')';
+    const strip = (stops, along, away) => {
+      const mean = [0, 1, 2].map((i) => Math.round(stops.reduce((sum, c) => sum + c[i], 0) / stops.length));
+      return 'linear-gradient(' + away + ', ' + rgb(mean, 0) + ' 10%, ' + rgb(mean, 1) + ' 80%), ' +
+        'linear-gradient(' + along + ', ' + stops.map((c) => rgb(c, 1)).join(', ') + ')';
     };
-    Object.assign(canvas.style, box);
-    Object.assign(waiting.style, box);
+    const tall = document.body.classList.contains('tall');
+    before.style.background = tall ? strip(e.top, 'to right', 'to top') : strip(e.left, 'to bottom', 'to left');
+    after.style.background = tall ? strip(e.bottom, 'to right', 'to bottom') : strip(e.right, 'to bottom', 'to right');
   }
   window.addEventListener('resize', layout);
   layout();
@@ -52,10 +91,19 @@
     if (have !== group.bytes) throw new Error(group.pack + ' is ' + have + ' bytes, not ' + group.bytes);
     return bytes;
   }
-  function install(group, bytes) {
+  // The files are views of the pack, not copies; the rest pack goes in a few files a task, so the
+  // child's first touches on the title are not kept waiting behind it.
+  async function install(group, bytes) {
     const FS = Module.FS;
     FS.mkdirTree('/Resources');
-    for (const [name, offset, size] of group.files) FS.writeFile('/Resources/' + name, bytes.subarray(offset, offset + size));
+    let started = performance.now();
+    for (const [name, offset, size] of group.files) {
+      if (performance.now() - started > 8) {
+        await new Promise((resolve) => setTimeout(resolve, 0));
+        started = performance.now();
+      }
+      FS.writeFile('/Resources/' + name, bytes.subarray(offset, offset + size), { canOwn: true });
+    }
   }
 
   const index = fetch('files.json').then((r) => {
@@ -70,7 +118,7 @@
   async function loadRest() {
     const ix = await index;
     for (const group of ix.groups.slice(1)) {
-      install(group, await fetchPack(group, (f) => progress(waiting, f)));
+      await install(group, await fetchPack(group, (f) => progress(waiting, f)));
     }
     Module.sorvaneRestLoaded = true;
     Module._sorvane_resources_ready();
@@ -166,10 +214,8 @@
       restorePhotos().catch((e) => console.log('sorvane: photo: the stored photos could not be read: ' + (e && e.message)))
         .then(() => Module.removeRunDependency('photos'));
       Module.addRunDependency('title-files');
-      Promise.all([index, title]).then(([ix, bytes]) => {
-        install(ix.groups[0], bytes);
-        Module.removeRunDependency('title-files');
-      }, (e) => fail(e.message));
+      Promise.all([index, title]).then(([ix, bytes]) => install(ix.groups[0], bytes))
+        .then(() => Module.removeRunDependency('title-files'), (e) => fail(e.message));
     }],
     onGameEvent: function (what, time, why) {
       events.push({ what: what, time: time, at: performance.now() });
@@ -181,6 +227,7 @@
       }
     },
     showWaiting: function (on) { waiting.style.display = on ? 'flex' : 'none'; },
+    paintBackdrop: paintBackdrop,
   };
 
   const script = document.createElement('script');
