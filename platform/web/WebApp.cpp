@@ -89,11 +89,17 @@ EM_JS(void, web_mark, (const char* what, double gameTime), {
     if (Module.onGameEvent) Module.onGameEvent(UTF8ToString(what), gameTime);
 });
 
-// The game cannot start: the console and the page say why.
-EM_JS(void, web_fail, (const char* why), {
+// Asks the browser to keep the site's storage (the progress, the photos) under storage pressure.
+EM_JS(void, web_keep_storage, (const char* why), {
+    if (Module.keepStorage) Module.keepStorage(UTF8ToString(why));
+});
+
+// The game cannot start: the console and the page say why, and whether the page's address (its
+// options) or the browser is to blame.
+EM_JS(void, web_fail, (const char* why, int options), {
     const text = UTF8ToString(why);
     console.log('sorvane: ' + text);
-    if (Module.onGameEvent) Module.onGameEvent('failed', 0, text);
+    if (Module.onGameEvent) Module.onGameEvent('failed', 0, text, options ? 'options' : 'browser');
 });
 
 // A WebGL 1 context on the canvas, made current; false when the browser gives none.
@@ -147,6 +153,7 @@ struct WebRun {
     WebPictures pictures;
     double last = 0;
     double heldSince = -1;
+    bool storageAsked = false;
     engine::Scene* scene = nullptr;  // the one running in the last frame
     unsigned sceneFrames = 0;        // since it started
     bool firstFrameDrawn = false;
@@ -182,6 +189,10 @@ struct WebRun {
         fitCanvas();
         session.frame(static_cast<float>(dt));
         settings.saveIfChanged();
+        if (!storageAsked && engine::Settings::instance().getIntegerForKey("levelcompleted") > 0) {
+            storageAsked = true;
+            web_keep_storage("progress");
+        }
         engine::Scene* running = engine::Director::getInstance().getRunningScene();
         if (running != scene) {
             scene = running;
@@ -229,7 +240,7 @@ int runWeb(int argc, char** argv, engine::Application* application) {
     std::string error;
     auto options = webOptions(args, error);
     if (!options) {
-        web_fail((error + " (in the page's address, ?args=...)").c_str());
+        web_fail(error.c_str(), 1);
         return 2;
     }
     g_run = new WebRun(std::move(*options));  // lives as long as the page
@@ -239,13 +250,13 @@ int runWeb(int argc, char** argv, engine::Application* application) {
     // so the log goes there only with the trace (?args=--trace).
     if (!r.options.trace) engine::setLogToStderr(false);
     if (auto code = r.session.prepare(r.options, argv[0])) {
-        web_fail("cannot start with these options");
+        web_fail("the game cannot start with these options", 1);
         return *code;
     }
     r.settings.keepAsideUnreadable();
     PhotoBooth::setKeeper(&r.photos);
     if (!openWebGl(r.renderer, error)) {
-        web_fail(error.c_str());
+        web_fail(error.c_str(), 0);
         return 1;
     }
     if (WebPictures::available()) engine::PictureLoader::instance().setDecoder(&r.pictures);
@@ -280,6 +291,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE double sorvane_advance(double until) {
 extern "C" EMSCRIPTEN_KEEPALIVE int sorvane_waiting() {
     return platform::g_run && platform::g_run->waitingForPictures() ? 1 : 0;
 }
+
+// A line of the page's script in the game's log (and so in the trace).
+extern "C" EMSCRIPTEN_KEEPALIVE void sorvane_log(const char* text) { engine::log("%s", text); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE double sorvane_time() { return platform::g_run ? platform::g_run->session.now() : 0; }
 

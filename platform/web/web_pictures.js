@@ -8,6 +8,7 @@ mergeInto(LibraryManager.library, {
     jobs: {},
     options: { premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none' },
     queue: [],
+    stats: { decoded: 0, failed: 0 },
     close: function (job) {
       (job.bitmaps || []).forEach(function (b) { b.close(); });
       job.bitmaps = null;
@@ -36,16 +37,20 @@ mergeInto(LibraryManager.library, {
       }).then(function (bitmaps) {
         job.bitmaps = bitmaps;
         job.state = 1;
+        P.stats.decoded++;
         if (P.jobs[id] !== job) P.close(job);  // dropped meanwhile
       }, function (e) {
         // The game's own decoder tries it when it is first drawn.
         job.state = 2;
+        P.stats.failed++;
         err('engine: the browser did not decode a ' + width + 'x' + height + ' picture (' + (e && e.message) + ')');
       });
     },
   },
 
+  sorvane_pictures_available__deps: ['$SorvanePictures'],
   sorvane_pictures_available: function () {
+    Module.sorvanePictures = SorvanePictures.stats;
     return typeof createImageBitmap === 'function' && typeof Blob === 'function' ? 1 : 0;
   },
 

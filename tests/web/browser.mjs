@@ -6,14 +6,19 @@ import puppeteer from 'puppeteer-core';
 
 export const CHROMIUM = process.env.SORVANE_CHROMIUM || '/usr/bin/chromium';
 
-export function launchBrowser() {
+// `extra`: more switches (say, the autoplay policy of phones' browsers).
+export function launchBrowser(extra = []) {
   return puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
     protocolTimeout: 120000,
     args: ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox',
-      '--disable-dev-shm-usage', '--no-first-run'],
+      '--disable-dev-shm-usage', '--no-first-run', ...extra],
   });
+}
+
+export function check(ok, message) {
+  if (!ok) throw new Error(message);
 }
 
 // Fails with a clear message when `promise` takes longer than `ms`.

@@ -9,6 +9,8 @@
   const args = (new URLSearchParams(location.search).get('args') || '').split(/\s+/).filter(Boolean);
   const events = [];
   window.sorvaneEvents = events;
+  const version = document.querySelector('meta[name="sorvane-version"]').content;
+  const RELOADED = 'sorvane.reloaded';
 
   // The largest 3:4 box that fits inside the screen's safe area, centred: the whole game,
   // undistorted, in any window or rotation. The space left over, notch and rounded corners
@@ -68,10 +70,29 @@
     bar.style.visibility = 'visible';
     bar.firstElementChild.style.width = Math.round(fraction * 100) + '%';
   }
-  function fail(why) {
+  function fail(why, kind) {
     loading.style.display = 'flex';
-    document.getElementById('message').textContent =
-      'The game could not be loaded (' + why + '). Check the connection and reload the page.';
+    document.getElementById('message').textContent = kind === 'options'
+      ? 'The page\'s address has an option the game cannot take: ' + why + '. Mend or remove the ?args= part of the address and load the page again.'
+      : 'The game could not be loaded (' + why + '). Check the connection and reload the page.';
+  }
+
+  // A part of another build than this page (a cache or a host caught half-way through an update):
+  // once, whatever the service worker kept is dropped and the page comes again from the network;
+  // a second time, the page says so instead of going round.
+  function otherBuild(what) {
+    if (sessionStorage.getItem(RELOADED)) {
+      fail(what + ' is of another version than the page, even from the network');
+      return;
+    }
+    sessionStorage.setItem(RELOADED, what);
+    console.log('sorvane: ' + what + ' is of another version than the page (' + version + '): loading it again from the network');
+    events.push({ what: 'reloading', at: performance.now() });
+    const workers = 'serviceWorker' in navigator
+      ? navigator.serviceWorker.getRegistrations().then((all) => Promise.all(all.map((r) => r.unregister()))) : null;
+    const kept = window.caches
+      ? caches.keys().then((keys) => Promise.all(keys.filter((k) => k.startsWith('sorvane-')).map((k) => caches.delete(k)))) : null;
+    Promise.all([workers, kept]).catch(() => {}).then(() => location.reload());
   }
 
   // One pack's bytes, telling how far the download is.
@@ -109,6 +130,14 @@
   const index = fetch('files.json').then((r) => {
     if (!r.ok) throw new Error('files.json: ' + r.status);
     return r.json();
+  }).then((ix) => {
+    if (ix.version !== version) {
+      otherBuild('files.json');
+      return new Promise(() => {});  // nothing goes on with it
+    }
+    // The files still on their way (the sound plays what is asked for of them once they are in).
+    Module.coming = new Set(ix.groups.slice(1).flatMap((g) => g.files.map((f) => '/Resources/' + f[0])));
+    return ix;
   });
   // A bar only when the wait is long enough to see.
   let showBar = false;
@@ -121,6 +150,8 @@
       await install(group, await fetchPack(group, (f) => progress(waiting, f)));
     }
     Module.sorvaneRestLoaded = true;
+    Module.coming.clear();
+    if (Module.sorvaneAudio) Module.sorvaneAudio.filesArrived();
     Module._sorvane_resources_ready();
     events.push({ what: 'resources-ready', time: Module._sorvane_time(), at: performance.now() });
   }
@@ -148,6 +179,15 @@
       tx.addEventListener('error', (e) => e.preventDefault());  // the abort tells
     });
   }
+  // Only the game's own names (Sorvane_001.png, ..., Sorvane_1000.png) come back, as files of the
+  // pictures folder: an entry of any other name or content, put there by hand or by another page of
+  // this site, is left in the storage and told once in the log; the others still restore.
+  function ownPhotoName(name) {
+    const m = typeof name === 'string' && /^Sorvane_(\d{3,10})\.png$/.exec(name);
+    const n = m ? Number(m[1]) : 0;
+    return n >= 1 && n <= 2147483647 && m[1] === String(n).padStart(3, '0');
+  }
+  const laterLog = [];  // lines for the game's log once it runs
   async function restorePhotos() {
     const tx = await photoStore('readonly');
     const store = tx.objectStore('photos');
@@ -156,7 +196,35 @@
       r.onerror = () => reject(r.error);
     })));
     Module.FS.mkdirTree(PHOTOS);
-    names.forEach((name, i) => Module.FS.writeFile(PHOTOS + '/' + name, new Uint8Array(bytes[i])));
+    const skipped = [];
+    names.forEach((name, i) => {
+      if (!ownPhotoName(name) || !(bytes[i] instanceof ArrayBuffer)) {
+        skipped.push(name);
+        return;
+      }
+      Module.FS.writeFile(PHOTOS + '/' + name, new Uint8Array(bytes[i]));
+    });
+    if (skipped.length) {
+      laterLog.push('photo: ' + skipped.length + ' entr' + (skipped.length === 1 ? 'y' : 'ies') + ' in the browser\'s photo ' +
+        'storage are not the game\'s photos and stay there unread (the first: ' + JSON.stringify(String(skipped[0])) + ')');
+    }
+  }
+  // Once the child has something to lose (progress, a photo), the browser is asked to keep the
+  // site's storage even when it runs short; what it says goes in the game's log.
+  let storageAsked = false;
+  function keepStorage(why) {
+    if (storageAsked) return;
+    storageAsked = true;
+    const say = (text) => Module.ccall('sorvane_log', null, ['string'], ['storage: ' + text]);
+    if (!navigator.storage || !navigator.storage.persist) {
+      say('this browser cannot be asked to keep the progress and photos');
+      return;
+    }
+    navigator.storage.persist().then((granted) => {
+      events.push({ what: 'storage-asked', granted: granted, at: performance.now() });
+      say(granted ? 'the browser keeps the progress and photos (asked for the ' + why + ')'
+        : 'the browser may clear the progress and photos when it runs short of room (asked for the ' + why + ')');
+    }, (e) => say('asking the browser to keep the progress and photos failed: ' + (e && e.message)));
   }
   function baseName(path) { return path.slice(path.lastIndexOf('/') + 1); }
   // A photo just taken: offered as a download and kept; a storage that refuses it loses the photo
@@ -175,7 +243,10 @@
     photoStore('readwrite').then((tx) => {
       tx.objectStore('photos').put(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength), name);
       return finished(tx);
-    }).then(() => events.push({ what: 'photo-kept', name: name, at: performance.now() }), (e) => {
+    }).then(() => {
+      events.push({ what: 'photo-kept', name: name, at: performance.now() });
+      keepStorage('photo');
+    }, (e) => {
       const why = e && e.name === 'QuotaExceededError' ? "the browser's storage is full" : 'the browser did not keep it (' + (e && e.message) + ')';
       Module.ccall('sorvane_photo_not_kept', null, ['string', 'string'], [path, why]);
       events.push({ what: 'photo-not-kept', name: name, at: performance.now() });
@@ -207,8 +278,14 @@
     print: (text) => console.log(text),
     printErr: (text) => console.log(text),
     keepPhoto: keepPhoto,
+    keepStorage: keepStorage,
     forgetPhoto: forgetPhoto,
     preRun: [function () {
+      if (Module.codeVersion !== version) {
+        Module.addRunDependency('the right code');  // never started
+        otherBuild('sorvane.js');
+        return;
+      }
       Module.ENV.XDG_PICTURES_DIR = PICTURES;
       Module.addRunDependency('photos');
       restorePhotos().catch((e) => console.log('sorvane: photo: the stored photos could not be read: ' + (e && e.message)))
@@ -217,13 +294,15 @@
       Promise.all([index, title]).then(([ix, bytes]) => install(ix.groups[0], bytes))
         .then(() => Module.removeRunDependency('title-files'), (e) => fail(e.message));
     }],
-    onGameEvent: function (what, time, why) {
+    onGameEvent: function (what, time, why, kind) {
       events.push({ what: what, time: time, at: performance.now() });
+      if (what === 'launched') laterLog.splice(0).forEach((line) => Module.ccall('sorvane_log', null, ['string'], [line]));
       if (what === 'first-frame') {
+        sessionStorage.removeItem(RELOADED);
         loading.style.display = 'none';
         loadRest().then(keepForOffline, (e) => console.log('sorvane: the rest of the game could not be loaded: ' + e.message));
       } else if (what === 'failed') {
-        fail(why);
+        fail(why, kind);
       }
     },
     showWaiting: function (on) { waiting.style.display = on ? 'flex' : 'none'; },
