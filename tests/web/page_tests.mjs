@@ -2,6 +2,7 @@
 // upright, every level's start without long tasks, and sound that waits for the first touch.
 import path from 'node:path';
 
+import { audit } from './audit.mjs';
 import { GamePage, check, launchBrowser, within } from './browser.mjs';
 import { REAL_TIME_ARGS, SCENE_ORDER, longestPerStart, playLevelStarts, watchLongTasks } from './levels.mjs';
 
@@ -50,6 +51,16 @@ async function besideTheGame(game, file) {
 const distance = (a, others) => Math.min(...others.map((b) => Math.max(...a.map((v, i) => Math.abs(v - b[i])))));
 
 export default [
+  ['Lighthouse as a phone loads the page: accessibility 0.9 or more, best practices 1, SEO 0.9 or more', async ({ url }) => {
+    const { scores, metrics, failing, error } = await audit(url);
+    console.log(`  Lighthouse: ${Object.entries(scores).map(([k, v]) => `${k} ${v}`).join(', ')}; ` +
+      Object.entries(metrics).map(([k, v]) => `${k} ${v}`).join(', '));
+    check(!error, 'Lighthouse could not run: ' + (error && error.message));
+    check(scores.accessibility >= 0.9 && scores['best-practices'] === 1 && scores.seo >= 0.9,
+      'scores ' + JSON.stringify(scores) + '; short of full marks: ' + failing.join(', '));
+    check(scores.performance !== null, 'no performance score');
+  }],
+
   ['round the game, a phone upright or on its side and a tablet show the scene\'s own colours, never black', async ({ context, url, out }) => {
     const wrong = [];
     for (const [name, viewport] of Object.entries(DEVICES)) {

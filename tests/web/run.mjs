@@ -10,6 +10,7 @@ import { GamePage, check, launchBrowser, readReplay, within } from './browser.mj
 import { comparePictures, decodePng } from './png.mjs';
 import { serve } from '../../platform/web/serve.mjs';
 import deliveryTests from './delivery_tests.mjs';
+import engineTests, { Skip } from './engines.mjs';
 import pageTests from './page_tests.mjs';
 import storageTests from './storage_tests.mjs';
 
@@ -332,13 +333,13 @@ test('a browser storage too full for a photo: one log line and the "could not sa
   check(await fileInPage(game) === null, 'a photo the storage refused stays listed');
 });
 
-for (const [name, fn] of [...deliveryTests, ...pageTests, ...storageTests]) test(name, fn);
+for (const [name, fn] of [...deliveryTests, ...pageTests, ...storageTests, ...engineTests]) test(name, fn);
 
 // --- the run ---
 check(fs.existsSync(path.join(site, 'index.html')), `no web site in ${site}: build it with "cmake --build --preset web"`);
 const { server, url } = await serve(site);
 const browser = await within(30000, 'starting Chromium', launchBrowser());
-let passed = 0, failed = 0;
+let passed = 0, failed = 0, skipped = 0;
 try {
   for (const t of tests) {
     if (only && !t.name.includes(only)) continue;
@@ -349,6 +350,11 @@ try {
       passed++;
       console.log(`ok   ${t.name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
     } catch (e) {
+      if (e instanceof Skip) {
+        skipped++;
+        console.log(`skip ${t.name}: ${e.message}`);
+        continue;
+      }
       failed++;
       console.log(`FAIL ${t.name}: ${e.message}`);
     } finally {
@@ -361,5 +367,5 @@ try {
   server.closeAllConnections();
 }
 console.log(`screenshots in ${out}`);
-console.log(`web: ${passed} passed, ${failed} failed`);
+console.log(`web: ${passed} passed, ${failed} failed` + (skipped ? `, ${skipped} skipped` : ''));
 process.exit(failed ? 1 : 0);

@@ -9,6 +9,9 @@
   const args = (new URLSearchParams(location.search).get('args') || '').split(/\s+/).filter(Boolean);
   const events = [];
   window.sorvaneEvents = events;
+  // What went wrong in the page, for the tests of engines whose drivers cannot tell.
+  window.addEventListener('error', (e) => events.push({ what: 'page-error', message: String(e.message), at: performance.now() }));
+  window.addEventListener('unhandledrejection', (e) => events.push({ what: 'page-error', message: String(e.reason), at: performance.now() }));
   const version = document.querySelector('meta[name="sorvane-version"]').content;
   const RELOADED = 'sorvane.reloaded';
 
