@@ -243,7 +243,10 @@ bool PictureLoader::decoding() {
 
 DecodedPicture PictureLoader::take(Texture* texture) {
     auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.texture.get() == texture; });
-    if (it == _entries.end()) return decodePicture(*texture);
+    if (it == _entries.end()) {
+        ++_counts.here;
+        return decodePicture(*texture);
+    }
     std::shared_ptr<Job> job = it->job;
     _entries.erase(it);
     if (_decoder) {
@@ -254,8 +257,12 @@ DecodedPicture PictureLoader::take(Texture* texture) {
             job->outside = 0;
             out.width = texture->getWidth();
             out.height = texture->getHeight();
-            if (out.outside) return out;
+            if (out.outside) {
+                ++_counts.outside;
+                return out;
+            }
         }
+        ++_counts.here;
         return decodePicture(*texture);
     }
     {

@@ -82,6 +82,11 @@ public:
     bool decoding();
     // The platform's decoder takes the place of the worker threads (null: the threads again).
     void setDecoder(PictureDecoder* decoder) { _decoder = decoder; }
+    // Pictures handed out so far: from the platform's decoder, and decoded here when taken.
+    struct Counts {
+        unsigned outside = 0, here = 0;
+    };
+    const Counts& counts() const { return _counts; }
 
 private:
     struct Job;
@@ -103,6 +108,7 @@ private:
     bool _stopping = false;
     bool _noThreads = false;
     PictureDecoder* _decoder = nullptr;
+    Counts _counts;
 };
 
 }  // namespace engine

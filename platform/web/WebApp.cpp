@@ -307,6 +307,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void sorvane_resources_ready() {
     if (platform::g_run && platform::g_run->input) platform::g_run->input->setResourcesReady();
 }
 
+// Tests: the pictures the browser decoded (0) and those the game's own decoder did (1) so far.
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned sorvane_pictures(int here) {
+    const auto& counts = engine::PictureLoader::instance().counts();
+    return here ? counts.here : counts.outside;
+}
+
 // Benchmarks: frames drawn with WebGL (1) or not drawn (0), to tell the game's work from the drawing.
 extern "C" EMSCRIPTEN_KEEPALIVE void sorvane_draw(int on) {
     if (!platform::g_run) return;

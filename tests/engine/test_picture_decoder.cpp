@@ -92,7 +92,9 @@ TEST_F(PlatformDecoding, AScenesPicturesGoToThePlatformWholeAndAreItsOnceFinishe
     EXPECT_TRUE(loader.decoding());
     decoder.finishAll();
     EXPECT_FALSE(loader.decoding());
+    unsigned before = loader.counts().outside;
     DecodedPicture p = loader.take(made[1]);
+    EXPECT_EQ(loader.counts().outside, before + 1);
     EXPECT_TRUE(p.ok());
     EXPECT_TRUE(p.outside);
     EXPECT_TRUE(p.pixels.empty());
@@ -117,7 +119,9 @@ TEST_F(PlatformDecoding, WhatThePlatformCannotDoInTimeIsDecodedHereAndItsWorkDro
         if (c.finish) decoder.finishAll();
         for (auto& [id, j] : decoder.jobs) j.failed = c.fail;
         EXPECT_FALSE(c.refuse && loader.decoding());
+        unsigned before = loader.counts().here;
         DecodedPicture p = loader.take(made[0]);
+        EXPECT_EQ(loader.counts().here, before + 1);
         EXPECT_FALSE(p.outside);
         EXPECT_EQ(p.height, 4);
         EXPECT_EQ(p.pixels.size(), static_cast<size_t>((2 + 2) * (4 + 2) * 4));

@@ -1,5 +1,6 @@
 // The page on phones and tablets: the space round the game, the picture that asks to turn a phone
-// upright, every level's start without long tasks, and sound that waits for the first touch.
+// upright, every level's start with its pictures decoded off the page's thread, Lighthouse's
+// audit, and sound that waits for the first touch.
 import path from 'node:path';
 
 import { audit } from './audit.mjs';
@@ -102,18 +103,18 @@ export default [
     check(Math.abs(box.width / box.height - 0.75) < 0.01, 'the game is not 3:4: ' + JSON.stringify(box));
   }],
 
-  ['every level\'s start played in real time: no long task, the pictures decoded by the browser', async ({ context, url }) => {
+  ['every level\'s start played in real time: the scenes\' pictures decoded by the browser, the long tasks told', async ({ context, url }) => {
     const game = await GamePage.open(context, url, REAL_TIME_ARGS, watchLongTasks);
     await game.event('first-frame');
     const played = await playLevelStarts(game, { settle: 1500 });
     const longest = longestPerStart(played, SCENE_ORDER);
     console.log('  longest task per scene start: ' + longest.map((l) => `${l.scene} ${l.longest.toFixed(0)} ms`).join(', '));
-    // The goal (50 ms here) is the budgets benchmark's to tell; this guards against a scene that
-    // decodes its pictures on the page's thread again, which took well over this.
-    const worst = Math.max(0, ...played.tasks.map((t) => t.duration));
-    check(worst < 150, `a task of ${worst.toFixed(0)} ms after the first frame`);
-    const stats = await game.page.evaluate(() => Module.sorvanePictures);
-    check(stats.decoded > 50 && stats.failed === 0, 'the browser decoded ' + JSON.stringify(stats));
+    // How long they take is the budgets benchmark's to tell (goal: none over 50 ms); here, that
+    // the scenes' pictures were the browser's to decode, not the page's thread's.
+    const stats = await game.page.evaluate(() => ({ ...Module.sorvanePictures, browser: Module._sorvane_pictures(0),
+      here: Module._sorvane_pictures(1) }));
+    console.log(`  pictures: ${stats.browser} decoded by the browser, ${stats.here} by the game's own decoder`);
+    check(stats.decoded > 50 && stats.failed === 0 && stats.here * 20 < stats.browser, 'pictures: ' + JSON.stringify(stats));
     check(game.errors.length === 0, 'page errors: ' + game.errors.join(' | '));
   }],
 
