@@ -14,6 +14,7 @@
 #include "../common/Options.h"
 #include "../common/Session.h"
 #include "WebAudioEngine.h"
+#include "WebBackdrop.h"
 #include "WebInput.h"
 #include "WebPhotos.h"
 #include "WebPictures.h"
@@ -31,9 +32,6 @@ constexpr const char* kSettingsFile = "/settings/settings.txt";
 // The longest step the game clock takes in one frame, so a tab that was away does not make
 // every action jump.
 constexpr double kMaxStep = 0.1;
-// The page takes the colours round the game from a scene soon after it starts, and again once
-// its opening moves have settled (frames since it started).
-constexpr unsigned kEdgesSoon = 30, kEdgesSettled = 180;
 // The longest a scene's start waits for the browser to decode its pictures (seconds on the wall
 // clock); then the game's own decoder does what is left.
 constexpr double kMaxHold = 3;
@@ -52,37 +50,6 @@ EM_JS(int, web_canvas_box, (double* box), {
     HEAPF64[(box >> 3) + 3] = r.height;
     HEAPF64[(box >> 3) + 4] = window.devicePixelRatio || 1;
     return 1;
-});
-
-// The colours along the screen's four edges, just drawn (before the page shows the frame), for the
-// page to carry on around the game: eight stretches an edge, top and bottom left to right, the
-// sides top to bottom.
-EM_JS(void, web_sample_edges, (), {
-    const gl = GLctx;
-    if (!gl || !Module.paintBackdrop) return;
-    const w = gl.drawingBufferWidth, h = gl.drawingBufferHeight, inset = 2;
-    const read = function (x, y, across, along) {
-        const pixels = new Uint8Array(along * 4);
-        gl.readPixels(x, y, across ? along : 1, across ? 1 : along, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
-        const stretches = [];
-        for (let k = 0; k < 8; k++) {
-            const from = Math.floor(k * along / 8), to = Math.max(from + 1, Math.floor((k + 1) * along / 8));
-            // The median of each channel: a thin thing at the edge does not tint its stretch.
-            const colour = [0, 1, 2].map(function (c) {
-                const values = [];
-                for (let i = from; i < to; i++) values.push(pixels[i * 4 + c]);
-                values.sort(function (a, b) { return a - b; });
-                return values[values.length >> 1];
-            });
-            stretches.push(colour);
-        }
-        return stretches;
-    };
-    if (w <= 2 * inset || h <= 2 * inset) return;
-    // GL counts rows from the bottom.
-    const side = function (x) { return read(x, 0, false, h).reverse(); };
-    Module.paintBackdrop({ top: read(0, h - 1 - inset, true, w), bottom: read(0, inset, true, w),
-        left: side(inset), right: side(w - 1 - inset) });
 });
 
 EM_JS(void, web_mark, (const char* what, double gameTime), {
@@ -154,8 +121,7 @@ struct WebRun {
     double last = 0;
     double heldSince = -1;
     bool storageAsked = false;
-    engine::Scene* scene = nullptr;  // the one running in the last frame
-    unsigned sceneFrames = 0;        // since it started
+    WebBackdrop backdrop;
     bool firstFrameDrawn = false;
     bool stopped = false;
     double box[5] = {0, 0, 0, 0, 0};
@@ -193,13 +159,7 @@ struct WebRun {
             storageAsked = true;
             web_keep_storage("progress");
         }
-        engine::Scene* running = engine::Director::getInstance().getRunningScene();
-        if (running != scene) {
-            scene = running;
-            sceneFrames = 0;
-            web_mark("scene", session.now());
-        }
-        if (++sceneFrames == kEdgesSoon || sceneFrames == kEdgesSettled) web_sample_edges();
+        if (backdrop.afterFrame(engine::Director::getInstance().getRunningScene())) web_mark("scene", session.now());
         if (!firstFrameDrawn && engine::Director::getInstance().getFrameCount() > 0) {
             firstFrameDrawn = true;
             web_mark("first-frame", session.now());
