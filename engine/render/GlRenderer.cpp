@@ -837,7 +837,12 @@ bool GlRenderer::upload(Texture* texture, const DecodedPicture& picture) {
     // Too big for a page: a texture of its own.
     GlFunctions& gl = *_gl;
     GLuint id = newTexture();
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.unframed().data());
+    if (picture.outside) {
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        picture.outside->place(0, 0, false);
+    } else {
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.unframed().data());
+    }
     texture->backendId = id;
     texture->backendPage = -1;
     texture->backendU0 = texture->backendV0 = 0;
@@ -879,8 +884,11 @@ bool GlRenderer::placeOnPage(Texture* texture, const DecodedPicture& picture) {
     // The pending batch may draw from this page: its places are untouched, so it need not go first.
     GLuint pageTexture = _pageTextures[at.page];
     _gl->BindTexture(GL_TEXTURE_2D, pageTexture);
-    _gl->TexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, picture.width + 2 * kBorder, picture.height + 2 * kBorder,
-                       GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    if (picture.outside)
+        picture.outside->place(at.x, at.y, true);
+    else
+        _gl->TexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, picture.width + 2 * kBorder, picture.height + 2 * kBorder,
+                           GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     settle(texture, at);
     checkErrors("uploading a picture");
     return true;
@@ -1020,7 +1028,7 @@ void GlRenderer::finish() {
 }
 
 void GlRenderer::checkErrors(const char* where) {
-    if (!_ready) return;
+    if (!_ready || _frame % _errorChecks != 0) return;
     // The flag holds a handful of codes at most; each new one is told once.
     for (int i = 0; i < 8; ++i) {
         GLenum e = _gl->GetError();

@@ -72,6 +72,9 @@ public:
 
     // Checks the GL error flag; a new error is logged once with `where` it showed up.
     void checkErrors(const char* where);
+    // Only in one frame of `frames` (and before the first): WebGL's flag waits for the GPU process
+    // to catch up, a stall each time it is looked at.
+    void checkErrorsEvery(unsigned frames) { _errorChecks = frames ? frames : 1; }
 
 private:
     struct Surface;
@@ -143,6 +146,7 @@ private:
     bool _sceneRestarted = false;     // the scene went onto a page of its own
     int _lastPage = -1;                   // the page last drawn from
     unsigned _frame = 0;
+    unsigned _errorChecks = 1;
     int _pageSize = 4096;
     size_t _pagePool = 2;
     static constexpr int kVertexBuffers = 8;
