@@ -4,13 +4,13 @@
 
 namespace engine {
 
-bool TexturePages::fit(Page& p, int size, int w, int h, int& x, int& y) {
+bool TexturePages::fit(Page& p, int w, int h, int& x, int& y) {
     // The shelf that wastes least height, or a new shelf.
     Shelf* best = nullptr;
     for (Shelf& sh : p.shelves)
-        if (h <= sh.height && sh.x + w <= size && (!best || sh.height < best->height)) best = &sh;
+        if (h <= sh.height && sh.x + w <= p.width && (!best || sh.height < best->height)) best = &sh;
     if (!best) {
-        if (p.top + h > size || w > size) return false;
+        if (p.top + h > p.height || w > p.width) return false;
         p.shelves.push_back({p.top, h, 0});
         p.top += h;
         best = &p.shelves.back();
@@ -26,97 +26,144 @@ void TexturePages::reset(Page& p) {
     p.top = 0;
     p.residents.clear();
     int x = 0, y = 0;
-    fit(p, _size, kWhiteSize, kWhiteSize, x, y);  // always at (0, 0)
+    fit(p, kWhiteSize, kWhiteSize, x, y);  // always at (0, 0)
 }
 
-size_t TexturePages::addPage() {
-    _pages.emplace_back();
-    reset(_pages.back());
-    return _pages.size() - 1;
+size_t TexturePages::bytes() const {
+    size_t n = 0;
+    for (const Page& p : _pages) n += static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 4;
+    return n;
+}
+
+size_t TexturePages::addPage(Extent size) {
+    // A given-up page's number is taken again first, so the numbers stay few.
+    auto gone = std::find_if(_pages.begin(), _pages.end(), [](const Page& p) { return p.width == 0; });
+    size_t page = gone == _pages.end() ? _pages.size() : static_cast<size_t>(gone - _pages.begin());
+    if (gone == _pages.end()) _pages.emplace_back();
+    Page& p = _pages[page];
+    p.width = std::min(size.width, _largest);
+    p.height = std::min(size.height, _largest);
+    p.lastDrawn = 0;
+    reset(p);
+    return page;
+}
+
+TexturePages::Extent TexturePages::sizeFor(std::vector<Planned> pictures, int largest) {
+    std::stable_sort(pictures.begin(), pictures.end(), [](const Planned& a, const Planned& b) { return a.h > b.h; });
+    auto roundUp = [](int v) { return (v + kStep - 1) / kStep * kStep; };
+    Extent best{largest, largest};
+    long long bestArea = -1;
+    for (int w = kStep; w <= largest; w += kStep) {
+        // Laid out as they would be on a page of this width and any height.
+        Page trial;
+        trial.width = w;
+        trial.height = 1 << 30;
+        reset(trial);
+        bool fits = true;
+        for (const Planned& p : pictures) {
+            int x = 0, y = 0;
+            if (!fit(trial, p.w + 2 * kBorder, p.h + 2 * kBorder, x, y)) fits = false;
+        }
+        int h = roundUp(trial.top + trial.top / 8);
+        if (!fits || trial.top > largest) continue;
+        h = std::min(h, largest);
+        long long area = static_cast<long long>(w) * h;
+        if (bestArea < 0 || area < bestArea) {
+            bestArea = area;
+            best = {w, h};
+        }
+    }
+    return best;
 }
 
 bool TexturePages::isScenePage(size_t page) const {
     return std::find(_scenePages.begin(), _scenePages.end(), page) != _scenePages.end();
 }
 
-void TexturePages::beginScene(double area) {
+void TexturePages::beginScene(const std::vector<Planned>& pictures) {
     ++_sceneChanges;
     if (!_scenePages.empty()) {
-        const Page& last = _pages[_scenePages.back()];
-        if (area <= static_cast<double>(_size - last.top) * _size) {
-            _scenePages.erase(_scenePages.begin(), _scenePages.end() - 1);
+        // A trial on a copy of the newest page: do all the pictures not on it yet fit?
+        size_t newest = _scenePages.back();
+        Page trial = _pages[newest];
+        bool all = true;
+        for (const Planned& p : pictures) {
+            int x = 0, y = 0;
+            if (p.page != static_cast<int>(newest) && !fit(trial, p.w + 2 * kBorder, p.h + 2 * kBorder, x, y))
+                all = false;
+        }
+        if (all) {
+            _scenePages.assign(1, newest);
+            _sceneJoined = true;
             return;
         }
     }
     _scenePages.clear();
+    _sceneJoined = false;
+    _sceneSize = sizeFor(pictures, _largest);
+    _sceneHasPage = false;
 }
 
-size_t TexturePages::sparePage(unsigned frame, bool mayEvict, std::vector<Texture*>& evicted) {
-    // An empty page, else the one drawn least recently (never one drawn in this frame).
-    size_t chosen = _pages.size();
-    for (size_t p = 0; p < _pages.size() && chosen == _pages.size(); ++p)
-        if (!isScenePage(p) && _pages[p].residents.empty()) chosen = p;
-    if (chosen != _pages.size() || !mayEvict) return chosen;
-    for (size_t p = 0; p < _pages.size(); ++p)
-        if (!isScenePage(p) && _pages[p].lastDrawn != frame &&
-            (chosen == _pages.size() || _pages[p].lastDrawn < _pages[chosen].lastDrawn))
-            chosen = p;
-    if (chosen != _pages.size()) {
-        Page& old = _pages[chosen];
-        evicted.insert(evicted.end(), old.residents.begin(), old.residents.end());
-        reset(old);
-    }
-    return chosen;
+size_t TexturePages::newScenePage(Extent size) {
+    size_t page = addPage(size);
+    _scenePages.push_back(page);
+    ++_sceneChanges;
+    return page;
 }
 
-bool TexturePages::place(Texture* picture, int w, int h, unsigned frame, Place& out, std::vector<Texture*>& evicted) {
+bool TexturePages::place(Texture* picture, int w, int h, Place& out) {
     if (placeOnScene(picture, w, h, out)) return true;
     if (!fitsAPage(w, h)) return false;
-    w += 2 * kBorder;
-    h += 2 * kBorder;
-    // Another page for this scene: an empty one, a new one while the pool is not full, else one
-    // given up by older pictures, else a new one after all.
-    size_t chosen = sparePage(frame, _pages.size() >= _poolSize, evicted);
-    if (chosen == _pages.size()) {
-        chosen = addPage();
-        out.fresh = true;
+    // The scene's first page as planned; a picture that overflows it gets a page sized for itself.
+    Extent size = _sceneSize;
+    if (_sceneHasPage || w + 2 * kBorder > size.width || h + 2 * kBorder + kWhiteSize > size.height)
+        size = sizeFor({{w, h}}, _largest);
+    _sceneHasPage = true;
+    size_t page = newScenePage(size);
+    if (!placeOnScene(picture, w, h, out)) {
+        // Too tall for a page beside the white corner: the page goes again.
+        _scenePages.pop_back();
+        _pages[page].width = _pages[page].height = 0;
+        return false;
     }
-    out.restarted = _pages[chosen].held;
-    _scenePages.push_back(chosen);
-    ++_sceneChanges;
-    if (!fit(_pages[chosen], _size, w, h, out.x, out.y)) return false;
-    out.page = chosen;
-    _pages[chosen].residents.push_back(picture);
-    _pages[chosen].held = true;
+    out.fresh = true;
     return true;
 }
 
-bool TexturePages::restartScene(unsigned frame, size_t& page, std::vector<Texture*>& evicted) {
-    size_t chosen = sparePage(frame, true, evicted);
-    if (chosen == _pages.size()) return false;
-    _scenePages.assign(1, chosen);
-    ++_sceneChanges;
-    page = chosen;
-    return true;
+size_t TexturePages::restartScene(const std::vector<Planned>& pictures) {
+    _scenePages.clear();
+    _sceneJoined = false;
+    _sceneHasPage = true;
+    return newScenePage(sizeFor(pictures, _largest));
+}
+
+void TexturePages::releaseIdle(unsigned frame, std::vector<Texture*>& evicted, std::vector<size_t>& released) {
+    for (size_t i = 0; i < _pages.size(); ++i) {
+        Page& p = _pages[i];
+        if (p.width == 0 || isScenePage(i) || p.lastDrawn + kIdleFrames >= frame) continue;
+        evicted.insert(evicted.end(), p.residents.begin(), p.residents.end());
+        reset(p);
+        p.width = p.height = 0;
+        released.push_back(i);
+    }
 }
 
 bool TexturePages::placeOnScene(Texture* picture, int w, int h, Place& out) {
-    out.fresh = out.restarted = false;
+    out.fresh = false;
     if (!fitsAPage(w, h)) return false;
     w += 2 * kBorder;
     h += 2 * kBorder;
     for (size_t p : _scenePages)
-        if (fit(_pages[p], _size, w, h, out.x, out.y)) {
+        if (fit(_pages[p], w, h, out.x, out.y)) {
             out.page = p;
             _pages[p].residents.push_back(picture);
-            _pages[p].held = true;
             return true;
         }
     return false;
 }
 
 void TexturePages::remove(Texture* picture, size_t page) {
-    if (page >= _pages.size()) return;
+    if (page >= _pages.size() || _pages[page].width == 0) return;
     Page& p = _pages[page];
     std::erase(p.residents, picture);
     if (p.residents.empty()) reset(p);

@@ -270,13 +270,14 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
     _points.resize(_particles.size());
     float worldScale = std::sqrt(nodeToWorld.a * nodeToWorld.a + nodeToWorld.b * nodeToWorld.b);
     Vec2 origin = getAnchorPointInPoints();
-    auto to8 = [](float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255)); };
+    // Rounded inline: four colour channels of every particle, every frame.
+    auto to8 = [](float v) { return static_cast<uint8_t>(roundNonNegative(clamp01(v) * 255)); };
     size_t n = 0;
     for (const Particle& p : _particles) {
         Vec2 c = _positionType == PositionType::Free ? p.startPos + p.pos * worldScale
                                                      : nodeToWorld.apply(origin + p.pos);
         Color4B col{to8(p.color.r), to8(p.color.g), to8(p.color.b),
-                    static_cast<uint8_t>(std::lround(clamp01(p.color.a) * _opacity))};
+                    static_cast<uint8_t>(roundNonNegative(clamp01(p.color.a) * _opacity))};
         _points[n++] = {c.x, c.y, p.size * worldScale, degreesToRadians(p.rotation), col};
     }
     renderer.drawPoints(_texture, _points.data(), n, _blend);

@@ -202,15 +202,6 @@ void PictureLoader::request(Node* scene) {
     _wake.notify_all();
 }
 
-bool PictureLoader::decoding() {
-    if (_workers.empty()) return false;
-    for (const Entry& e : _entries) {
-        std::lock_guard<std::mutex> lock(e.job->mutex);
-        if (!e.job->done) return true;
-    }
-    return false;
-}
-
 DecodedPicture PictureLoader::take(Texture* texture) {
     auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.texture.get() == texture; });
     if (it == _entries.end()) return decodePicture(*texture);
@@ -228,6 +219,17 @@ DecodedPicture PictureLoader::take(Texture* texture) {
     std::unique_lock<std::mutex> lock(job->mutex);
     job->doneSignal.wait(lock, [&] { return job->done; });
     return std::move(job->result);
+}
+
+std::vector<RefPtr<Texture>> PictureLoader::takeGroup() {
+    return _entries.empty() ? std::vector<RefPtr<Texture>>{} : takeGroup(_entries.front().texture.get());
+}
+
+bool PictureLoader::ready(const Texture* texture) {
+    auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.texture.get() == texture; });
+    if (it == _entries.end()) return false;
+    std::lock_guard<std::mutex> lock(it->job->mutex);
+    return it->job->done;
 }
 
 std::vector<RefPtr<Texture>> PictureLoader::takeGroup(const Texture* texture) {

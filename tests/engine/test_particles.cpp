@@ -1,4 +1,5 @@
-// Particle files: loading good, garbled, missing and embedded-picture files; bursts that end.
+// Particle files: loading good, garbled, missing and embedded-picture files; bursts that end; their
+// colours rounded as the library rounds them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +20,15 @@ protected:
     }
     Scene* scene = nullptr;
 };
+
+TEST(ParticleColours, RoundAsTheLibraryDoesOverEveryChannelValue) {
+    // Every 1/1024 from 0 to 255, and the floats either side of each half.
+    for (int i = 0; i <= 255 * 1024; ++i) {
+        float v = static_cast<float>(i) / 1024;
+        for (float x : {v, std::nextafter(v, 0.0f), std::nextafter(v, 256.0f)})
+            ASSERT_EQ(roundNonNegative(x), std::lround(x)) << x;
+    }
+}
 
 TEST_F(ParticleTest, AGoodFileLoadsItsSettingsAndTexture) {
     ParticleSystem* p = ParticleSystem::create("burst.plist");

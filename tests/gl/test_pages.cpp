@@ -1,5 +1,5 @@
 // Pictures on shared texture pages: they keep their own edges under filtering, a picture whose
-// page was given to another scene comes back when it is drawn again, one an earlier scene left on
+// page was given up comes back when it is drawn again, one an earlier scene left on
 // another page joins the new scene's page, and a scene whose page is full when it draws a new
 // picture goes onto a page of its own.
 #include <initializer_list>
@@ -19,8 +19,8 @@ constexpr Rgb kRedRgb{255, 0, 0}, kGreenRgb{0, 255, 0}, kBlue{0, 0, 255};
 class GlPages : public gltest::GlFixture {
 protected:
     // Draws with a renderer of its own with small pages, so a few pictures fill them.
-    GlRenderer& smallPages(int size, size_t pool) {
-        _small.setPageLayout(size, pool);
+    GlRenderer& smallPages(int size) {
+        _small.setLargestPage(size);
         std::string error;
         EXPECT_TRUE(_small.init(platform::glProc, error)) << error;
         _small.setViewport(kSize, kSize);
@@ -80,9 +80,9 @@ TEST_F(GlPages, APictureBlownUpShowsNoneOfItsNeighbourOnThePage) {
     EXPECT_TRUE(near(at(100, 64), kGreenRgb));
 }
 
-TEST_F(GlPages, APictureWhosePageWentToAnotherSceneIsUploadedAgainWhenDrawn) {
-    // One small page, so each scene needs the page the other one had.
-    smallPages(64, 1);
+TEST_F(GlPages, APictureWhosePageWasGivenUpIsUploadedAgainWhenDrawn) {
+    // Small pages, so each scene needs a page of its own and the other's goes.
+    smallPages(64);
     solid("red.png", 40, 40, kRed);
     solid("green.png", 40, 40, kGreen);
     const char* shows[] = {"red.png", "green.png", "red.png"};
@@ -100,7 +100,7 @@ TEST_F(GlPages, APictureWhosePageWentToAnotherSceneIsUploadedAgainWhenDrawn) {
 }
 
 TEST_F(GlPages, APictureAnEarlierSceneLeftOnAnotherPageMovesToTheNewScenesPage) {
-    GlRenderer& small = smallPages(64, 2);
+    GlRenderer& small = smallPages(64);
     // Green does not fit beside red on the first page, but red fits beside green on the second.
     solid("red.png", 16, 16, kRed);
     solid("green.png", 44, 58, kGreen);
@@ -116,7 +116,7 @@ TEST_F(GlPages, APictureAnEarlierSceneLeftOnAnotherPageMovesToTheNewScenesPage) 
 }
 
 TEST_F(GlPages, AScenesPageFullWhenANewPictureComesMovesTheSceneOntoAPageOfItsOwn) {
-    GlRenderer& small = smallPages(64, 2);
+    GlRenderer& small = smallPages(64);
     // An earlier scene fills most of the first page; the second scene's two pictures still fit
     // below it, but a third made later does not.
     solid("old.png", 60, 30, kBlueish);
