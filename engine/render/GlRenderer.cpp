@@ -716,7 +716,7 @@ bool GlRenderer::prepareTexture(Texture* texture) {
 }
 
 void GlRenderer::sceneStarting() {
-    if (_ready) reserve(PictureLoader::instance().takeGroup());
+    if (_ready) reserve(PictureLoader::instance().takeGroup(), true);
 }
 
 bool GlRenderer::prepareScene() {
@@ -724,7 +724,7 @@ bool GlRenderer::prepareScene() {
     PictureLoader& loader = PictureLoader::instance();
     std::vector<RefPtr<Texture>> group = loader.takeGroup();
     bool idle = group.empty();
-    reserve(group);
+    reserve(group, true);
     // Copied: an upload takes its entry out.
     std::vector<Reserved> waiting = _reserved;
     for (const Reserved& r : waiting)
@@ -741,13 +741,13 @@ bool GlRenderer::uploadTexture(Texture* texture) {
     // The header's size is known: a picture the GPU cannot take is refused before it is decoded.
     if (tooBig(texture, texture->getWidth(), texture->getHeight())) return false;
     PictureLoader& loader = PictureLoader::instance();
-    reserve(loader.takeGroup(texture));
+    reserve(loader.takeGroup(texture), false);
     return upload(texture, loader.take(texture));
 }
 
 // The first of a scene's pictures to be drawn lays them all out, tallest first, so they go
 // together; each is uploaded when it is first drawn, so the first frame pays only for what it shows.
-void GlRenderer::reserve(const std::vector<RefPtr<Texture>>& group) {
+void GlRenderer::reserve(const std::vector<RefPtr<Texture>>& group, bool sceneGone) {
     if (group.empty()) return;
     // The scene's pictures: the new ones, and those it shows from earlier pages, which join its
     // page right away. Tallest first, as the page was sized for them.
@@ -762,7 +762,13 @@ void GlRenderer::reserve(const std::vector<RefPtr<Texture>>& group) {
     std::stable_sort(pictures.begin(), pictures.end(),
                      [](const Texture* a, const Texture* b) { return a->getHeight() > b->getHeight(); });
     std::vector<TexturePages::Planned> plan;
-    for (Texture* t : pictures) plan.push_back({t->getWidth(), t->getHeight(), t->backendPage});
+    std::vector<size_t> holding;  // pages with pictures the scene shows
+    for (Texture* t : pictures) {
+        plan.push_back({t->getWidth(), t->getHeight(), t->backendPage});
+        if (t->backendPage >= 0) holding.push_back(static_cast<size_t>(t->backendPage));
+    }
+    // The scene before is not drawn again: what it alone showed goes before new pages are made.
+    if (sceneGone) releasePagesBut(holding);
     _pages->beginScene(plan);
     // Places reserved for an earlier scene and never used stay taken until their page goes.
     _reserved.clear();
@@ -774,6 +780,7 @@ void GlRenderer::reserve(const std::vector<RefPtr<Texture>>& group) {
         TexturePages::Place at{};
         if (takePlace(t, t->getWidth(), t->getHeight(), at)) _reserved.push_back({t, at});
     }
+    if (sceneGone) releasePagesBut(_pages->scenePages());
 }
 
 // A picture drawn from a page that is not the scene's (an earlier scene left it there, or the
@@ -862,6 +869,18 @@ void GlRenderer::releaseIdlePages() {
     _evicted.clear();
     _released.clear();
     _pages->releaseIdle(_frame, _evicted, _released);
+    forgetReleased();
+}
+
+void GlRenderer::releasePagesBut(const std::vector<size_t>& keep) {
+    _evicted.clear();
+    _released.clear();
+    _pages->releaseAllBut(keep, _evicted, _released);
+    forgetReleased();
+}
+
+void GlRenderer::forgetReleased() {
+    if (!_released.empty()) flush();
     for (Texture* t : _evicted) {
         t->backendId = 0;
         t->backendPage = -1;

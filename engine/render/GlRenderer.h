@@ -119,7 +119,9 @@ private:
     bool tooBig(Texture* texture, int w, int h);
     bool upload(Texture* texture, const DecodedPicture& picture);
     bool placeOnPage(Texture* texture, const DecodedPicture& picture);
-    void reserve(const std::vector<RefPtr<Texture>>& group);
+    // Lays out a scene's pictures. `sceneGone`: the scene before it is drawn no more, so the pages
+    // only it used go.
+    void reserve(const std::vector<RefPtr<Texture>>& group, bool sceneGone);
     bool takePlace(Texture* texture, int w, int h, TexturePages::Place& at);
     void makePageTexture(size_t page);
     void keepWithScene(Texture* texture);
@@ -131,6 +133,10 @@ private:
     void unreserve(Texture* texture);
     // Pages neither the scene nor the last frames drew go, their pictures uploaded again when drawn.
     void releaseIdlePages();
+    // Every page but these goes.
+    void releasePagesBut(const std::vector<size_t>& keep);
+    // The pictures of the pages given up are uploaded again when next drawn; the textures go.
+    void forgetReleased();
     // Keeps the frame's most texture memory up to date after a texture was made or given up.
     void noteTextureMemory();
     void settle(Texture* texture, const TexturePages::Place& at);

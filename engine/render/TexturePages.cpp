@@ -116,8 +116,12 @@ bool TexturePages::place(Texture* picture, int w, int h, Place& out) {
     if (!fitsAPage(w, h)) return false;
     // The scene's first page as planned; a picture that overflows it gets a page sized for itself.
     Extent size = _sceneSize;
-    if (_sceneHasPage || w + 2 * kBorder > size.width || h + 2 * kBorder + kWhiteSize > size.height)
-        size = sizeFor({{w, h}}, _largest);
+    if (_sceneHasPage || w + 2 * kBorder > size.width || h + 2 * kBorder + kWhiteSize > size.height) {
+        // Room beside it for more of the scene's late pictures: a quarter of its first page's rows.
+        Extent own = sizeFor({{w, h}}, _largest);
+        int quarter = (_sceneSize.height / 4 + kStep - 1) / kStep * kStep;
+        size = {std::max(own.width, _sceneSize.width), std::max(own.height, std::min(quarter, _largest))};
+    }
     _sceneHasPage = true;
     size_t page = newScenePage(size);
     if (!placeOnScene(picture, w, h, out)) {
@@ -137,15 +141,24 @@ size_t TexturePages::restartScene(const std::vector<Planned>& pictures) {
     return newScenePage(sizeFor(pictures, _largest));
 }
 
+void TexturePages::release(size_t page, std::vector<Texture*>& evicted, std::vector<size_t>& released) {
+    Page& p = _pages[page];
+    evicted.insert(evicted.end(), p.residents.begin(), p.residents.end());
+    reset(p);
+    p.width = p.height = 0;
+    released.push_back(page);
+    std::erase(_scenePages, page);
+}
+
 void TexturePages::releaseIdle(unsigned frame, std::vector<Texture*>& evicted, std::vector<size_t>& released) {
-    for (size_t i = 0; i < _pages.size(); ++i) {
-        Page& p = _pages[i];
-        if (p.width == 0 || isScenePage(i) || p.lastDrawn + kIdleFrames >= frame) continue;
-        evicted.insert(evicted.end(), p.residents.begin(), p.residents.end());
-        reset(p);
-        p.width = p.height = 0;
-        released.push_back(i);
-    }
+    for (size_t i = 0; i < _pages.size(); ++i)
+        if (held(i) && !isScenePage(i) && _pages[i].lastDrawn + kIdleFrames < frame) release(i, evicted, released);
+}
+
+void TexturePages::releaseAllBut(const std::vector<size_t>& keep, std::vector<Texture*>& evicted,
+                                 std::vector<size_t>& released) {
+    for (size_t i = 0; i < _pages.size(); ++i)
+        if (held(i) && std::find(keep.begin(), keep.end(), i) == keep.end()) release(i, evicted, released);
 }
 
 bool TexturePages::placeOnScene(Texture* picture, int w, int h, Place& out) {

@@ -76,6 +76,8 @@ public:
     // Gives up the pages that are neither the scene's nor drawn in the kIdleFrames up to `frame`:
     // their pictures are added to `evicted`, the pages to `released`.
     void releaseIdle(unsigned frame, std::vector<Texture*>& evicted, std::vector<size_t>& released);
+    // Gives up every page held but those in `keep`, the same way.
+    void releaseAllBut(const std::vector<size_t>& keep, std::vector<Texture*>& evicted, std::vector<size_t>& released);
     // The picture is gone: its place is free once its page is empty.
     void remove(Texture* picture, size_t page);
     void drawn(size_t page, unsigned frame) { _pages[page].lastDrawn = frame; }
@@ -99,6 +101,7 @@ private:
     };
     static bool fit(Page& p, int w, int h, int& x, int& y);
     static void reset(Page& p);
+    void release(size_t page, std::vector<Texture*>& evicted, std::vector<size_t>& released);
     size_t newScenePage(Extent size);
 
     int _largest;

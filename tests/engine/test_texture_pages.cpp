@@ -170,18 +170,53 @@ TEST(TexturePages, APageWhoseLastPictureWentTakesNewOnesWhereTheOldOnesWere) {
     EXPECT_EQ(b.y, a.y);
 }
 
-TEST(TexturePages, APictureTheScenesOwnPageHasNoRoomForGetsAPageSizedForItself) {
+TEST(TexturePages, APictureTheScenesOwnPageHasNoRoomForGetsAPageWithRoomForMore) {
+    struct Case {
+        const char* name;
+        Planned scene, late;
+        TexturePages::Extent want;
+    };
+    const Case cases[] = {
+        // The late picture's own page is larger than a quarter of the scene's.
+        {"a large late picture: its own size", {300, 300}, {600, 400}, TexturePages::sizeFor({{600, 400}}, 4096)},
+        // The scene's page is 512 x 128; the late one gets as wide a page, and at least a quarter
+        // of its rows.
+        {"a small late picture: a strip of the scene's page", {500, 50}, {40, 40}, {512, 128}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TexturePages pages(4096);
+        TexturePages::Place first{}, late{};
+        pages.beginScene({c.scene});
+        ASSERT_TRUE(pages.place(picture(1), c.scene.w, c.scene.h, first));
+        // Filled up with more of the same, so the late one finds no room.
+        for (int i = 2; pages.placeOnScene(picture(i), c.scene.w, c.scene.h, late); ++i) {
+        }
+        ASSERT_TRUE(pages.place(picture(99), c.late.w, c.late.h, late));
+        EXPECT_TRUE(late.fresh);
+        EXPECT_NE(late.page, first.page);
+        EXPECT_EQ(pages.scenePages(), (std::vector<size_t>{first.page, late.page}));
+        EXPECT_EQ(pages.pageWidth(late.page), c.want.width);
+        EXPECT_EQ(pages.pageHeight(late.page), c.want.height);
+    }
+}
+
+TEST(TexturePages, AllPagesButTheOnesKeptCanBeGivenUpAtOnce) {
     TexturePages pages(4096);
-    TexturePages::Place first{}, late{};
+    TexturePages::Place a{}, b{}, c{};
     pages.beginScene({{300, 300}});
-    ASSERT_TRUE(pages.place(picture(1), 300, 300, first));
-    ASSERT_TRUE(pages.place(picture(2), 600, 400, late));
-    EXPECT_TRUE(late.fresh);
-    EXPECT_NE(late.page, first.page);
-    EXPECT_EQ(pages.scenePages(), (std::vector<size_t>{first.page, late.page}));
-    TexturePages::Extent own = TexturePages::sizeFor({{600, 400}}, 4096);
-    EXPECT_EQ(pages.pageWidth(late.page), own.width);
-    EXPECT_EQ(pages.pageHeight(late.page), own.height);
+    ASSERT_TRUE(pages.place(picture(1), 300, 300, a));
+    pages.beginScene({{500, 500}});
+    ASSERT_TRUE(pages.place(picture(2), 500, 500, b));
+    pages.beginScene({{700, 700}});
+    ASSERT_TRUE(pages.place(picture(3), 700, 700, c));
+    std::vector<Texture*> evicted;
+    std::vector<size_t> released;
+    pages.releaseAllBut({b.page}, evicted, released);
+    EXPECT_EQ(released, (std::vector<size_t>{a.page, c.page}));
+    EXPECT_EQ(evicted, (std::vector<Texture*>{picture(1), picture(3)}));
+    EXPECT_TRUE(pages.held(b.page));
+    EXPECT_TRUE(pages.scenePages().empty()) << "the scene's page went too";
 }
 
 TEST(TexturePages, ASceneRestartsOnANewPageSizedForWhatItTakesAlong) {

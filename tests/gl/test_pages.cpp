@@ -117,8 +117,8 @@ TEST_F(GlPages, APictureAnEarlierSceneLeftOnAnotherPageMovesToTheNewScenesPage) 
 
 TEST_F(GlPages, AScenesPageFullWhenANewPictureComesMovesTheSceneOntoAPageOfItsOwn) {
     GlRenderer& small = smallPages(64);
-    // An earlier scene fills most of the first page; the second scene's two pictures still fit
-    // below it, but a third made later does not.
+    // An earlier scene fills most of the first page; the second scene keeps that picture (hidden),
+    // so it keeps the page, and its two pictures still fit below it, but a third made later does not.
     solid("old.png", 60, 30, kBlueish);
     solid("red.png", 16, 16, kRed);
     solid("green.png", 12, 12, kGreen);
@@ -126,9 +126,11 @@ TEST_F(GlPages, AScenesPageFullWhenANewPictureComesMovesTheSceneOntoAPageOfItsOw
     Sprite* old = sprite("old.png", 64);
     Texture* oldPicture = old->getTexture();  // the cache keeps it
     play({old});
+    Sprite* oldAgain = sprite("old.png", 64);
+    oldAgain->setVisible(false);
     Sprite* red = sprite("red.png", 20);
     Sprite* green = sprite("green.png", 50);
-    Scene* second = play({red, green});
+    Scene* second = play({oldAgain, red, green});
     ASSERT_EQ(red->getTexture()->backendId, oldPicture->backendId)
         << "the second scene joined the first page";
     // Green is off screen for a while: it is not taken along at once, but follows when drawn again.
