@@ -434,6 +434,11 @@ void GlRenderer::beginFrame(Size window) {
     flush();
     ++_frame;
     releaseIdlePages();
+    // Gathered onto one page when its pages cost the last frame draws of their own.
+    if (_sceneSwitches >= kSwitchesToGather && _pages->scenePages().size() > 1 &&
+        _gatherRefused != _pages->sceneChanges())
+        restartScene(nullptr);
+    _sceneSwitches = 0;
     // A target left open by a game fault must not swallow the frame.
     _surfaces.resize(1);
     _window = window;
@@ -500,6 +505,14 @@ bool GlRenderer::joinsBatch(const Source& from, BlendFunc blend) const {
            b.dst == static_cast<GLenum>(blend.dst);
 }
 
+void GlRenderer::countSwitch(const Source& from, BlendFunc blend) {
+    const Batch& b = *_batch;
+    if (b.pending() && b.page >= 0 && from.page >= 0 && b.page != from.page && b.src == premultipliedSource(blend.src) &&
+        b.dst == static_cast<GLenum>(blend.dst) && _pages->isScenePage(static_cast<size_t>(b.page)) &&
+        _pages->isScenePage(static_cast<size_t>(from.page)))
+        ++_sceneSwitches;
+}
+
 void GlRenderer::startBatch(const Source& from, BlendFunc blend) {
     Batch& b = *_batch;
     b.texture = from.texture;
@@ -514,6 +527,7 @@ void GlRenderer::drawQuads(Texture* texture, const Quad* quads, size_t count, Bl
     if (!_ready || count == 0 || _surfaces.back().dead) return;
     Source from;
     if (!source(texture, from)) return;
+    countSwitch(from, blend);
     if (!joinsBatch(from, blend)) flush();
     else if (!_batch->points.empty()) pointsToQuads();
     startBatch(from, blend);
@@ -528,6 +542,7 @@ void GlRenderer::drawPoints(Texture* texture, const PointSprite* points, size_t 
     Source from;
     if (!source(texture, from)) return;
     Batch& b = *_batch;
+    countSwitch(from, blend);
     bool joins = joinsBatch(from, blend);
     // Quads pending with the same picture and blend would have taken these in the same draw.
     if ((joins && (!b.vertices.empty() || !(b.from == from))) || !pointsFit(points, count)) {
@@ -823,21 +838,29 @@ bool GlRenderer::bringToScenePages(Texture* texture, bool mayMakePage) {
 }
 
 // A picture the scene draws late finds no room on the scene's page, which it shares with an earlier
-// scene's pictures: the scene starts again on a page of its own, sized for the newcomer and what it takes along:
-// what the scene drew in this frame or the last and what is laid out for it but not drawn yet,
-// tallest first. Its other pictures follow when they are next drawn. Once a scene: after that its
-// page holds only what it draws.
+// scene's pictures: the scene starts again on a page of its own, sized for the newcomer and what it
+// takes along: what it drew in this frame or the last and what is laid out for it but not drawn
+// yet, tallest first; its other pictures follow when they are next drawn. Or the scene's draws
+// keep switching between its pages (late pictures went onto a page of their own): all of its
+// pictures are gathered onto one new page and the old ones go.
 bool GlRenderer::restartScene(Texture* incoming) {
     std::vector<size_t> old = _pages->scenePages();
     std::vector<Texture*> moving;
     for (size_t p : old)
         for (Texture* t : _pages->residents(p))
-            if (!t->backendId || (t->backendFrame && t->backendFrame + 1 >= _frame)) moving.push_back(t);
+            if (!incoming || !t->backendId || (t->backendFrame && t->backendFrame + 1 >= _frame)) moving.push_back(t);
     std::stable_sort(moving.begin(), moving.end(),
                      [](const Texture* a, const Texture* b) { return a->getHeight() > b->getHeight(); });
-    std::vector<TexturePages::Planned> plan{{incoming->getWidth(), incoming->getHeight()}};
+    std::vector<TexturePages::Planned> plan;
+    if (incoming) plan.push_back({incoming->getWidth(), incoming->getHeight()});
     for (Texture* t : moving) plan.push_back({t->getWidth(), t->getHeight()});
-    makePageTexture(_pages->restartScene(plan));
+    // Both pages are held while the pictures move: not when that would take more than the budget.
+    TexturePages::Extent size = TexturePages::sizeFor(plan, _pages->largest());
+    if (textureBytes() + static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * 4 > kTextureBudget) {
+        _gatherRefused = _pages->sceneChanges();
+        return false;
+    }
+    makePageTexture(_pages->restartScene(size));
     for (Texture* t : moving) {
         if (t->backendId) {
             bringToScenePages(t);
@@ -848,6 +871,12 @@ bool GlRenderer::restartScene(Texture* incoming) {
         if (r == _reserved.end() || !_pages->placeOnScene(t, t->getWidth(), t->getHeight(), at)) continue;
         _pages->remove(t, r->at.page);
         r->at = at;
+    }
+    if (!incoming) {
+        _evicted.clear();
+        _released.clear();
+        for (size_t p : old) _pages->release(p, _evicted, _released);
+        forgetReleased();
     }
     return true;
 }

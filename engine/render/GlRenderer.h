@@ -105,6 +105,8 @@ private:
     // Whether drawing with `from` and `blend` would join the pending batch.
     bool joinsBatch(const Source& from, BlendFunc blend) const;
     void startBatch(const Source& from, BlendFunc blend);
+    // Counts a draw that ends the pending batch only because it is on another of the scene's pages.
+    void countSwitch(const Source& from, BlendFunc blend);
     // The pending point sprites become quads, drawn with the quads that follow.
     void pointsToQuads();
     void appendQuad(const Quad& q, const Source& from);
@@ -128,6 +130,8 @@ private:
     // Onto the scene's pages, or onto a new one for the scene if `mayMakePage`; false when there is
     // no room.
     bool bringToScenePages(Texture* texture, bool mayMakePage = false);
+    // The scene onto a new page of its own, with `incoming` (may be null); false when that is over
+    // the budget.
     bool restartScene(Texture* incoming);
     // A place laid out for the picture and not used is free again.
     void unreserve(Texture* texture);
@@ -164,6 +168,12 @@ private:
     std::vector<Texture*> _stuck;     // pictures off the scene's pages that found no room on them
     unsigned _stuckWith = 0;          // while the scene's pages were these (TexturePages::sceneChanges)
     int _lastPage = -1;                   // the page last drawn from
+    unsigned _sceneSwitches = 0;          // this frame's draws between the scene's pages
+    static constexpr unsigned kSwitchesToGather = 2;
+    unsigned _gatherRefused = 0;  // gathering the scene's pages was over budget while they were these
+    // What a scene's pages may take while its pictures move from page to page (a low-end phone's
+    // share for a game): over it, late pictures stay on pages of their own.
+    static constexpr size_t kTextureBudget = size_t{48} << 20;
     unsigned _frame = 0;
     int _pageSize = 4096;
     size_t _ownBytes = 0;  // GPU memory of the textures that are not pages: large pictures, render targets

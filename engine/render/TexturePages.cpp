@@ -5,24 +5,47 @@
 namespace engine {
 
 bool TexturePages::fit(Page& p, int w, int h, int& x, int& y) {
-    // The shelf that wastes least height, or a new shelf.
-    Shelf* best = nullptr;
-    for (Shelf& sh : p.shelves)
-        if (h <= sh.height && sh.x + w <= p.width && (!best || sh.height < best->height)) best = &sh;
-    if (!best) {
-        if (p.top + h > p.height || w > p.width) return false;
-        p.shelves.push_back({p.top, h, 0});
-        p.top += h;
-        best = &p.shelves.back();
+    // The place whose bottom row is highest up, then leftmost, along the outline.
+    std::vector<Segment>& o = p.outline;
+    int bestBottom = p.height + 1;
+    size_t bestAt = o.size();
+    for (size_t i = 0; i < o.size() && o[i].x + w <= p.width; ++i) {
+        int top = 0;
+        for (size_t j = i; j < o.size() && o[j].x < o[i].x + w; ++j) top = std::max(top, o[j].y);
+        if (top + h < bestBottom) {
+            bestBottom = top + h;
+            bestAt = i;
+        }
     }
-    x = best->x;
-    y = best->y;
-    best->x += w;
+    if (bestAt == o.size() || bestBottom > p.height) return false;
+    x = o[bestAt].x;
+    y = bestBottom - h;
+    // The outline over [x, x + w) becomes one segment at the picture's bottom row.
+    std::vector<Segment> next;
+    next.reserve(o.size() + 2);
+    for (const Segment& s : o) {
+        int end = s.x + s.width;
+        if (end <= x || s.x >= x + w) {
+            next.push_back(s);
+            continue;
+        }
+        if (s.x < x) next.push_back({s.x, x - s.x, s.y});
+        if (s.x <= x) next.push_back({x, w, bestBottom});
+        if (end > x + w) next.push_back({x + w, end - x - w, s.y});
+    }
+    // Neighbours at the same row join.
+    o.clear();
+    for (const Segment& s : next)
+        if (!o.empty() && o.back().y == s.y)
+            o.back().width += s.width;
+        else
+            o.push_back(s);
+    p.top = std::max(p.top, bestBottom);
     return true;
 }
 
 void TexturePages::reset(Page& p) {
-    p.shelves.clear();
+    p.outline.assign(1, Segment{0, p.width, 0});
     p.top = 0;
     p.residents.clear();
     int x = 0, y = 0;
@@ -51,8 +74,9 @@ size_t TexturePages::addPage(Extent size) {
 TexturePages::Extent TexturePages::sizeFor(std::vector<Planned> pictures, int largest) {
     std::stable_sort(pictures.begin(), pictures.end(), [](const Planned& a, const Planned& b) { return a.h > b.h; });
     auto roundUp = [](int v) { return (v + kStep - 1) / kStep * kStep; };
-    Extent best{largest, largest};
-    long long bestArea = -1;
+    // The smallest page with the room to spare, else the smallest that holds them at all.
+    Extent best{largest, largest}, tight{largest, largest};
+    long long bestArea = -1, tightArea = -1;
     for (int w = kStep; w <= largest; w += kStep) {
         // Laid out as they would be on a page of this width and any height.
         Page trial;
@@ -64,16 +88,19 @@ TexturePages::Extent TexturePages::sizeFor(std::vector<Planned> pictures, int la
             int x = 0, y = 0;
             if (!fit(trial, p.w + 2 * kBorder, p.h + 2 * kBorder, x, y)) fits = false;
         }
-        int h = roundUp(trial.top + trial.top / 8);
         if (!fits || trial.top > largest) continue;
-        h = std::min(h, largest);
-        long long area = static_cast<long long>(w) * h;
-        if (bestArea < 0 || area < bestArea) {
-            bestArea = area;
-            best = {w, h};
+        int spare = roundUp(trial.top + trial.top / 4);
+        if (spare <= largest && (bestArea < 0 || static_cast<long long>(w) * spare < bestArea)) {
+            bestArea = static_cast<long long>(w) * spare;
+            best = {w, spare};
+        }
+        int h = std::min(roundUp(trial.top), largest);
+        if (tightArea < 0 || static_cast<long long>(w) * h < tightArea) {
+            tightArea = static_cast<long long>(w) * h;
+            tight = {w, h};
         }
     }
-    return best;
+    return bestArea >= 0 ? best : tight;
 }
 
 bool TexturePages::isScenePage(size_t page) const {
@@ -134,11 +161,12 @@ bool TexturePages::place(Texture* picture, int w, int h, Place& out) {
     return true;
 }
 
-size_t TexturePages::restartScene(const std::vector<Planned>& pictures) {
+size_t TexturePages::restartScene(Extent size) {
     _scenePages.clear();
     _sceneJoined = false;
     _sceneHasPage = true;
-    return newScenePage(sizeFor(pictures, _largest));
+    _sceneSize = size;
+    return newScenePage(size);
 }
 
 void TexturePages::release(size_t page, std::vector<Texture*>& evicted, std::vector<size_t>& released) {

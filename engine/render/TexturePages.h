@@ -1,7 +1,8 @@
 #pragma once
 // Where pictures lie on a drawing backend's shared texture pages, so a scene draws from few
-// textures whatever the order of its sprites. Pictures go shelf by shelf, each with room for a
-// border of its own edge pixels (so filtering at its edges never reaches a neighbour); each page
+// textures whatever the order of its sprites. Each picture goes as high up on its page as the
+// pictures already there let it (then as far left), each with room for a border of its own edge
+// pixels (so filtering at its edges never reaches a neighbour); each page
 // keeps a white corner for solid colour. A scene's pictures go together onto the pages taken for
 // it. Pages are made when a scene needs them, of a size chosen from the scene's pictures with some
 // room to spare for what it shows later, and given up once neither the scene nor the screen uses
@@ -68,14 +69,16 @@ public:
     unsigned sceneChanges() const { return _sceneChanges; }
     // Whether a w x h picture fits on a page at all.
     bool fitsAPage(int w, int h) const { return w + 2 * kBorder <= _largest && h + 2 * kBorder <= _largest; }
-    // The current scene starts again on a new page of its own, sized for `pictures` (what it takes
+    // The current scene starts again on a new page of its own of that size (sizeFor what it takes
     // along); its old pages stay as they are. Returns the new page.
-    size_t restartScene(const std::vector<Planned>& pictures);
+    size_t restartScene(Extent size);
     // A page neither the scene's nor drawn for this many frames is given up.
     static constexpr unsigned kIdleFrames = 30;
     // Gives up the pages that are neither the scene's nor drawn in the kIdleFrames up to `frame`:
     // their pictures are added to `evicted`, the pages to `released`.
     void releaseIdle(unsigned frame, std::vector<Texture*>& evicted, std::vector<size_t>& released);
+    // Gives up one page, the same way.
+    void release(size_t page, std::vector<Texture*>& evicted, std::vector<size_t>& released);
     // Gives up every page held but those in `keep`, the same way.
     void releaseAllBut(const std::vector<size_t>& keep, std::vector<Texture*>& evicted, std::vector<size_t>& released);
     // The picture is gone: its place is free once its page is empty.
@@ -85,23 +88,23 @@ public:
     static float whiteCentre() { return kWhiteSize / 2.0f; }
     const std::vector<Texture*>& residents(size_t page) const { return _pages[page].residents; }
     // The smallest page (of whole kStep sides, at most `largest` on a side) that holds these
-    // pictures with an eighth more rows to spare; `largest` square when nothing smaller does.
+    // pictures with a quarter more rows to spare; `largest` square when nothing smaller does.
     static Extent sizeFor(std::vector<Planned> pictures, int largest);
 
 private:
-    struct Shelf {
-        int y, height, x;
+    // The outline of what is taken, left to right: from x, `width` columns are taken down to row y.
+    struct Segment {
+        int x, width, y;
     };
     struct Page {
         int width = 0, height = 0;  // 0: given up
-        std::vector<Shelf> shelves;
-        int top = 0;  // the first row no shelf holds
+        std::vector<Segment> outline;
+        int top = 0;  // the first row nothing holds
         std::vector<Texture*> residents;
         unsigned lastDrawn = 0;
     };
     static bool fit(Page& p, int w, int h, int& x, int& y);
     static void reset(Page& p);
-    void release(size_t page, std::vector<Texture*>& evicted, std::vector<size_t>& released);
     size_t newScenePage(Extent size);
 
     int _largest;

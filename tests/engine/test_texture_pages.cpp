@@ -55,7 +55,7 @@ TEST(TexturePages, PicturesNeverOverlapEachOtherOrTheWhiteCorner) {
         }
     TexturePages::Place at{};
     EXPECT_FALSE(pages.place(picture(99), 255, 10, at)) << "no room for its border";
-    EXPECT_FALSE(pages.place(picture(99), 10, 254, at)) << "no room beside the white corner";
+    EXPECT_FALSE(pages.place(picture(99), 10, 255, at)) << "no room for its border";
 }
 
 TEST(TexturePages, AScenesPageIsSizedForItsPicturesWithRoomToSpare) {
@@ -66,11 +66,12 @@ TEST(TexturePages, AScenesPageIsSizedForItsPicturesWithRoomToSpare) {
         TexturePages::Extent want;
     };
     const Case cases[] = {
+        // Beside the white corner: 102 rows, and a quarter more.
         {"a small picture: the smallest page", {{100, 100}}, 4096, {128, 128}},
-        // 4 + 502 rows; an eighth more, in whole steps.
+        // 502 rows (beside the white corner); a quarter more, in whole steps.
         {"one large picture", {{500, 500}}, 4096, {512, 640}},
-        // Two a shelf on a page 640 wide: 4 + 3 x 302 rows, and an eighth more.
-        {"six middling ones", std::vector<Planned>(6, {300, 300}), 4096, {640, 1024}},
+        // Two abreast on a page 640 wide: 3 x 302 rows, and a quarter more.
+        {"six middling ones", std::vector<Planned>(6, {300, 300}), 4096, {640, 1152}},
         {"wide ones: a page as wide as they are", std::vector<Planned>(3, {1500, 100}), 4096, {1536, 384}},
         {"more than the largest page holds", std::vector<Planned>(40, {1000, 1000}), 2048, {2048, 2048}},
     };
@@ -91,8 +92,8 @@ TEST(TexturePages, AScenesPageIsSizedForItsPicturesWithRoomToSpare) {
         EXPECT_EQ(at.fresh, i == 0) << "the page is made for the first";
     }
     EXPECT_EQ(pages.pageWidth(0), 640);
-    EXPECT_EQ(pages.pageHeight(0), 1024);
-    EXPECT_EQ(pages.bytes(), 640u * 1024 * 4);
+    EXPECT_EQ(pages.pageHeight(0), 1152);
+    EXPECT_EQ(pages.bytes(), 640u * 1152 * 4);
 }
 
 TEST(TexturePages, AScenesPicturesShareTheNewestPageOnlyIfAllOfThemFit) {
@@ -224,7 +225,7 @@ TEST(TexturePages, ASceneRestartsOnANewPageSizedForWhatItTakesAlong) {
     TexturePages::Place scene{}, late{};
     pages.beginScene({{100, 100}});
     ASSERT_TRUE(pages.place(picture(1), 100, 100, scene));
-    size_t page = pages.restartScene({{100, 100}, {600, 400}});
+    size_t page = pages.restartScene(TexturePages::sizeFor({{100, 100}, {600, 400}}, 4096));
     EXPECT_NE(page, scene.page);
     EXPECT_EQ(pages.scenePages(), std::vector<size_t>{page});
     EXPECT_EQ(pages.residents(scene.page), std::vector<Texture*>{picture(1)}) << "the old page is left as it is";

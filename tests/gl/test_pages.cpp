@@ -101,10 +101,12 @@ TEST_F(GlPages, APictureWhosePageWasGivenUpIsUploadedAgainWhenDrawn) {
 
 TEST_F(GlPages, APictureAnEarlierSceneLeftOnAnotherPageMovesToTheNewScenesPage) {
     GlRenderer& small = smallPages(64);
-    // Green does not fit beside red on the first page, but red fits beside green on the second.
+    // The first scene's filler and red leave no room for green on the first page, but red fits
+    // beside green on the second.
+    solid("filler.png", 58, 40, kBlueish);
     solid("red.png", 16, 16, kRed);
-    solid("green.png", 44, 58, kGreen);
-    play({sprite("red.png", 30)});
+    solid("green.png", 40, 40, kGreen);
+    play({sprite("filler.png", 64), sprite("red.png", 30)});
     Sprite* red = sprite("red.png", 30);
     Sprite* green = sprite("green.png", 90);
     play({red, green});
@@ -112,7 +114,7 @@ TEST_F(GlPages, APictureAnEarlierSceneLeftOnAnotherPageMovesToTheNewScenesPage) 
     EXPECT_EQ(red->getTexture()->backendId, green->getTexture()->backendId);
     EXPECT_EQ(small.lastFrame().drawCalls, 1u);
     for (int x : {23, 30, 37}) EXPECT_TRUE(near(pixel(x, 64), kRedRgb)) << "x " << x;
-    for (int x : {70, 90, 110}) EXPECT_TRUE(near(pixel(x, 64), kGreenRgb)) << "x " << x;
+    for (int x : {72, 90, 108}) EXPECT_TRUE(near(pixel(x, 64), kGreenRgb)) << "x " << x;
 }
 
 TEST_F(GlPages, AScenesPageFullWhenANewPictureComesMovesTheSceneOntoAPageOfItsOwn) {
@@ -122,7 +124,7 @@ TEST_F(GlPages, AScenesPageFullWhenANewPictureComesMovesTheSceneOntoAPageOfItsOw
     solid("old.png", 60, 30, kBlueish);
     solid("red.png", 16, 16, kRed);
     solid("green.png", 12, 12, kGreen);
-    solid("late.png", 20, 20, kGreen);
+    solid("late.png", 30, 30, kGreen);
     Sprite* old = sprite("old.png", 64);
     Texture* oldPicture = old->getTexture();  // the cache keeps it
     play({old});
@@ -147,7 +149,7 @@ TEST_F(GlPages, AScenesPageFullWhenANewPictureComesMovesTheSceneOntoAPageOfItsOw
     EXPECT_EQ(green->getTexture()->backendId, late->getTexture()->backendId);
     EXPECT_EQ(small.lastFrame().drawCalls, 1u);
     for (int x : {13, 20, 27}) EXPECT_TRUE(near(pixel(x, 64), kRedRgb)) << "x " << x;
-    for (int x : {45, 50, 55, 91, 100, 109}) EXPECT_TRUE(near(pixel(x, 64), kGreenRgb)) << "x " << x;
+    for (int x : {45, 50, 55, 87, 100, 113}) EXPECT_TRUE(near(pixel(x, 64), kGreenRgb)) << "x " << x;
     EXPECT_TRUE(near(pixel(75, 64), {0, 0, 0})) << "between the pictures";
 }
 
