@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "GameFixture.h"
 
@@ -117,6 +119,25 @@ TEST_F(ParticleTest, ACraftedOrMissingFileIsRefusedWithOneLogLineForAllItsBursts
         for (const std::string& l : logLines()) naming += l.find(std::string("\"") + file + "\"") != std::string::npos;
         EXPECT_EQ(naming, 1u);
     }
+}
+
+TEST_F(ParticleTest, AFileIsReadOnceForAllItsBursts) {
+    // A copy in a scratch folder, emptied after the first burst: the later ones need no file.
+    std::string fixture = testkit::sourceDir() + "/tests/fixtures/burst.plist";
+    std::ifstream in(fixture, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(_tmpDir + "/copy.plist") << text;
+    useResources(_tmpDir);
+    ParticleSystem* first = ParticleSystem::create("copy.plist");
+    ASSERT_TRUE(first->isLoaded());
+    std::ofstream(_tmpDir + "/copy.plist", std::ios::trunc).close();
+    ParticleSystem* later = ParticleSystem::create("copy.plist");
+    EXPECT_TRUE(later->isLoaded());
+    EXPECT_EQ(later->getTotalParticles(), first->getTotalParticles());
+    EXPECT_EQ(later->getDuration(), first->getDuration());
+    // Started afresh, the emptied file is read again, and refused.
+    ParticleSystem::forgetFiles();
+    EXPECT_FALSE(ParticleSystem::create("copy.plist")->isLoaded());
 }
 
 TEST_F(ParticleTest, NumbersThatAreNotFiniteOrFarTooLargeAreTamed) {
