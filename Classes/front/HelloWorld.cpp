@@ -123,7 +123,7 @@ void HelloWorld::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
         VelSound::playEffect("Other button.mp3");
         Play_Button->runAction(pressBounce());
         engine::log("Play Button");
-        engine::Director::getInstance().replaceScene(LevelSelection::scene());
+        engine::Director::getInstance().replaceSceneOnce(&LevelSelection::scene);
     } else if (Logo->boundingBox().containsTouch(Touch_Point)) {
         // Not while it is still arriving or already flipping.
         if (Logo->numberOfRunningActions() != 0) return;

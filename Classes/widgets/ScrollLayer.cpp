@@ -62,7 +62,9 @@ Vec2 ScrollLayer::locationInParent(const Touch* touch) const {
 }
 
 bool ScrollLayer::onTouchBegan(Touch* touch) {
+    if (_finger >= 0) return false;
     _dragStartX = static_cast<int>(std::trunc(locationInParent(touch).x));
+    if (_ready) _finger = touch->getId();
     return _ready;
 }
 
@@ -75,6 +77,7 @@ void ScrollLayer::onTouchMoved(Touch* touch) {
 }
 
 void ScrollLayer::onTouchEnded(Touch* touch) {
+    _finger = -1;
     // The release turns pages whether or not the strip was allowed to follow the finger.
     if (!_ready || !_mayMove) return;
     Vec2 p = locationInParent(touch);
@@ -89,6 +92,11 @@ void ScrollLayer::onTouchEnded(Touch* touch) {
         moveToPreviousPage();
     else
         moveToPage(_currentPage);
+}
+
+void ScrollLayer::onTouchCancelled(Touch*) {
+    _finger = -1;
+    if (_ready) moveToPage(_currentPage);
 }
 
 void ScrollLayer::slideTo(float x, int page) {

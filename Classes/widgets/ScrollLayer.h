@@ -3,6 +3,7 @@
 // by side that follow a sideways drag inside a touch rectangle and snap to a page on release.
 // The page at rest goes into Which_Page every frame, so the scene knows which tools are showing.
 // It listens at priority 0 without swallowing: the scene and the recognisers see every touch too.
+// It follows one finger at a time: a second finger's swipe turns no page under the first.
 #include <vector>
 
 #include "engine.h"
@@ -33,6 +34,8 @@ public:
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchMoved(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
+    // The strip goes back to the page it left.
+    void onTouchCancelled(engine::Touch* touch) override;
 
 private:
     engine::Vec2 locationInParent(const engine::Touch* touch) const;
@@ -45,6 +48,7 @@ private:
     int _pageWidth = 0;
     int _currentPage = 1;
     int _dragStartX = 0;
+    int _finger = -1;  // the touch it follows
     bool _ready = false;
     bool _mayMove = true;
 };

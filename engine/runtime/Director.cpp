@@ -78,6 +78,9 @@ void Director::replaceScene(Scene* scene) {
     scene->retain();
     dropNextScene();
     _next = scene;
+    // The screen has asked to leave: it hears nothing more of this frame's input.
+    _touches.halt();
+    _keypad.halt();
     // Its pictures decode while the current scene finishes its frame.
     if (_renderer && _renderer->needsPixels()) PictureLoader::instance().request(scene);
 }
@@ -128,8 +131,11 @@ void Director::dispatchInput() {
         _inputBatch.swap(_input);
     }
     for (const InputEvent& ev : _inputBatch) {
+        // Once the screen has asked to leave, the rest of the frame's input only keeps the
+        // fingers' record: nothing it shows takes a touch or a key any more.
+        bool leaving = _next != nullptr;
         if (ev.back) {
-            _keypad.dispatchBack();
+            if (!leaving) _keypad.dispatchBack();
             continue;
         }
         Vec2 p = convertToGL(ev.view);
@@ -144,7 +150,7 @@ void Director::dispatchInput() {
             touch = it->second;
             touch->moveTo(p);
         }
-        _touches.dispatch(ev.phase, {touch});
+        if (!leaving) _touches.dispatch(ev.phase, {touch});
         if (ev.phase == TouchPhase::Ended || ev.phase == TouchPhase::Cancelled) {
             auto done = std::find_if(_touchesById.begin(), _touchesById.end(), [&](auto& e) { return e.first == ev.id; });
             if (done != _touchesById.end()) {

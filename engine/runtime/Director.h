@@ -40,7 +40,8 @@ public:
     // --- scenes ---
     void runWithScene(Scene* scene);
     // Takes effect at the start of the next frame. A scene already waiting there is cleaned up and
-    // never starts; callers that must not build a second one ask hasPendingScene() first.
+    // never starts; callers that must not build a second one ask hasPendingScene() first. From the
+    // call on, the running scene hears no more of this frame's touches and keys.
     void replaceScene(Scene* scene);
     // Whether a replaced scene waits to start at the next frame.
     bool hasPendingScene() const { return _next != nullptr; }

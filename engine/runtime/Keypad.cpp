@@ -33,11 +33,12 @@ bool KeypadDispatcher::isRegistered(const KeypadDelegate* d) const {
 
 void KeypadDispatcher::dispatchBack() {
     // A snapshot, each kept alive through its call: a receiver may unregister or replace the scene.
+    _halted = false;
     std::vector<Entry> snapshot = _entries;
     for (auto& e : snapshot)
         if (e.owner) e.owner->retain();
     for (auto& e : snapshot)
-        if (isRegistered(e.d)) e.d->keyBackClicked();
+        if (!_halted && isRegistered(e.d)) e.d->keyBackClicked();
     for (auto& e : snapshot)
         if (e.owner) e.owner->release();
 }

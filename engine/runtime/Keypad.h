@@ -20,6 +20,8 @@ public:
     void removeAll();
     bool isRegistered(const KeypadDelegate* d) const;
     void dispatchBack();
+    // The rest of the back key under way reaches no one: the screen has asked to leave.
+    void halt() { _halted = true; }
 
 private:
     struct Entry {
@@ -27,6 +29,7 @@ private:
         Ref* owner;
     };
     std::vector<Entry> _entries;
+    bool _halted = false;
 };
 
 }  // namespace engine

@@ -136,11 +136,13 @@ void TouchDispatcher::applyPending() {
 
 void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touches) {
     _dispatching = true;
+    _halted = false;
     std::vector<Touch*> remaining = touches;
     // Receivers stay alive for the whole dispatch even if they unregister in a callback.
     std::vector<Handler*> targeted = _targeted;
     for (Touch* touch : touches) {
         for (Handler* h : targeted) {
+            if (_halted) break;
             auto claimedIt = std::find(h->claimed.begin(), h->claimed.end(), touch);
             bool claimed = claimedIt != h->claimed.end();
             if (phase == TouchPhase::Began) {
@@ -170,6 +172,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
     if (!remaining.empty()) {
         std::vector<Handler*> standard = _standard;
         for (Handler* h : standard) {
+            if (_halted) break;
             switch (phase) {
                 case TouchPhase::Began: h->standard->onTouchesBegan(remaining); break;
                 case TouchPhase::Moved: h->standard->onTouchesMoved(remaining); break;

@@ -44,6 +44,8 @@ public:
     bool isRegistered(const void* d) const;
 
     void dispatch(TouchPhase phase, const std::vector<Touch*>& touches);
+    // The rest of the dispatch under way reaches no one: the screen has asked to leave.
+    void halt() { _halted = true; }
 
 private:
     struct Handler {
@@ -67,6 +69,7 @@ private:
     std::vector<const void*> _toRemove;
     bool _toRemoveAll = false;
     bool _dispatching = false;
+    bool _halted = false;
 };
 
 }  // namespace engine

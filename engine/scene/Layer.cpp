@@ -2,6 +2,7 @@
 
 #include "render/Renderer.h"
 #include "runtime/Director.h"
+#include "runtime/Touch.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ bool Layer::init() {
 void Layer::registerWithTouchDispatcher() {
     TouchDispatcher& d = Director::getInstance().getTouchDispatcher();
     if (_touchMode == TouchMode::AllAtOnce)
-        d.addStandardDelegate(this, this, 0);
+        d.addStandardDelegate(_oneFinger.on ? static_cast<StandardTouchDelegate*>(&_oneFinger) : this, this, 0);
     else
         d.addTargetedDelegate(this, this, _touchPriority, _swallowsTouches);
 }
@@ -27,6 +28,8 @@ void Layer::unregisterFromTouchDispatcher() {
     TouchDispatcher& d = Director::getInstance().getTouchDispatcher();
     d.removeDelegate(static_cast<TargetedTouchDelegate*>(this));
     d.removeDelegate(static_cast<StandardTouchDelegate*>(this));
+    d.removeDelegate(static_cast<StandardTouchDelegate*>(&_oneFinger));
+    _oneFinger.id = -1;
 }
 
 void Layer::setTouchEnabled(bool on) {
@@ -78,6 +81,40 @@ void Layer::onExit() {
     if (_touchEnabled) unregisterFromTouchDispatcher();
     if (_keypadEnabled) Director::getInstance().getKeypadDispatcher().remove(this);
     Node::onExit();
+}
+
+// --- one finger ---
+
+// The director hands each finger over on its own, so the set is nearly always that one touch.
+template <class Call>
+void Layer::OneFinger::forward(const std::vector<Touch*>& touches, bool lifts, Call call) {
+    Touch* mine = nullptr;
+    for (Touch* t : touches)
+        if (t->getId() == id) mine = t;
+    if (!mine) return;
+    if (lifts) id = -1;
+    if (touches.size() == 1)
+        call(touches);
+    else
+        call(std::vector<Touch*>{mine});
+}
+
+void Layer::OneFinger::onTouchesBegan(const std::vector<Touch*>& touches) {
+    if (id >= 0 || touches.empty()) return;
+    id = touches.front()->getId();
+    forward(touches, false, [this](const std::vector<Touch*>& t) { layer.onTouchesBegan(t); });
+}
+
+void Layer::OneFinger::onTouchesMoved(const std::vector<Touch*>& touches) {
+    forward(touches, false, [this](const std::vector<Touch*>& t) { layer.onTouchesMoved(t); });
+}
+
+void Layer::OneFinger::onTouchesEnded(const std::vector<Touch*>& touches) {
+    forward(touches, true, [this](const std::vector<Touch*>& t) { layer.onTouchesEnded(t); });
+}
+
+void Layer::OneFinger::onTouchesCancelled(const std::vector<Touch*>& touches) {
+    forward(touches, true, [this](const std::vector<Touch*>& t) { layer.onTouchesCancelled(t); });
 }
 
 LayerColor* LayerColor::create(Color4B color) {

@@ -25,6 +25,12 @@ public:
     void setSwallowsTouches(bool s) { _swallowsTouches = s; }
     void setKeypadEnabled(bool on);
     bool isKeypadEnabled() const { return _keypadEnabled; }
+    // A multi-touch layer that is played with one finger hears only the first finger that goes
+    // down while none of its own is held; the other fingers' touches never reach it, and neither
+    // do those of a finger that was already down when it came on stage.
+    void setOneFinger(bool on) { _oneFinger.on = on; }
+    // Whether its one finger is down now.
+    bool isFingerDown() const { return _oneFinger.id >= 0; }
 
     void onEnter() override;
     void onExit() override;
@@ -36,6 +42,21 @@ protected:
     virtual void registerWithTouchDispatcher();
     void unregisterFromTouchDispatcher();
 
+    // Stands between the dispatcher and the layer's own callbacks in the one-finger mode.
+    struct OneFinger : StandardTouchDelegate {
+        explicit OneFinger(Layer& layer) : layer(layer) {}
+        void onTouchesBegan(const std::vector<Touch*>& touches) override;
+        void onTouchesMoved(const std::vector<Touch*>& touches) override;
+        void onTouchesEnded(const std::vector<Touch*>& touches) override;
+        void onTouchesCancelled(const std::vector<Touch*>& touches) override;
+        // Calls `call` with the layer's own finger, if it is among `touches`; `lifts`: it is up now.
+        template <class Call>
+        void forward(const std::vector<Touch*>& touches, bool lifts, Call call);
+        Layer& layer;
+        bool on = false;
+        int id = -1;
+    };
+    OneFinger _oneFinger{*this};
     bool _touchEnabled = false;
     bool _keypadEnabled = false;
     TouchMode _touchMode = TouchMode::AllAtOnce;

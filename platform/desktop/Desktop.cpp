@@ -189,8 +189,9 @@ int runDesktop(const Options& options, const std::string& argv0, engine::Applica
                              frameStart - firstFrame);
             if (options.seconds && session.now() >= *options.seconds - 1e-9) break;
             // V-sync paces us where it works; where the swap comes back early we wait ourselves.
+            // A fixed clock does not follow the wall's: then the frames run as fast as they draw.
             // Away in the background nothing is drawn, so the loop only idles.
-            deadline = std::max(deadline + interval, seconds());
+            deadline = options.fixedStep ? seconds() : std::max(deadline + interval, seconds());
             if (!drawing || input.inBackground())
                 SDL_Delay(50);
             else if (!window.vsync() || seconds() - now < 0.75 * interval)

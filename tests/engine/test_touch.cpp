@@ -219,6 +219,63 @@ TEST_F(MenuTest, ATrackingMenuRefusesASecondFinger) {
     EXPECT_EQ(fired, std::vector<int>{3});
 }
 
+TEST_F(TouchTest, AOneFingerLayerHearsOnlyItsFirstFinger) {
+    struct Fingers : Layer {
+        std::vector<std::string>* log;
+        void note(const char* what, const std::vector<Touch*>& t) {
+            log->push_back(std::string(what) + " " + std::to_string(t.front()->getId()));
+        }
+        void onTouchesBegan(const std::vector<Touch*>& t) override { note("began", t); }
+        void onTouchesMoved(const std::vector<Touch*>& t) override { note("moved", t); }
+        void onTouchesEnded(const std::vector<Touch*>& t) override { note("ended", t); }
+        void onTouchesCancelled(const std::vector<Touch*>& t) override { note("cancelled", t); }
+    };
+    touchDown(10, 10, 7);  // down before the layer is on stage: never heard
+    auto* l = makeAutoreleased<Fingers>();
+    l->log = &calls;
+    l->setOneFinger(true);
+    l->setTouchEnabled(true);
+    scene->addChild(l);
+    touchMove(12, 12, 7);
+    touchDown(20, 20, 1);
+    touchDown(30, 30, 2);
+    EXPECT_TRUE(l->isFingerDown());
+    touchMove(31, 31, 2);
+    touchMove(21, 21, 1);
+    touchUp(31, 31, 2);
+    touchUp(12, 12, 7);
+    touchCancel(21, 21, 1);
+    EXPECT_FALSE(l->isFingerDown());
+    touchDown(40, 40, 2);  // the next finger down is its own again
+    touchUp(40, 40, 2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"began 1", "moved 1", "cancelled 1", "began 2", "ended 2"}));
+}
+
+TEST_F(TouchTest, AScreenThatAsksToLeaveHearsNoMoreOfTheFramesInput) {
+    // The first receiver leaves; the one after it, the multi-touch layer, the back key and the
+    // frame's later touches reach no one until the next scene starts.
+    Probe* leaver = Probe::make(calls, "leaver", -10, false, true);
+    leaver->onBegan = [] { Director::getInstance().replaceScene(Scene::create()); };
+    scene->addChild(leaver);
+    scene->addChild(Probe::make(calls, "after", 0, false, true));
+    scene->addChild(MultiProbe::make(calls));
+    struct BackProbe : Layer {
+        std::vector<std::string>* log;
+        void keyBackClicked() override { log->push_back("back"); }
+    };
+    auto* keys = makeAutoreleased<BackProbe>();
+    keys->log = &calls;
+    keys->setKeypadEnabled(true);
+    scene->addChild(keys);
+    Director& d = Director::getInstance();
+    d.queueTouch(TouchPhase::Began, 0, d.convertToView({100, 100}));
+    d.queueBackKey();
+    d.queueTouch(TouchPhase::Began, 1, d.convertToView({200, 200}));
+    step();
+    EXPECT_EQ(calls, std::vector<std::string>{"leaver began"});
+    EXPECT_TRUE(Director::getInstance().hasPendingScene());
+}
+
 TEST_F(TouchTest, TheBackKeyReachesEveryLayerThatAskedForIt) {
     struct BackProbe : Layer {
         int* count;

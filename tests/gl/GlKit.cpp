@@ -1,10 +1,13 @@
 #include "GlKit.h"
 
 #include <SDL.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "GlWindow.h"
+#include "stb_image.h"
 #include "stb_image_write.h"
 
 namespace gltest {
@@ -52,6 +55,25 @@ void writePicture(const std::string& path, int w, int h, const std::function<eng
             p[3] = c.a;
         }
     ASSERT_TRUE(stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4)) << path;
+}
+
+Outcome run(const std::string& command) {
+    Outcome r{-1, ""};
+    std::FILE* p = ::popen((command + " 2>&1").c_str(), "r");
+    if (!p) return r;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) r.output += buf;
+    int status = ::pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+Picture::Picture(const std::string& path) {
+    int comp = 0;
+    unsigned char* px = stbi_load(path.c_str(), &w, &h, &comp, 3);
+    if (!px) return;
+    rgb.assign(px, px + static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+    stbi_image_free(px);
 }
 
 void GlFixture::SetUp() {

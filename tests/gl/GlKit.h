@@ -23,6 +23,26 @@ struct Rgb {
 // Writes a PNG of w x h whose pixel (x, y) (top row first) is pixel(x, y).
 void writePicture(const std::string& path, int w, int h, const std::function<engine::Color4B(int x, int y)>& pixel);
 
+// A program run from outside: its exit code and what it printed on both streams.
+struct Outcome {
+    int code;
+    std::string output;
+};
+Outcome run(const std::string& command);
+
+// A PNG as read from its file, three bytes a pixel, top row first (empty if it cannot be read).
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgb;
+    Picture() = default;
+    explicit Picture(const std::string& path);
+    // From the top left, as the picture is stored.
+    engine::Color4B at(int x, int y) const {
+        const unsigned char* p = &rgb[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3];
+        return {p[0], p[1], p[2], 255};
+    }
+};
+
 class GlFixture : public testkit::GameFixture {
 protected:
     static constexpr int kSize = 128;

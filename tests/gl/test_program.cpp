@@ -1,53 +1,20 @@
 // The windowed program from outside: --screenshot writes the window's pixels as a PNG of its
 // size at the game time asked, bad screenshot requests fail clearly, and --headless needs no
 // display. A fixed test scene is checked pixel by pixel; the real game only for a whole picture.
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "GlKit.h"
-#include "stb_image.h"
 
 using gltest::near;
+using gltest::Outcome;
+using gltest::Picture;
 using gltest::Rgb;
+using gltest::run;
 
 namespace {
-
-struct Outcome {
-    int code;
-    std::string output;
-};
-
-Outcome run(const std::string& command) {
-    Outcome r{-1, ""};
-    std::FILE* p = ::popen((command + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) r.output += buf;
-    int status = ::pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<unsigned char> rgb;
-    explicit Picture(const std::string& path) {
-        int comp = 0;
-        unsigned char* px = stbi_load(path.c_str(), &w, &h, &comp, 3);
-        if (!px) return;
-        rgb.assign(px, px + static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
-        stbi_image_free(px);
-    }
-    // From the top left, as the picture is stored.
-    engine::Color4B at(int x, int y) const {
-        const unsigned char* p = &rgb[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3];
-        return {p[0], p[1], p[2], 255};
-    }
-};
 
 class Program : public testkit::GameFixture {
 protected:

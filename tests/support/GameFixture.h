@@ -10,6 +10,11 @@
 #include "host/Host.h"
 #include "engine.h"
 
+namespace engine {
+// Points in failures as numbers, not bytes.
+inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+}  // namespace engine
+
 namespace testkit {
 
 std::string sourceDir();

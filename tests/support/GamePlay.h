@@ -22,6 +22,15 @@ protected:
         tapNode(title->Play_Button);
         step();
     }
+    // Launches with `progress` stored, as a child who got that far, and opens `level`, waiting
+    // `settle` for its tool panel or category strip.
+    void launchIntoLevel(AppDelegate& app, int progress, int level, double settle) {
+        settings().setIntegerForKey("levelcompleted", progress);
+        settings().flush();
+        launchToLevelSelection(app);
+        openLevel(level);
+        advance(settle);
+    }
     // On a level selection that has just started: one swipe along the strip per level after the
     // first, then a tap on it, and the second until the level starts.
     void openLevel(int level) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "ChildPlay.h"
 #include "levels/makeover/DressUp.h"
@@ -45,6 +46,14 @@ protected:
         chooseItem(d->Column(k), n);
     }
 
+    // The thumbnails of an open column that sit well inside its view, lowest first.
+    static std::vector<engine::MenuItemImage*> thumbnailsInView(ItemColumn& column) {
+        std::vector<engine::MenuItemImage*> out;
+        engine::Rect view = column.Item_View->viewRectInWorld();
+        for (engine::MenuItemImage* t : column.Thumbnail)
+            if (onScreen(t).y < view.maxY() - 60 && onScreen(t).y > view.minY() + 60) out.push_back(t);
+        return out;
+    }
     // Scrolls an open column until item n sits inside it, then taps it.
     void chooseItem(ItemColumn& column, int n) {
         engine::MenuItemImage* thumb = column.thumbnailFor(n);

@@ -293,8 +293,9 @@ void DressUp::Settings(Ref* sender) {
 }
 
 void DressUp::goBackToMakeUp() {
+    if (Director::getInstance().hasPendingScene()) return;  // already leaving this frame
     VelSound::stopAllEffects();
     VelSound::playEffect(kButtonSound);
     Wobble(Previous_Button);
-    Director::getInstance().replaceScene(MakeUp::scene());
+    Director::getInstance().replaceSceneOnce(&MakeUp::scene);
 }

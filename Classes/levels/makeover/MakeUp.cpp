@@ -302,7 +302,8 @@ void MakeUp::Settings(Ref* sender) {
 }
 
 void MakeUp::goToDressUp() {
+    if (Director::getInstance().hasPendingScene()) return;  // already leaving this frame
     VelSound::stopAllEffects();
     VelSound::playEffect("Other button.mp3");
-    Director::getInstance().replaceScene(DressUp::scene());
+    Director::getInstance().replaceSceneOnce(&DressUp::scene);
 }

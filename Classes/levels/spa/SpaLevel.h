@@ -41,7 +41,8 @@ public:
     static constexpr float kShowerReach = 820;  // the shower works only up to this height
     static constexpr int kInHandZ = 109, kBehindZ = 108;
 
-    explicit SpaLevel(Level level) : LevelChrome(level) {}
+    // Played with one finger: the level hears only the finger that went down first.
+    explicit SpaLevel(Level level) : LevelChrome(level) { setOneFinger(true); }
 
     // One row of a level's pick-up table: what a press on one watched sprite does.
     enum class PageLog { OnPage, Always, None };  // when " Which Page %d" is logged
@@ -176,6 +177,9 @@ void SpaLevel::Watch(std::initializer_list<std::pair<engine::Sprite*, void (L::*
 template <class L>
 void SpaLevel::Pick_Up(const PickUp<L>& row) {
     L& level = static_cast<L&>(*this);
+    // A second finger never picks a tool up while the first is down: the recognisers hear every
+    // finger, the level only its first.
+    if (isFingerDown()) return;
     if (row.pageLog == PageLog::Always) engine::log(" Which Page %d", Which_Page);
     if (Which_Page != row.page) return;
     if (row.pageLog == PageLog::OnPage) engine::log(" Which Page %d", row.page);
