@@ -155,10 +155,10 @@ int runDesktop(const Options& options, const std::string& argv0, engine::Applica
             // A scene about to start whose pictures are still decoding or going to the GPU: the window
             // keeps showing the last frame for a refresh or two, rather than the new scene's first
             // frame running long. The game clock stands still meanwhile, so a fixed-step run plays
-            // exactly as before.
+            // exactly as before. Before the first frame there is nothing to keep showing.
             if (!director.hasPendingScene()) {
                 held = 0;
-            } else if (held < kMaxHeld && !renderer.prepareScene()) {
+            } else if (held < kMaxHeld && !renderer.prepareScene() && firstFrame >= 0) {
                 ++held;
                 last = seconds();
                 deadline = std::max(deadline + interval, last);
