@@ -57,7 +57,7 @@ double threadSeconds() {
 // instant, give or take the timer's slack, which is asked to be small.
 void sleepUntil(double deadline) {
 #ifdef __linux__
-    static const bool precise = prctl(PR_SET_TIMERSLACK, 20000UL, 0, 0, 0) == 0;  // 20 µs, not 50
+    static const bool precise = prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0) == 0;  // 1 ns rather than 50 µs
     (void)precise;
 #endif
     timespec t{};
