@@ -144,10 +144,12 @@ bool TexturePages::place(Texture* picture, int w, int h, Place& out) {
     // The scene's first page as planned; a picture that overflows it gets a page sized for itself.
     Extent size = _sceneSize;
     if (_sceneHasPage || w + 2 * kBorder > size.width || h + 2 * kBorder + kWhiteSize > size.height) {
-        // Room beside it for more of the scene's late pictures: a quarter of its first page's rows.
+        // Room beside it for more of the scene's late pictures: up to 1024 columns of the scene's
+        // width, and a quarter of its first page's rows.
         Extent own = sizeFor({{w, h}}, _largest);
-        int quarter = (_sceneSize.height / 4 + kStep - 1) / kStep * kStep;
-        size = {std::max(own.width, _sceneSize.width), std::max(own.height, std::min(quarter, _largest))};
+        int wide = std::min({_sceneSize.width, kLateWidth, _largest});
+        int quarter = std::min((_sceneSize.height / 4 + kStep - 1) / kStep * kStep, _largest);
+        size = {std::max(own.width, wide), std::max(own.height, quarter)};
     }
     _sceneHasPage = true;
     size_t page = newScenePage(size);

@@ -23,6 +23,8 @@ public:
     static constexpr int kWhiteSize = 4;
     // Page sides are whole numbers of this many pixels.
     static constexpr int kStep = 128;
+    // A page for late pictures is at most this wide beyond the picture that needs it.
+    static constexpr int kLateWidth = 1024;
 
     struct Place {
         size_t page;
