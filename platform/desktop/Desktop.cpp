@@ -155,13 +155,15 @@ int runDesktop(const Options& options, const std::string& argv0, engine::Applica
             // A scene about to start whose pictures are still decoding or going to the GPU: the window
             // keeps showing the last frame for a refresh or two, rather than the new scene's first
             // frame running long. The game clock stands still meanwhile, so a fixed-step run plays
-            // exactly as before. Before the first frame there is nothing to keep showing.
+            // exactly as before. Before the first frame there is nothing to keep showing: the loop
+            // only waits for the pictures, in short steps, as long in all as a later scene may.
+            bool first = firstFrame < 0;
             if (!director.hasPendingScene()) {
                 held = 0;
-            } else if (held < kMaxHeld && !renderer.prepareScene() && firstFrame >= 0) {
+            } else if (held < (first ? kMaxHeld * 8 : kMaxHeld) && !renderer.prepareScene()) {
                 ++held;
                 last = seconds();
-                deadline = std::max(deadline + interval, last);
+                deadline = first ? last + interval / 8 : std::max(deadline + interval, last);
                 sleepUntil(deadline);
                 continue;
             }
