@@ -343,6 +343,18 @@ DecodedPicture PictureLoader::decoded(Texture* texture) {
     return std::move(job->result);
 }
 
+std::vector<RefPtr<Texture>> PictureLoader::takeGroup() {
+    return _entries.empty() ? std::vector<RefPtr<Texture>>{} : takeGroup(_entries.front().texture.get());
+}
+
+bool PictureLoader::ready(const Texture* texture) {
+    auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.texture.get() == texture; });
+    if (it == _entries.end()) return false;
+    if (it->job->outside) return it->job->decoder->finished(it->job->outside);
+    std::lock_guard<std::mutex> lock(it->job->mutex);
+    return it->job->done;
+}
+
 std::vector<RefPtr<Texture>> PictureLoader::takeGroup(const Texture* texture) {
     std::vector<RefPtr<Texture>> group;
     if (_groupTaken ||

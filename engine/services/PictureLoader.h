@@ -79,6 +79,10 @@ public:
     // When `texture` is one of the last request's pictures that nobody took yet: all of them, tallest
     // first, so the backend lays out a scene's pictures together when the first is drawn.
     std::vector<RefPtr<Texture>> takeGroup(const Texture* texture);
+    // The same for whichever of them comes first: the backend lays a scene out before it draws.
+    std::vector<RefPtr<Texture>> takeGroup();
+    // Whether take(texture) would hand its pixels over without waiting or decoding.
+    bool ready(const Texture* texture);
     // The last request's pictures that the backend already held when it was made.
     const std::vector<RefPtr<Texture>>& alreadyDrawable() const { return _drawable; }
     size_t pending() const { return _entries.size(); }
