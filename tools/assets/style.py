@@ -41,6 +41,8 @@ ORANGE = hex_rgb("#FFA04D")
 CORAL = hex_rgb("#FF6B6B")
 WHITE = hex_rgb("#FFFFFF")
 OUTLINE = hex_rgb("#5A3A4A")
+WOOD = hex_rgb("#E8B27A")
+STEEL = hex_rgb("#C9D3E3")
 SHADOW = (90 / 255.0, 58 / 255.0, 74 / 255.0, 0.18)
 CLEAR = (0, 0, 0, 0)
 
