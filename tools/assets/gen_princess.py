@@ -6,11 +6,13 @@ the eye centres and M their middle, the face is 2D wide, the brows are at M.y + 
 M.y - 0.88D and the chin at M.y - 1.42D. Every picture of her is that drawing seen through the
 picture's own place and scale in its scene, so all layers line up where the scenes put them.
 """
+import contextlib
 import math
 
 from style import *
-from head import Head, FS, HS, MU, DU, TITLE, FS_BANG, EYE_BLUE, EYE_DEEP
+from head import Head, FS, HS, MU, DU, BS, TITLE, FS_BANG, EYE_BLUE, EYE_DEEP
 import rooms
+from makeover_frame import DU_WAIST_LAYER, BODY, ARMS, figure_shift, legs_path, draw_arm
 
 PICTURES = [
     ("character.png", 400, 760, "title princess, anchor (0.5, 0.6) at (600, 250): head and gown up to y 554"),
@@ -35,7 +37,8 @@ PICTURES = [
     ("HairSpa_Hair-3.png", 600, 720, "restyled hair at (380, 660) after the hair spa"),
     ("HairSpa_Hair-4.png", 520, 560, "curly hair at (358, 736) x (1.1, 1.2): 572 x 672 on screen"),
     # back spa
-    ("BackSpa_Body.png", 460, 900, "princess lying face down at (385, 487); back between y 250 and 648"),
+    ("BackSpa_Body.png", 460, 900, "princess lying on her tummy at (385, 487), chin on her hands, face at "
+                                   "(385, 830); back between y 250 and 648"),
     ("Back-Spa-Body-Cut.png", 772, 1028, "cut-out at (385, 510) over the back paint: everything but the back skin"),
     # make-up (eye whites at (280, 678) and (473, 677))
     ("char1_face.png", 452, 596, "make-up face at (372, 696), eye holes at face (133, 280) and (326, 279)"),
@@ -48,20 +51,11 @@ PICTURES = [
     ("DressUp_Face.png", 110, 140, "dress-up face at (377, 902); eye whites painted at face (31, 66) and (79, 67)"),
     ("DressUp_Eyes_1.png", 15, 15, "dress-up eye ball; 4 units of room inside the painted white"),
     ("DressUp_Eye-Liner.png", 90, 30, "dress-up lid lines at face (55, 67)"),
-    ("DressUp_Body.png", 256, 720, "full body at (380, 490): feet at y 265, neck at 850"),
-    ("DressUp_HAND.png", 96, 240, "arm at (314, 661), shoulder to hand on the hip; wrist at hand (60, 20)"),
+    ("DressUp_Body.png", 256, 720, "the child at (380, 490): waist at 640, soles at 268 on the rug, right hand "
+                                   "waving"),
+    ("DressUp_HAND.png", 96, 240, "left arm at (314, 661), on from y 781 under the shoulder to the hand at her "
+                                  "hip; wrist at hand (60, 20)"),
 ]
-
-
-def at(cx, cy, sx=1.0, sy=1.0):
-    """Decorator: the drawing function draws in design coordinates of a picture shown at (cx, cy)."""
-    def wrap(fn):
-        def draw(c, w, h):
-            world(c, w, h, cx, cy, sx, sy)
-            fn(c)
-        draw.place = (cx, cy, sx, sy, fn)
-        return draw
-    return wrap
 
 
 # ---------------------------------------------------------------- bodies
@@ -348,68 +342,97 @@ def dressup_hair(c):
     DU.hair(c, length=3.15, width=1.4, top=1.75, bang=0.72)
 
 
+@contextlib.contextmanager
+def body_frame(c, layer_x):
+    """Draw in the dress-up body frame (origin at her waist, y down), for a picture centred at layer_x."""
+    c.save()
+    c.translate(DU_WAIST_LAYER[0] + figure_shift(layer_x), DU_WAIST_LAYER[1])
+    c.scale(1, -1)
+    try:
+        yield
+    finally:
+        c.restore()
+
+
+def waving_hand(c, wrist, lw):
+    """Her right hand raised in a wave: palm to us, fingers spread upwards, thumb towards her."""
+    x, y = wrist
+    for a, length in ((-0.45, 15), (-0.15, 17), (0.15, 16), (0.45, 13)):          # fingers
+        fx, fy = x + 4 + math.sin(a) * 6, y - 14
+        for colour, width in ((OUTLINE, 7.5 + 2 * lw), (SKIN, 7.5)):
+            c.move_to(fx, fy)
+            c.line_to(fx + math.sin(a) * length, fy - math.cos(a) * length)
+            stroke(c, colour, width)
+    for colour, width in ((OUTLINE, 8 + 2 * lw), (SKIN, 8)):                     # thumb
+        c.move_to(x - 4, y - 8)
+        c.line_to(x - 15, y - 16)
+        stroke(c, colour, width)
+    ellipse(c, x + 2, y - 10, 12, 11)
+    fill_stroke(c, SKIN, OUTLINE, lw)
+    ellipse(c, x + 2, y - 12, 11, 10)
+    set_paint(c, SKIN)
+    c.fill()
+
+
+def resting_hand(c, wrist, lw):
+    """Her left hand hanging relaxed at her hip, the back of it to us, the thumb towards her."""
+    x, y = wrist
+    ellipse(c, x + 8, y + 8, 5.5, 6, -0.5)                                        # thumb
+    fill_stroke(c, SKIN, OUTLINE, lw)
+    ellipse(c, x + 1, y + 10, 11.5, 10, 0.15)
+    fill_stroke(c, SKIN, OUTLINE, lw)
+    for dx in (-5, 0, 5):                                                         # fingers
+        c.move_to(x + dx - 1, y + 13)
+        c.line_to(x + dx - 0.5, y + 18)
+        stroke(c, alpha(SKIN_SHADE, 0.95), 1.4)
+
+
 @at(380, 490)
 def dressup_body(c):
+    """The dress-up child: neck and shoulders, round arms (the left one goes on in DressUp_HAND), the
+    hips and legs that the tights cover, standing on the rug."""
     lw = 1.6
-    # right arm (screen right), hanging
-    limb(c, [(424, 795), (446, 690), (447, 676), (452, 596)], 17, lw)
-    circle(c, 453, 588, 10)
-    fill_stroke(c, SKIN, OUTLINE, lw)
-    # legs
-    for x0, x1 in ((360, 361), (394, 393)):
-        limb(c, [(x0, 555), (x0 + 1, 430), (x1, 420), (x1, 290)], 24, lw)
-        ellipse(c, x1 + (-4 if x0 < 377 else 4), 278, 14, 8)
-        fill_stroke(c, SKIN, OUTLINE, lw)
-    # torso and neck
-    c.move_to(368, 852)
-    c.line_to(368, 815)
-    c.curve_to(340, 812, 328, 806, 326, 790)
-    c.curve_to(330, 720, 350, 680, 350, 640)
-    c.curve_to(338, 600, 334, 580, 335, 550)
-    c.line_to(419, 550)
-    c.curve_to(420, 580, 416, 600, 404, 640)
-    c.curve_to(404, 680, 424, 720, 428, 790)
-    c.curve_to(426, 806, 414, 812, 386, 815)
-    c.line_to(386, 852)
-    c.close_path()
-    fill_stroke(c, linear(330, 0, 430, 0, SKIN_SHADE, SKIN, SKIN, SKIN_SHADE), OUTLINE, lw)
-    ellipse(c, 377, 836, 9, 4)
-    set_paint(c, SKIN_SHADE)
-    c.fill()
-    # a plain lilac slip, so the dresses and skirts go over something
-    c.move_to(345, 760)
-    c.curve_to(360, 770, 394, 770, 409, 760)
-    c.curve_to(410, 700, 404, 670, 404, 640)
-    c.curve_to(416, 600, 420, 580, 422, 540)
-    c.curve_to(400, 532, 354, 532, 332, 540)
-    c.curve_to(334, 580, 338, 600, 350, 640)
-    c.curve_to(350, 670, 344, 700, 345, 760)
-    c.close_path()
-    fill_stroke(c, lighter(LILAC, 0.3), OUTLINE, lw)
-    for x in (350, 404):                        # straps
-        c.move_to(x, 760)
-        c.line_to(x + (-6 if x < 377 else 6), 800)
-        set_paint(c, lighter(LILAC, 0.3))
-        c.set_line_width(4)
-        c.stroke()
+    b = BODY
+    with body_frame(c, 380):
+        draw_arm(c, ARMS["right"], lw, SKIN, OUTLINE)
+        waving_hand(c, ARMS["right"][2], lw)
+        draw_arm(c, ARMS["left"], lw, SKIN, OUTLINE)          # under DressUp_HAND, which goes on from y 781
+        for s in (-1, 1):                                                         # feet, under the shoes
+            ellipse(c, s * b["leg_dx"], b["feet_y"] + 4, 15, 9)
+            fill_stroke(c, SKIN, OUTLINE, lw)
+        legs_path(c)
+        fill_stroke(c, linear(-40, 0, 40, 0, SKIN_SHADE, SKIN, SKIN, SKIN_SHADE), OUTLINE, lw)
+        nh, sh, sy = b["neck_half"], b["shoulder_half"], b["shoulder_y"]
+        c.move_to(-nh, b["neck_y"])                                               # neck, shoulders, tummy
+        c.line_to(-nh, sy - 4)
+        c.curve_to(-nh - 6, sy + 1, -sh + 10, sy - 2, -sh, sy + 10)
+        c.curve_to(-sh - 6, sy + 18, -b["chest_half"] - 2, sy + 36, -b["chest_half"], sy + 60)
+        c.curve_to(-b["chest_half"] + 2, -90, -b["waist_half"] - 3, -40, -b["waist_half"], 0)
+        c.curve_to(-b["waist_half"] - 2, 30, -b["hip_half"], b["hip_y"] - 20, -b["hip_half"] + 4, b["hip_y"] + 10)
+        c.line_to(b["hip_half"] - 4, b["hip_y"] + 10)
+        c.curve_to(b["hip_half"], b["hip_y"] - 20, b["waist_half"] + 2, 30, b["waist_half"], 0)
+        c.curve_to(b["waist_half"] + 3, -40, b["chest_half"] - 2, -90, b["chest_half"], sy + 60)
+        c.curve_to(b["chest_half"] + 2, sy + 36, sh + 6, sy + 18, sh, sy + 10)
+        c.curve_to(sh - 10, sy - 2, nh + 6, sy + 1, nh, sy - 4)
+        c.line_to(nh, b["neck_y"])
+        c.close_path()
+        fill_stroke(c, linear(-45, 0, 45, 0, SKIN_SHADE, SKIN, lighter(SKIN, 0.15), SKIN, SKIN_SHADE), OUTLINE, lw)
+        ellipse(c, 0, b["neck_y"] + 10, nh + 1, 5)                               # shadow under the chin
+        set_paint(c, alpha(SKIN_SHADE, 0.9))
+        c.fill()
+        c.move_to(-12, -30)                                                       # a round tummy, softly
+        c.curve_to(-6, -22, 6, -22, 12, -30)
+        stroke(c, alpha(SKIN_SHADE, 0.7), 1.5)
 
 
 @at(314, 661)
 def dressup_hand(c):
+    """Her left arm from under the shoulder (the body picture draws the shoulder) to the hand hanging
+    at her hip; the bracelet goes round the wrist at the picture's (60, 20)."""
     lw = 1.6
-    limb(c, [(331, 781), (300, 720), (286, 682), (306, 620), (326, 562)], 18, lw)
-    # hand resting on the hip, fingers to the right
-    c.move_to(322, 570)
-    c.curve_to(336, 572, 356, 562, 358, 552)
-    c.curve_to(356, 544, 340, 543, 330, 548)
-    c.curve_to(322, 552, 318, 560, 322, 570)
-    c.close_path()
-    fill_stroke(c, SKIN, OUTLINE, lw)
-    c.move_to(340, 556)
-    c.line_to(352, 551)
-    set_paint(c, SKIN_SHADE)
-    c.set_line_width(1.2)
-    c.stroke()
+    with body_frame(c, 314):
+        draw_arm(c, ARMS["left"], lw, SKIN, OUTLINE)
+        resting_hand(c, ARMS["left"][2], lw)
 
 
 # ---------------------------------------------------------------- cut-outs over the paint, back spa, title
@@ -492,11 +515,19 @@ def back_path(c, inset=0.0):
 
 def back_body_parts(c, parts=("arms", "back", "towel", "head")):
     if "arms" in parts:
+        # folded up beside her head, the hands under her chin; the neck between her shoulders
+        rounded_rect(c, 352, 610, 66, 110, 26)
+        fill_stroke(c, linear(352, 0, 418, 0, SKIN_SHADE, SKIN, SKIN_SHADE), OUTLINE, 3)
         for s in (-1, 1):
-            x = 385 + s * 175
-            limb(c, [(385 + s * 150, 640), (x + s * 8, 520), (x + s * 14, 420), (x + s * 10, 330)], 50, 3.0)
-            ellipse(c, x + s * 10, 312, 28, 34)
+            limb(c, [(385 + s * 130, 628), (385 + s * 185, 680), (385 + s * 200, 735)], 52, 3.0)
+            limb(c, [(385 + s * 200, 735), (385 + s * 150, 716), (385 + s * 62, 700)], 46, 3.0)
+            ellipse(c, 385 + s * 44, 702, 34, 26, s * 0.25)
             fill_stroke(c, SKIN, OUTLINE, 3)
+            for k in range(2):                       # finger lines
+                x = 385 + s * (30 + k * 12)
+                c.move_to(x, 690)
+                c.line_to(x + s * 4, 714)
+                stroke(c, alpha(SKIN_SHADE, 0.9), 2.5)
     if "back" in parts:
         back_path(c)
         fill_stroke(c, linear(220, 0, 550, 0, SKIN_SHADE, SKIN, lighter(SKIN, 0.2), SKIN, SKIN_SHADE), OUTLINE, 3)
@@ -519,22 +550,24 @@ def back_body_parts(c, parts=("arms", "back", "towel", "head")):
             c.line_to(526, y)
             stroke(c, alpha(WHITE, 0.6), 5)
     if "head" in parts:
-        # seen from above: the back of the head with a bun and a scrunchie, neck below it
-        rounded_rect(c, 345, 630, 80, 80, 30)
-        fill_stroke(c, SKIN, OUTLINE, 3)
-        ellipse(c, 385, 790, 112, 118)
-        fill_stroke(c, radial(360, 820, 140, HAIR_LIGHT, HAIR, darker(HAIR, 0.15)), OUTLINE, 3)
-        for k in range(-3, 4):                       # combed lines towards the bun
-            c.move_to(385 + k * 26, 690)
-            c.curve_to(385 + k * 30, 760, 385 + k * 12, 840, 385, 880)
-            stroke(c, alpha(darker(HAIR, 0.3), 0.5), 2.5)
-        ellipse(c, 385, 892, 64, 22)
-        fill_stroke(c, PINK, OUTLINE, 3)
-        circle(c, 385, 930, 54)
-        fill_stroke(c, radial(370, 945, 60, HAIR_LIGHT, HAIR), OUTLINE, 3)
+        back_head(c)
+
+
+def back_head(c):
+    """Her head resting on her hands, turned a little, a bun on top: the face the back spa shows."""
+    hd = BS
+    with hd.posed(c):
+        bx, by = hd.p(0.0, 1.62)                    # the bun and its scrunchie, behind the head
+        circle(c, bx, by, 0.5 * hd.d)
+        fill_stroke(c, radial(bx - 10, by + 12, 0.6 * hd.d, HAIR_LIGHT, HAIR), OUTLINE, 3)
         c.new_sub_path()
-        c.arc(385, 930, 32, 0.5, 2.6)
+        c.arc(bx, by, 0.3 * hd.d, 0.5, 2.6)
         stroke(c, alpha(darker(HAIR, 0.3), 0.6), 3)
+        ellipse(c, bx, by - 0.42 * hd.d, 0.52 * hd.d, 0.16 * hd.d)
+        fill_stroke(c, PINK, OUTLINE, 3)
+        hd.face(c, eyes="none")
+        hd.spa_eyes(c, 0.0)
+        hd.hair(c, length=0.95, width=1.28, top=1.66, bang=0.72)
 
 
 @at(385, 487)

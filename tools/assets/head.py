@@ -5,6 +5,7 @@ wide, the brows are at M.y + 0.37D, the mouth at M.y - 0.88D and the chin at M.y
 picture of her face (gen_princess), the face spa's dirt (gen_spa) and the app icon (gen_front) draw
 from this one drawing, so all layers line up where the scenes put them.
 """
+import contextlib
 import math
 import random
 
@@ -18,9 +19,22 @@ LIP = hex_rgb("#F57A9A")
 class Head:
     """Her head in design coordinates: M = middle of the eye centres, D = their distance."""
 
-    def __init__(self, mx, my, d, lw=3.0, mouth_w=0.19):
+    def __init__(self, mx, my, d, lw=3.0, mouth_w=0.19, tilt=0.0):
         self.mx, self.my, self.d, self.lw = mx, my, d, lw
         self.mouth_w = mouth_w  # half width of the mouth line, in units of D
+        self.tilt = tilt        # the head turned about M, radians anticlockwise (drawn inside posed())
+
+    @contextlib.contextmanager
+    def posed(self, c):
+        """Draw in the head's own frame: turned by its tilt about the middle of the eyes."""
+        c.save()
+        c.translate(self.mx, self.my)
+        c.rotate(self.tilt)
+        c.translate(-self.mx, -self.my)
+        try:
+            yield
+        finally:
+            c.restore()
 
     def p(self, u, v):
         return (self.mx + u * self.d, self.my + v * self.d)
@@ -44,10 +58,15 @@ class Head:
             set_paint(c, SKIN_SHADE)
             c.fill()
 
+    def skin_paint(self):
+        """The face's shading; pictures laid over the face (lids, smiles) paint skin with it, so they
+        match the face under them."""
+        cx, cy = self.p(-0.25, 0.3)
+        return radial(cx, cy, 2.2 * self.d, lighter(SKIN, 0.35), SKIN, SKIN_SHADE)
+
     def skin(self, c):
         self.face_path(c)
-        cx, cy = self.p(-0.25, 0.3)
-        fill_stroke(c, radial(cx, cy, 2.2 * self.d, lighter(SKIN, 0.35), SKIN, SKIN_SHADE), OUTLINE, self.lw)
+        fill_stroke(c, self.skin_paint(), OUTLINE, self.lw)
 
     def cheeks(self, c, a=0.28):
         for s in (-1, 1):
@@ -365,4 +384,6 @@ HS = Head(377, 691, 176, 3.0)       # hair spa: eye sprite at (377, 691)
 MU = Head(376.5, 677.5, 193, 3.0, mouth_w=0.075)
 DU = Head(377, 898.5, 48, 1.4)      # dress-up: eye balls at face (31, 66) and (79, 67), face at (377, 902)
 TITLE = Head(196, 600, 76, 3.0)     # the spa princess, smaller: same face, eyes, bob and headband
+# back spa: lying on her tummy, her chin on her folded hands, the head tilted a little
+BS = Head(385, 830, 84, 3.0, tilt=0.16)
 FS_BANG = 0.72                      # where the face spa's fringe ends (the dirt stays below it)

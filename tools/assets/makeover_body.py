@@ -8,7 +8,8 @@ from style import (mix, lighter, darker, alpha, linear, radial, set_paint, fill_
                    rounded_rect, ellipse, circle, star, heart, polygon, SKIN, PINK, LILAC, SKY, MINT, YELLOW,
                    ORANGE, CORAL, WHITE, OUTLINE)
 from makeover_frame import (BERRY, PEACH, GOLD, TEAL, PEARL, MU_NECK_AT, DU_NECK_AT, DU_DRESS_AT, DU_SKIRT_AT,
-                            DU_SHOES_AT, DU_BRACELET_AT, W, grad_v, flower, bow, worn)
+                            DU_SHOES_AT, DU_BRACELET_AT, DU_WAIST, DU_FEET, BODY, KEPT_SIZES, W, grad_v, flower, bow, worn,
+                            legs_path, figure_shift)
 
 
 # ------------------------------------------------------------------ necklaces (worn on a neck)
@@ -83,38 +84,42 @@ def draw_necklace(c, n):
 
 
 # ------------------------------------------------------------------ dress-up clothes (body frame)
-# Dress-up clothes are drawn in a "body frame": origin at the middle of the waist, y down, 1 unit = 1
-# pixel of "DressUp_Body.png" (256 x 720 at (380, 490)). The figure there: the middle line at x 125,
-# the waist at y 510 (body-local, y up); BODY gives the rest relative to the waist: shoulders 172
-# above it and 52 either side, hips 80 below, knees 220, ankles 345, feet 360 below, legs 16.5 either
-# side of the middle. The dress anchor (146, 507) is the waist, so a dress runs from the shoulders to
-# the knees; the "skirt" anchor (142, 331) lies half way from the waist to the feet: the skirt category
-# is tights (the request voice asks for stockings) with a little petticoat that shows under the dress.
-DU_WAIST = (125, 510)
-BODY = {
-    "shoulder_y": -172, "shoulder_half": 52, "waist_half": 28, "hip_y": 80, "hip_half": 46,
-    "knee_y": 220, "ankle_y": 345, "feet_y": 360, "leg_dx": 16.5, "leg_half": 13.0,
-}
-DU_FEET = (125, 150)           # shoes: frame origin at the feet (body pixels), front view
-DU_BRACELET_SCALE = 0.62
+# Drawn in the body frame of makeover_frame (origin at the middle of her waist, y down). The dress
+# anchor (146, 507) is the waist, so a dress runs from the shoulders to the knees; the "skirt" anchor
+# (142, 331) lies half way from the waist to the feet: the skirt category is tights (the request voice
+# asks for stockings) with a little petticoat that shows under the dress.
+DU_BRACELET_SCALE = 0.55      # round her wrist (22 wide), inside its box with the figure_shift
 
-DRESS = {1: (mix(PINK, WHITE, 0.35), "tee", 150), 2: (LILAC, "puff", 176), 3: (SKY, "bow", 168),
-         4: (MINT, "flowers", 180), 5: (YELLOW, "ballgown", 196), 6: (PEACH, "ruffles", 160),
-         7: (CORAL, "heart", 150), 8: (WHITE, "sash", 182), 9: (BERRY, "gold", 190),
-         10: (PINK, "rainbow", 176)}
+# n: (colour, kind, hem below the waist): down to her knees, as a little girl's dresses are
+DRESS = {1: (mix(PINK, WHITE, 0.35), "tee", 162), 2: (LILAC, "puff", 175), 3: (SKY, "bow", 167),
+         4: (MINT, "flowers", 179), 5: (YELLOW, "ballgown", 195), 6: (PEACH, "ruffles", 165),
+         7: (CORAL, "heart", 167), 8: (WHITE, "sash", 182), 9: (BERRY, "gold", 190),
+         10: (PINK, "rainbow", 175)}
+
+
+def dress_flare(n):
+    """Half width of dress n at the hem: flared with its length, as wide as its box lets it be (the
+    box is centred 21 right of her middle)."""
+    _, kind, hem = DRESS[n]
+    room = KEPT_SIZES["DressUp_Dress"][n][0] / 2.0 - (DU_DRESS_AT[0] - DU_WAIST[0]) - 7
+    return min(62 + (hem - 150) * 0.7 + (14 if kind in ("ballgown", "ruffles") else 0), room)
+
+
+# Her dresses are a little girl's: a short bodice down to a high waist, then a full skirt to the knees.
+DRESS_WAIST = -55
 
 
 def dress_path(c, n):
     col, kind, hem = DRESS[n]
     b = BODY
-    sh, sy, wh = b["shoulder_half"], b["shoulder_y"], b["waist_half"]
-    flare = 62 + (hem - 150) * 0.7 + (14 if kind in ("ballgown", "ruffles") else 0)
+    sh, sy, wh, wy = b["shoulder_half"], b["shoulder_y"], b["waist_half"], DRESS_WAIST
+    flare = dress_flare(n)
     top = sy + (18 if kind in ("ballgown",) else 0)
     c.new_path()
     c.move_to(-sh + 6, top + 4)
     c.curve_to(-20, top - 2, 20, top - 2, sh - 6, top + 4)
-    c.curve_to(sh, top + 50, wh + 8, -60, wh, -4)
-    c.curve_to(wh + 24, 40, flare - 6, hem - 50, flare, hem)
+    c.curve_to(sh - 5, top + 40, wh + 6, wy - 30, wh + 2, wy)
+    c.curve_to(wh + 24, wy + 40, flare - 6, hem - 50, flare, hem)
     if kind in ("ruffles", "flowers", "ballgown"):
         k = 6
         for i in range(k):
@@ -123,8 +128,8 @@ def dress_path(c, n):
             c.curve_to(x0 - 4, hem + 16, x1 + 4, hem + 16, x1, hem)
     else:
         c.curve_to(flare * 0.4, hem + 14, -flare * 0.4, hem + 14, -flare, hem)
-    c.curve_to(-flare + 6, hem - 50, -wh - 24, 40, -wh, -4)
-    c.curve_to(-wh - 8, -60, -sh, top + 50, -sh + 6, top + 4)
+    c.curve_to(-flare + 6, hem - 50, -wh - 24, wy + 40, -wh - 2, wy)
+    c.curve_to(-wh - 6, wy - 30, -sh + 5, top + 40, -sh + 6, top + 4)
     c.close_path()
 
 
@@ -139,7 +144,7 @@ def draw_dress(c, n):
     # sleeves first, under the bodice
     if kind in ("puff", "bow", "heart", "gold", "tee"):
         for s in (-1, 1):
-            ellipse(c, s * (sh - 2), sy + 16, 20 if kind == "puff" else 15, 18 if kind == "puff" else 14)
+            ellipse(c, s * (sh + 3), sy + 14, 19 if kind == "puff" else 15, 17 if kind == "puff" else 13)
             fill_stroke(c, paint, OUTLINE, W())
     dress_path(c, n)
     path = c.copy_path()
@@ -150,12 +155,12 @@ def draw_dress(c, n):
     c.clip()
     # waist band or sash
     band_col = {"sash": PINK, "gold": GOLD, "ballgown": lighter(col, 0.5)}.get(kind, darker(col, 0.18))
-    rounded_rect(c, -wh - 30, -10, 2 * wh + 60, 16, 6)
+    rounded_rect(c, -wh - 30, DRESS_WAIST - 8, 2 * wh + 60, 16, 6)
     set_paint(c, band_col)
     c.fill()
     # folds of the skirt part
     for x in (-30, 0, 30):
-        c.move_to(x * 0.4, 12)
+        c.move_to(x * 0.4, DRESS_WAIST + 14)
         c.curve_to(x * 0.6, hem * 0.5, x * 1.2, hem * 0.8, x * 1.6, hem + 10)
         stroke(c, alpha(darker(col, 0.3), 0.35), W(0.8))
     # patterns
@@ -200,22 +205,22 @@ def draw_dress(c, n):
         c.curve_to(-10, sy + 18, 10, sy + 18, 15, sy - 1)
         fill_stroke(c, SKIN, OUTLINE, W(0.8))
     if kind == "bow":
-        bow(c, 0, -4, 18, WHITE)
+        bow(c, 0, DRESS_WAIST, 18, WHITE)
     elif kind == "heart":
-        heart(c, 0, -90, 20)
+        heart(c, 0, -110, 18)
         fill_stroke(c, lighter(PINK, 0.3), OUTLINE, W(0.8))
     elif kind == "gold":
-        polygon(c, [(0, -110), (11, -94), (0, -78), (-11, -94)])
+        polygon(c, [(0, -124), (10, -110), (0, -96), (-10, -110)])
         fill_stroke(c, GOLD, OUTLINE, W(0.7))
     elif kind == "tee":
         for x in (-4, 4):
             circle(c, x * 0 + 0, -120 + (x + 4) * 5, 3.5)
             fill_stroke(c, WHITE, OUTLINE, W(0.5))
     elif kind == "puff":
-        bow(c, 0, -4, 14, PINK)
+        bow(c, 0, DRESS_WAIST, 14, PINK)
     # shine
     c.move_to(-sh + 18, sy + 26)
-    c.curve_to(-wh, -100, -wh + 2, -60, -wh + 6, -30)
+    c.curve_to(-wh, -120, -wh + 2, -90, -wh + 8, DRESS_WAIST - 10)
     stroke(c, alpha(WHITE, 0.45), W(2.2))
 
 
@@ -231,24 +236,6 @@ SKIRT = {
     8: (TEAL, "bows", WHITE, "frill"),
     9: (BERRY, "glitter", mix(PINK, WHITE, 0.3), "lace"),
 }
-
-
-def legs_path(c):
-    b = BODY
-    L, h = b["leg_dx"], b["leg_half"]
-    c.new_path()
-    c.move_to(-b["waist_half"] - 2, -6)
-    c.line_to(b["waist_half"] + 2, -6)
-    c.curve_to(b["hip_half"] - 8, 30, L + h + 2, b["hip_y"] - 10, L + h, b["hip_y"] + 20)
-    c.line_to(L + h - 1, b["ankle_y"])
-    c.curve_to(L + h - 2, b["ankle_y"] + 12, L - h + 2, b["ankle_y"] + 12, L - h + 1, b["ankle_y"])
-    c.line_to(3, b["hip_y"] + 40)
-    c.line_to(-3, b["hip_y"] + 40)
-    c.line_to(-L + h - 1, b["ankle_y"])
-    c.curve_to(-L + h - 2, b["ankle_y"] + 12, -L - h + 2, b["ankle_y"] + 12, -L - h + 1, b["ankle_y"])
-    c.line_to(-L - h, b["hip_y"] + 20)
-    c.curve_to(-L - h - 2, b["hip_y"] - 10, -b["hip_half"] + 8, 30, -b["waist_half"] - 2, -6)
-    c.close_path()
 
 
 def draw_skirt(c, n):
@@ -297,7 +284,7 @@ def draw_skirt(c, n):
     stroke(c, alpha(WHITE, 0.5), W(1.6))
     c.restore()
     # the petticoat: from the hips to just under a knee-length dress
-    top, hem = b["hip_y"] - 30, 206
+    top, hem = b["hip_y"] - 30, 214
     flare = 74 if pkind != "tutu" else 92
     c.new_path()
     c.move_to(-b["hip_half"], top)
@@ -401,7 +388,7 @@ def draw_shoe(c, n, x):
 
 def draw_shoes(c, n):
     for s in (-1, 1):
-        draw_shoe(c, n, s * BODY["leg_dx"])
+        draw_shoe(c, n, s * (BODY["leg_dx"] - 1.5))
 
 
 BRACELET = {1: (GOLD, "bangle"), 2: (PINK, "beads"), 3: (GOLD, "gold"), 4: (SKY, "gems"), 5: (PEARL, "pearls"),
@@ -539,22 +526,25 @@ def makeup_pictures(out_dir):
 
 
 def dressup_pictures(out_dir):
+    on_body = lambda at: figure_shift(380 - 128 + at[0])       # body-local x to the shift of its layer x
+    on_hand = figure_shift(314 - 48 + DU_BRACELET_AT[0])
     rows = []
     add = rows.append
     for n in range(1, 11):
         add(worn(out_dir, f"DressUp_Neckless_{n}.png", DU_NECK_HOLLOW, DU_NECK_AT, DU_NECK_SCALE,
                  lambda c, n=n: draw_necklace(c, n), f"necklace {n}, centred at (125, 660) on the body, round the "
-                 f"neck under the chin", 1.2))
+                 f"neck under the chin", 1.2, shift=on_body(DU_NECK_AT)))
         add(worn(out_dir, f"DressUp_Dress_{n}.png", DU_WAIST, DU_DRESS_AT, 1.0, lambda c, n=n: draw_dress(c, n),
-                 f"dress {n} ({DRESS[n][1]}), shoulders to knees; centred at (146, 507) on the body", 2.0))
+                 f"dress {n} ({DRESS[n][1]}), shoulders to knees; centred at (146, 507) on the body", 2.0,
+                 shift=on_body(DU_DRESS_AT)))
         add(worn(out_dir, f"DressUp_Shoes_{n}.png", DU_FEET, DU_SHOES_AT, 1.0,
                  lambda c, n=n: draw_shoes(c, n), f"shoes {n} ({SHOES[n][1]}) on both feet at y 150; "
-                 f"centred at (125, 160) on the body", 1.6))
+                 f"centred at (125, 160) on the body", 1.6, shift=on_body(DU_SHOES_AT)))
         add(worn(out_dir, f"DressUp_Bracelet_{n}.png", DU_BRACELET_AT, DU_BRACELET_AT, DU_BRACELET_SCALE,
                  lambda c, n=n: draw_bracelet(c, n), f"bracelet {n} ({BRACELET[n][1]}) round the wrist at (60, 20) "
-                 f"on the hand", 1.2))
+                 f"on the hand", 1.2, shift=on_hand))
     for n in range(1, 10):
         add(worn(out_dir, f"DressUp_Skirt_{n}.png", DU_WAIST, DU_SKIRT_AT, 1.0, lambda c, n=n: draw_skirt(c, n),
                  f"skirt {n}: {SKIRT[n][1]} tights with a {SKIRT[n][3]} petticoat, waist to ankles; centred at "
-                 f"(142, 331) on the body", 1.6))
+                 f"(142, 331) on the body", 1.6, shift=on_body(DU_SKIRT_AT)))
     return rows

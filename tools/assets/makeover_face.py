@@ -154,8 +154,27 @@ LASH = {
 }
 
 
-def draw_lashes(c, n, eyes=EYES):
+def brow_floor(x):
+    """The lower edge of her eyebrow above x (head frame, y down), or None where no brow is: the brows
+    of the face under the lashes (head.Head.brows, a band 0.065 D wide through these points)."""
+    D = 2 * EYES[1][0]
+    side = 1 if x >= 0 else -1
+    pts = [(0.30, 0.34), (0.47, 0.42), (0.57, 0.42), (0.72, 0.36)]
+    best = None
+    for k in range(41):
+        t = k / 40.0
+        u = sum(b * p[0] for b, p in zip(((1 - t) ** 3, 3 * t * (1 - t) ** 2, 3 * t * t * (1 - t), t ** 3), pts))
+        v = sum(b * p[1] for b, p in zip(((1 - t) ** 3, 3 * t * (1 - t) ** 2, 3 * t * t * (1 - t), t ** 3), pts))
+        if best is None or abs(u * D - side * x) < abs(best[0] - side * x):
+            best = (u * D, (-v + 0.0325) * D)
+    return best[1] if abs(best[0] - side * x) < 0.03 * D else None
+
+
+def draw_lashes(c, n, eyes=EYES, under_brows=True):
+    """Lashes n along both upper lids. On her face (under_brows) each lash ends short of the brow above
+    it, so long lashes sweep out at the corners instead of poking through the brows."""
     col, count, length, curl, tip = LASH[n]
+    width = W(1.2) + 3.5
     for i, (ex, ey) in enumerate(eyes):
         side = -1 if ex < 0 else 1
         for k in range(count):
@@ -166,12 +185,17 @@ def draw_lashes(c, n, eyes=EYES):
             d = math.hypot(nx, ny) or 1
             nx, ny = nx / d, ny / d
             L = length * (0.6 + 0.6 * tt)
+            while under_brows and L > 6:
+                floor = brow_floor(x0 + nx * L + side * L * curl * 0.6)
+                if floor is None or y0 + ny * L >= floor + width:
+                    break
+                L -= 1.0
             x1, y1 = x0 + nx * L, y0 + ny * L
             # curl outward (towards the outer corner)
             cxp, cyp = x0 + nx * L * 0.6 + side * L * curl * 0.5, y0 + ny * L * 0.6
             c.move_to(x0, y0)
             c.curve_to(x0 + nx * L * 0.3, y0 + ny * L * 0.3, cxp, cyp, x1 + side * L * curl * 0.6, y1)
-            c.set_line_width(W(1.2) + 2.0 * (1 - k / float(count)) * 0 + 3.5)
+            c.set_line_width(width)
             set_paint(c, col)
             c.stroke()
             if tip is not None:

@@ -14,8 +14,9 @@ pixels of the body picture they sit on.
 """
 import math
 import pathlib
+import re
 
-from style import (Canvas, cairo, mix, lighter, darker, linear, radial, fill_stroke, ellipse, circle,
+from style import (Canvas, cairo, LEVEL_STRETCH, mix, lighter, darker, linear, radial, fill_stroke, ellipse, circle,
                    SKIN_SHADE, PINK, LILAC, SKY, MINT, YELLOW, ORANGE, CORAL, WHITE, OUTLINE)
 
 
@@ -72,6 +73,94 @@ MU_HEADER_AT = (324, 874)    # layer
 DU_HAIR_AT = (380, 875)      # layer
 DU_HEADOVER_ON_HAIR = (60, 220)
 
+# ------------------------------------------------------------------ the dress-up figure
+# A cartoon child four and a half heads tall, her body in "DressUp_Body.png" (256 x 720 at (380, 490)),
+# her left arm in "DressUp_HAND.png" (96 x 240 at (314, 661)). Her body and clothes are drawn in a "body
+# frame": origin at the middle of her waist, body-local (125, 510) = layer (377, 640), y down, one unit
+# = one pixel. BODY gives her shape there: neck, shoulders, chest, waist, hips, knees, ankles, the
+# soles standing on the rug, and her legs either side of the middle; the arms run through the joints of
+# ARMS (shoulder, elbow, wrist): her left hand hangs at the hip with the bracelet's wrist at the hand's
+# (60, 20), her right one waves.
+DU_WAIST = (125, 510)
+DU_WAIST_LAYER = (377, 640)
+BODY = {
+    "neck_y": -200, "neck_half": 12, "shoulder_y": -166, "shoulder_half": 44, "chest_half": 41,
+    "waist_half": 34, "hip_y": 64, "hip_half": 40, "knee_y": 215, "ankle_y": 338, "feet_y": 352,
+    "sole_y": 368, "leg_dx": 19.0, "thigh_half": 17.5, "knee_half": 14.0, "ankle_half": 11.0,
+}
+ARMS = {"left": [(-49, -158), (-63, -48), (-51, 79)], "right": [(49, -158), (92, -100), (104, -166)]}
+UPPER_ARM_W, FOREARM_W = 25.0, 22.0
+DU_FEET = (125, 150)           # shoes: frame origin at the feet (body pixels), front view
+# Every level picture is narrowed about its own centre for the scene's 1.1 stretch, so the pieces of one
+# figure would drift apart by a tenth of the distance between their centres; each piece of hers is
+# drawn shifted by figure_shift(the layer x of its centre), which lines them all up as if they were
+# narrowed about the body's centre.
+DU_FIGURE_X = 380
+
+
+def figure_shift(layer_x):
+    return (LEVEL_STRETCH - 1.0) * (DU_FIGURE_X - layer_x)
+
+
+def legs_path(c, top=-6):
+    """Her hips and both legs from the waist (y = top) down to the ankles, as one outline (body frame):
+    down the outside of her right leg, up its inside, down the inside of the left one and up again."""
+    b = BODY
+    L, th, kh, ah = b["leg_dx"], b["thigh_half"], b["knee_half"], b["ankle_half"]
+    hy, ky, ay = b["hip_y"], b["knee_y"], b["ankle_y"]
+    wh = b["waist_half"] + 2
+    c.new_path()
+    c.move_to(-wh, top)
+    c.line_to(wh, top)
+    c.curve_to(wh + 4, 20, L + th + 2, hy - 20, L + th, hy + 20)
+    c.curve_to(L + th, ky - 60, L + kh, ky - 30, L + kh, ky)
+    c.curve_to(L + kh, ky + 50, L + ah, ay - 40, L + ah, ay)
+    c.curve_to(L + ah, ay + 9, L - ah, ay + 9, L - ah, ay)
+    c.curve_to(L - ah, ay - 40, L - kh, ky + 50, L - kh, ky)
+    c.curve_to(L - kh, ky - 50, 3, hy + 60, 2, hy + 36)
+    c.line_to(-2, hy + 36)
+    c.curve_to(-3, hy + 60, -(L - kh), ky - 50, -(L - kh), ky)
+    c.curve_to(-(L - kh), ky + 50, -(L - ah), ay - 40, -(L - ah), ay)
+    c.curve_to(-(L - ah), ay + 9, -(L + ah), ay + 9, -(L + ah), ay)
+    c.curve_to(-(L + ah), ay - 40, -(L + kh), ky + 50, -(L + kh), ky)
+    c.curve_to(-(L + kh), ky - 30, -(L + th), ky - 60, -(L + th), hy + 20)
+    c.curve_to(-(L + th + 2), hy - 20, -(wh + 4), 20, -wh, top)
+    c.close_path()
+
+
+def arm_path(c, joints):
+    """The centre line of an arm through its joints (shoulder, elbow, wrist), bending softly."""
+    (x0, y0), (x1, y1), (x2, y2) = joints
+    c.move_to(x0, y0)
+    c.curve_to(x0 + (x1 - x0) * 0.6, y0 + (y1 - y0) * 0.6, x1 - (x2 - x1) * 0.25, y1 - (y2 - y1) * 0.25, x1, y1)
+    c.curve_to(x1 + (x2 - x1) * 0.25, y1 + (y2 - y1) * 0.25, x2 - (x2 - x1) * 0.3, y2 - (y2 - y1) * 0.3, x2, y2)
+
+
+def draw_arm(c, joints, lw, skin, outline):
+    """An arm of a child: round, a little narrower towards the wrist, no seam at the elbow."""
+    (x0, y0), (x1, y1), (x2, y2) = joints
+    for colour, grow in ((outline, 2 * lw), (skin, 0.0)):
+        arm_path(c, joints)
+        c.set_source_rgba(*colour)
+        c.set_line_width(FOREARM_W + grow)
+        c.stroke()
+        c.move_to(x0, y0)
+        c.curve_to(x0 + (x1 - x0) * 0.6, y0 + (y1 - y0) * 0.6, x1 - (x2 - x1) * 0.25, y1 - (y2 - y1) * 0.25, x1, y1)
+        c.set_line_width(UPPER_ARM_W + grow)
+        c.stroke()
+
+
+# The right-hand columns: the level widens its layer 1.1 across about the window centre, so a column at
+# layer x 650-770 would run past the window's edge; its side panel and thumbnail cards are drawn to end
+# short of it, inside boxes that stay where the scenes put them.
+SCREEN_EDGE = 748        # no thumbnail card reaches further right on screen (the window is 768 wide)
+PANEL_SPAN = (662, 762)  # the side panels from here to here on screen
+
+
+def on_screen_x(layer_x):
+    return 384 + LEVEL_STRETCH * (layer_x - 384)
+
+
 # eye balls (the lens pictures are the coloured eye balls themselves)
 MU_EYEBALL = 66   # picture size, square: the size of Char_Eyes_1 / DressUp_Eyes_1
 DU_EYEBALL = 15
@@ -102,12 +191,13 @@ def use_outline(width):
 
 # ------------------------------------------------------------------ canvases
 
-def anchored_canvas(E, P, s, bbox, pad=3, size=None):
+def anchored_canvas(E, P, s, bbox, pad=3, size=None, shift=0.0):
     """A canvas whose centre is the anchor P (parent-local, y up) for a drawing made in a frame whose
     origin lies at E (same parent-local coordinates) with y down and `s` pixels per unit. bbox is the
     drawing's extent (x0, y0, x1, y1) in frame units; `size` forces the canvas size (the drawing is
-    then clipped to it). Returns the canvas with the frame set up."""
-    ox, oy = E[0] - P[0], P[1] - E[1]
+    then clipped to it); `shift` moves the drawing across (figure_shift). Returns the canvas with the
+    frame set up."""
+    ox, oy = E[0] - P[0] + shift, P[1] - E[1]
     if size is None:
         x0, y0, x1, y1 = bbox
         hw = max(abs(ox + x0 * s), abs(ox + x1 * s)) + pad
@@ -175,13 +265,49 @@ def bow(c, x, y, s, col):
 
 # ------------------------------------------------------------------ worn pictures
 
-def worn(out_dir, name, E, P, s, fn, why, px_outline, size=None):
+# Pictures drawn again inside the boxes they had: the scenes, the screen tests and the guide know
+# these boxes, so a worn picture of these families keeps its size (family: {item number: size}).
+KEPT_SIZES = {
+    "MakeUp_EyeLash": {1: (372, 118), 2: (402, 134), 3: (438, 150), 4: (410, 140), 5: (426, 146), 6: (424, 144),
+                       7: (430, 146), 8: (426, 146), 9: (456, 160)},
+    "DressUp_EyeLash": {1: (98, 30), 2: (104, 34), 3: (114, 38), 4: (106, 44), 5: (110, 36), 6: (110, 36),
+                        7: (112, 36), 8: (110, 36), 9: (118, 40)},
+    "MakeUp_Header": {1: (450, 152), 2: (454, 306), 3: (540, 284), 4: (454, 306), 5: (548, 276), 6: (472, 308),
+                      7: (538, 296), 8: (454, 318), 9: (606, 278), 10: (454, 298)},
+    "DressUp_HeadOver": {1: (116, 64), 2: (116, 66), 3: (138, 60), 4: (116, 66), 5: (144, 82), 6: (120, 66),
+                         7: (142, 80), 8: (116, 68), 9: (154, 60)},
+    "DressUp_Dress": {1: (180, 360), 2: (212, 376), 3: (200, 360), 4: (216, 386), 5: (268, 418), 6: (216, 360),
+                      7: (180, 360), 8: (220, 388), 9: (230, 404), 10: (212, 376)},
+    "DressUp_Skirt": {1: (190, 378), 2: (226, 378), 3: (190, 378), 4: (190, 378), 5: (190, 378), 6: (226, 378),
+                      7: (226, 378), 8: (190, 378), 9: (190, 378)},
+    "DressUp_Shoes": {1: (74, 52), 2: (74, 52), 3: (74, 52), 4: (76, 54), 5: (74, 52), 6: (74, 120), 7: (74, 52),
+                      8: (74, 90), 9: (74, 52), 10: (74, 52)},
+    "DressUp_Neckless": {1: (58, 96), 2: (58, 96), 3: (62, 100), 4: (58, 96), 5: (66, 104), 6: (58, 96),
+                         7: (62, 98), 8: (62, 98), 9: (62, 100), 10: (62, 98)},
+    "DressUp_Bracelet": {1: (40, 20), 2: (44, 24), 3: (40, 26), 4: (44, 28), 5: (44, 24), 6: (44, 46), 7: (44, 38),
+                         8: (44, 24), 9: (44, 26), 10: (44, 24)},
+}
+
+
+def kept_size(name):
+    m = re.match(r"(.+)_(\d+)\.png$", name)
+    return KEPT_SIZES.get(m.group(1), {}).get(int(m.group(2))) if m else None
+
+
+def worn(out_dir, name, E, P, s, fn, why, px_outline, size=None, shift=0.0):
     """Write a worn picture centred on its anchor P, for a drawing fn made in a frame at E (y down,
-    s pixels per unit). The canvas is just big enough for the drawing unless `size` is forced."""
+    s pixels per unit). The canvas is just big enough for the drawing unless `size` is forced or the
+    picture keeps its size (KEPT_SIZES); `shift` as for anchored_canvas."""
     global OW
     ow = px_outline / s
     bbox = measure(fn, ow, pad=1.5 / s) if size is None else None
-    cv = anchored_canvas(E, P, s, bbox, pad=1, size=size)
+    if size is None and kept_size(name):        # drawn again inside the box it had: say if it no longer fits
+        need = anchored_canvas(E, P, s, measure(fn, ow), pad=0, shift=shift)
+        size = kept_size(name)
+        if need.w > size[0] + 2 or need.h > size[1] + 2:
+            print(f"[gen_makeover] {name}: the drawing ({need.w} x {need.h}) is cut to its box {size}")
+        bbox = None
+    cv = anchored_canvas(E, P, s, bbox, pad=1, size=size, shift=shift)
     OW = ow
     fn(cv.ctx)
     return cv.save(out_dir, name, why)

@@ -321,9 +321,10 @@ def draw_mini_face(c):
 HEADER = {1: "bow", 2: "tiara", 3: "flower crown", 4: "crown", 5: "headband bow", 6: "beret",
           7: "cat ears", 8: "star tiara", 9: "flower hat", 10: "heart crown"}
 # Ornaments stand on the hair above the fringe: their foot is at HEADER_BASE and nothing rises above
-# HEADER_TOP, which in the make-up level is the top of the window (1024).
+# HEADER_TOP, which in the make-up level is 20 units below the top of the window (1024), so no crown
+# touches the screen's edge.
 HEADER_BASE = -262.0
-HEADER_TOP = -344.0
+HEADER_TOP = -318.0
 
 
 def head_arc(c, grow, a0=1.1, a1=1.9):
@@ -407,19 +408,19 @@ def draw_header(c, n):
         for i in range(7):
             a = math.pi * (1.16 + 0.68 * i / 6.0)
             x = HEAD_C[0] + (HEAD_RX + 10) * math.cos(a)
-            y = HEAD_C[1] + 6 + (HEAD_RY - 4) * math.sin(a)
+            y = HEAD_C[1] + 6 + (HEAD_RY - 20) * math.sin(a)
             ellipse(c, x + 18, y + 10, 17, 8, 0.5)
             fill_stroke(c, MINT, OUTLINE, W(0.6))
             flower(c, x, y, 32 if i % 2 == 0 else 26, [PINK, YELLOW, LILAC][i % 3], ORANGE if i % 3 == 1 else YELLOW)
     elif kind == "headband bow":
-        band(c, SKY, 16, 10)
-        bow(c, cx + 112, base - 20, 44, SKY)
+        band(c, SKY, 2, 10)
+        bow(c, cx + 112, base - 8, 44, SKY)
     elif kind == "beret":
-        ellipse(c, cx - 16, base - 34, 196, 46, -0.1)
+        ellipse(c, cx - 16, base - 22, 196, 34, -0.1)
         fill_stroke(c, grad_v(base - 80, base + 12, LILAC), OUTLINE, W())
         ellipse(c, cx - 16, base - 4, 160, 14, -0.1)
         fill_stroke(c, darker(LILAC, 0.2), OUTLINE, W(0.8))
-        c.move_to(cx - 10, base - 78)
+        c.move_to(cx - 10, base - 62)
         c.line_to(cx - 4, HEADER_TOP + 2)
         stroke(c, OUTLINE, W(2))
         flower(c, cx + 116, base - 34, 28, PINK, YELLOW)

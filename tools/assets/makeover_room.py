@@ -4,9 +4,9 @@ the thumbnail columns, the category buttons with their icons and the next / prev
 import math
 
 from style import (Canvas, mix, lighter, darker, alpha, linear, radial, set_paint, fill_stroke, stroke, shadow,
-                   gloss, rounded_rect, ellipse, circle, heart, polygon, round_button, PINK, LILAC, SKY, MINT,
+                   gloss, rounded_rect, ellipse, circle, heart, star, polygon, round_button, PINK, LILAC, SKY, MINT,
                    YELLOW, CORAL, WHITE, OUTLINE)
-from makeover_frame import PEACH, GOLD, INK, W, use_outline, grad_v
+from makeover_frame import PEACH, GOLD, INK, CREAM, W, use_outline, grad_v, PANEL_SPAN, on_screen_x
 from makeover_head import draw_header
 from makeover_face import draw_eyeball, draw_earring
 from makeover_body import NECK_HALF, draw_necklace, draw_dress, draw_bracelet, draw_skirt, draw_shoes
@@ -149,43 +149,93 @@ def shoes_icon(c, box):
     fitted(None, lambda cc: draw_shoes(cc, 5), 2.4)(c, box)
 
 
+def perfume(c, x, y, s, col):
+    """A perfume bottle standing at (x, y) (its foot), s high."""
+    rounded_rect(c, x - s * 0.32, y - s * 0.62, s * 0.64, s * 0.62, s * 0.18)
+    fill_stroke(c, linear(x - s * 0.3, 0, x + s * 0.3, 0, lighter(col, 0.5), col, darker(col, 0.1)), OUTLINE, 2.5)
+    rounded_rect(c, x - s * 0.1, y - s * 0.76, s * 0.2, s * 0.16, 3)
+    fill_stroke(c, GOLD, OUTLINE, 2.0)
+    circle(c, x, y - s * 0.86, s * 0.12)
+    fill_stroke(c, lighter(col, 0.3), OUTLINE, 2.0)
+    heart(c, x, y - s * 0.3, s * 0.12)
+    fill_stroke(c, WHITE, OUTLINE, 1.5)
+    gloss(c, x - s * 0.18, y - s * 0.45, s * 0.05, s * 0.12, 0.7, 0)
+
+
 def draw_panel(out_dir, name, w, h, why):
-    """The make-up table drawer under the category strip, with swipe arrows at both ends."""
-    cv = Canvas(w, h)
+    """The make-up table under the category strip: the table top the category button stands on, with
+    perfume, lipsticks, a compact and brushes at both ends and a swipe arrow beside them, and the drawer
+    front below. It runs past both window edges (x 21-789 of the picture is what shows)."""
+    cv = Canvas(w, h, name)     # narrowed as it is drawn, so the table can run on past the canvas's ends
     c = cv.ctx
     use_outline(3.0)
     wood = mix(PINK, WHITE, 0.45)
-    rounded_rect(c, 4, 10, w - 8, h - 14, 36)
-    fill_stroke(c, linear(0, 0, 0, h, lighter(wood, 0.4), wood, darker(wood, 0.12)), OUTLINE, 3.5)
-    rounded_rect(c, 26, 30, w - 52, h - 56, 26)
-    fill_stroke(c, linear(0, 30, 0, h - 26, mix(WHITE, PINK, 0.08), mix(WHITE, LILAC, 0.25)), OUTLINE, 2.5)
-    # scallops along the top edge
-    for i in range(14):
-        x = 40 + i * (w - 80) / 13.0
-        circle(c, x, 14, 9)
+    top, front = 10, 160                 # the table top's edge, the drawer front's top
+    rounded_rect(c, -60, top, w + 120, h - top + 30, 36)
+    fill_stroke(c, linear(0, 0, 0, h, lighter(wood, 0.45), wood, darker(wood, 0.1)), OUTLINE, 3.5)
+    rounded_rect(c, -60, top + 18, w + 120, front - top - 22, 20)          # the table top
+    fill_stroke(c, linear(0, top, 0, front, mix(WHITE, PINK, 0.1), mix(WHITE, LILAC, 0.28)), OUTLINE, 2.5)
+    for i in range(18):                                                    # scallops along its edge
+        circle(c, -30 + i * (w + 60) / 17.0, top + 4, 9)
         fill_stroke(c, PINK, OUTLINE, 2.0)
-    for s, x in ((-1, 100), (1, w - 100)):
-        cy = h * 0.55
-        polygon(c, [(x - s * 12, cy - 26), (x + s * 12, cy), (x - s * 12, cy + 26)])
+    for x0, x1 in ((46, 334), (w - 326, w - 38)):                          # two drawers
+        rounded_rect(c, x0, front + 14, x1 - x0, h - front - 30, 16)
+        fill_stroke(c, linear(0, front, 0, h, lighter(wood, 0.55), lighter(wood, 0.2)), OUTLINE, 2.5)
+        heart(c, (x0 + x1) / 2.0, front + (h - front) / 2.0 - 4, 11)
+        fill_stroke(c, GOLD, OUTLINE, 2.0)
+    rounded_rect(c, 360, front + 20, w - 720, h - front - 44, 12)          # a plaque between them
+    fill_stroke(c, lighter(PINK, 0.35), OUTLINE, 2.0)
+    for k in range(3):
+        star(c, w / 2.0 - 24 + 24 * k, front + (h - front) / 2.0 - 6, 7)
+        fill_stroke(c, YELLOW, OUTLINE, 1.5)
+    stand = front - 6                                                      # things on the table top
+    perfume(c, 120, stand, 88, LILAC)
+    perfume(c, 178, stand, 62, SKY)
+    c.save()
+    c.translate(218, stand - 74)
+    c.scale(0.6, 0.6)
+    icon_compact(c, [PINK, LILAC, SKY, MINT], 120)
+    c.restore()
+    for k, col in enumerate((CORAL, PINK, LILAC)):
+        c.save()
+        c.translate(560 + k * 30, stand - 84 + (k % 2) * 6)
+        c.scale(0.52, 0.8)
+        icon_lipstick(c, col, 100)
+        c.restore()
+    rounded_rect(c, 654, stand - 46, 44, 46, 10)                           # a cup of brushes
+    fill_stroke(c, linear(654, 0, 698, 0, lighter(MINT, 0.4), MINT), OUTLINE, 2.5)
+    for dx, a, col in ((-10, -0.35, PINK), (0, 0.0, YELLOW), (10, 0.35, LILAC)):
+        c.save()
+        c.translate(676 + dx, stand - 44)
+        c.rotate(a)
+        rounded_rect(c, -3.5, -58, 7, 58, 3)
+        fill_stroke(c, col, OUTLINE, 2.0)
+        ellipse(c, 0, -62, 7, 11)
+        fill_stroke(c, CREAM, OUTLINE, 2.0)
+        c.restore()
+    for s, x in ((-1, 56), (1, w - 26)):                                   # swipe arrows at the ends
+        cy = top + 70
+        polygon(c, [(x - s * 12, cy - 24), (x + s * 12, cy), (x - s * 12, cy + 24)])
         fill_stroke(c, PINK, OUTLINE, 2.5)
-    for x in (170, w - 170):
-        heart(c, x, h * 0.55, 12)
-        fill_stroke(c, lighter(PINK, 0.3), OUTLINE, 2.0)
     return cv.save(out_dir, name, why)
 
 
-def draw_side_panel(out_dir, name, w, h, col, why):
+def draw_side_panel(out_dir, name, w, h, col, layer_x, why):
+    """The backdrop of a thumbnail column, shown centred at layer_x: a whole rounded panel across
+    PANEL_SPAN on screen, so it ends inside the window."""
     cv = Canvas(w, h)
     c = cv.ctx
     use_outline(3.0)
-    rounded_rect(c, 4, 4, w + 40, h - 8, 40)
-    fill_stroke(c, linear(0, 0, w, 0, lighter(col, 0.35), col), OUTLINE, 3.5)
-    rounded_rect(c, 16, 22, w + 40, h - 44, 30)
+    x0, x1 = (w / 2.0 + sx - on_screen_x(layer_x) for sx in PANEL_SPAN)
+    rounded_rect(c, x0, 4, x1 - x0, h - 8, 30)
+    fill_stroke(c, linear(x0, 0, x1, 0, lighter(col, 0.35), col), OUTLINE, 3.5)
+    rounded_rect(c, x0 + 9, 20, x1 - x0 - 18, h - 40, 22)
     fill_stroke(c, linear(0, 0, 0, h, mix(WHITE, col, 0.1), mix(WHITE, col, 0.3)), OUTLINE, 2.5)
     for i in range(0, h - 60, 56):
-        heart(c, 10, 40 + i, 4)
-        c.set_source_rgba(1, 1, 1, 0.9)
-        c.fill()
+        for x in (x0 + 5, x1 - 5):
+            heart(c, x, 40 + i, 3.5)
+            c.set_source_rgba(1, 1, 1, 0.9)
+            c.fill()
     return cv.save(out_dir, name, why)
 
 
@@ -203,10 +253,19 @@ def draw_room(out_dir, name, w, h, wall, accent, why, wardrobe=False):
         c.set_source_rgba(1, 1, 1, 0.25)
         c.fill()
     # floor
-    fy = h * 0.78
+    # the dress-up floor comes up to her knees and its rug lies under her feet (soles at y 268 of the
+    # window: picture y 605); the make-up room's floor is under the drawer
+    fy = 500 if wardrobe else h * 0.78
     c.rectangle(0, fy, w, h - fy)
     set_paint(c, linear(0, fy, 0, h, lighter(accent, 0.35), accent))
     c.fill()
+    if wardrobe:          # floorboards running towards us
+        for i in range(-8, 9):
+            c.move_to(w / 2.0 + i * 46, fy)
+            c.line_to(w / 2.0 + i * 110, h)
+            stroke(c, alpha(darker(accent, 0.2), 0.35), 2)
+        rounded_rect(c, -10, fy, w + 20, 22, 4)         # the skirting board
+        fill_stroke(c, lighter(wall, 0.5), OUTLINE, 2.5)
     c.move_to(0, fy)
     c.line_to(w, fy)
     stroke(c, OUTLINE, 3)
@@ -273,8 +332,16 @@ def draw_room(out_dir, name, w, h, wall, accent, why, wardrobe=False):
             heart(c, x0 + 80, 110, 22)
             fill_stroke(c, PINK, OUTLINE, 2.5)
     # rug
-    ellipse(c, w / 2.0, h * 0.9, 300, 50)
+    ry = 610 if wardrobe else h * 0.9
+    ellipse(c, w / 2.0, ry, 300, 50)
     fill_stroke(c, alpha(lighter(PINK, 0.3), 0.9), OUTLINE, 2.5)
+    if wardrobe:          # a border and little hearts round the rug she stands on
+        ellipse(c, w / 2.0, ry, 270, 38)
+        stroke(c, alpha(WHITE, 0.8), 4)
+        for i in range(12):
+            a = 2 * math.pi * i / 12
+            heart(c, w / 2.0 + 285 * math.cos(a), ry + 44 * math.sin(a), 7)
+            fill_stroke(c, lighter(PINK, 0.55), OUTLINE, 1.5)
     return cv.save(out_dir, name, why)
 
 
@@ -285,8 +352,8 @@ def makeup_room(out_dir):
     add(draw_room(out_dir, "MakeUp_I-pad.png", 768, 820, PINK, LILAC,
                   "make-up room background; shown 1 x 1.25 so 768 x 820 covers the 768 x 1024 window"))
     add(draw_panel(out_dir, "Panel.png", 780, 262,
-                   "drawer under the category strip at (370, 138): covers y 7-269 behind the buttons at y 200"))
-    add(draw_side_panel(out_dir, "Side-panel.png", 170, 720, PINK,
+                   "make-up table under the category strip at (370, 138): covers y 7-269 behind the buttons at y 200"))
+    add(draw_side_panel(out_dir, "Side-panel.png", 170, 720, PINK, 700,
                         "backdrop at (700, 600): x 615-785, y 240-960 frames the 120 x 670 column at (650-655, 260)"))
     add(arrow_button(out_dir, "next.png", 100, MINT, 1,
                      "next button at (94, 817), shown 1.1 x 1: the size of the menu button above it"))
@@ -318,7 +385,7 @@ def dressup_room(out_dir):
     add = rows.append
     add(draw_room(out_dir, "I-pad.png", 768, 820, LILAC, PINK,
                   "dress-up room background; shown 1 x 1.25 so 768 x 820 covers the window", wardrobe=True))
-    add(draw_side_panel(out_dir, "DressUp_Panel.png", 170, 780, LILAC,
+    add(draw_side_panel(out_dir, "DressUp_Panel.png", 170, 780, LILAC, 685,
                         "backdrop at (685, 555): x 600-770, y 165-945 frames the 120 x 745 column at (650, 180)"))
     du_buttons = [
         ("10_0005_Hair-Button.png", PINK, hair_icon), ("10_0004_Neck-less-Button.png", SKY, necklace_icon),

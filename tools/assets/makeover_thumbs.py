@@ -3,11 +3,11 @@ thumbnail sits on, and the thumbnail of every item of both levels.
 """
 import math
 
-from style import (Canvas, mix, lighter, darker, alpha, linear, radial, set_paint, fill_stroke, stroke, shadow,
-                   gloss, sparkle, rounded_rect, ellipse, circle, star, heart, polygon, HAIR_LIGHT, PINK, LILAC,
-                   SKY, YELLOW, ORANGE, WHITE, OUTLINE)
+from style import (Canvas, mix, lighter, darker, linear, radial, set_paint, fill_stroke, stroke, shadow, gloss,
+                   sparkle, rounded_rect, ellipse, circle, star, heart, polygon, HAIR_LIGHT, PINK, LILAC, SKY,
+                   YELLOW, ORANGE, WHITE, OUTLINE)
 from makeover_frame import (BERRY, PEACH, GOLD, INK, SILVER, CREAM, EYE_RX, EYE_RY, W, use_outline, measure,
-                            fit_into)
+                            fit_into, SCREEN_EDGE, on_screen_x)
 from makeover_head import draw_hair, draw_mini_face, draw_header
 from makeover_face import LIPS, SHADOW_COL, BLUSH, LINER, draw_eyeball, draw_lashes, draw_lips, draw_earring
 from makeover_body import draw_necklace, draw_dress, draw_skirt, draw_shoes, draw_bracelet_loop
@@ -94,7 +94,7 @@ def icon_eye(c, lens=1, lashes=None):
     draw_eyeball(c, lens, 34)
     c.restore()
     if lashes is not None:
-        draw_lashes(c, lashes, eyes=((0.001, 0.0),))
+        draw_lashes(c, lashes, eyes=((0.001, 0.0),), under_brows=False)
 
 
 def icon_mascara(c, size=100):
@@ -121,30 +121,35 @@ MU_CARD = (mix(WHITE, PINK, 0.12), mix(WHITE, PINK, 0.35))
 DU_CARD = (mix(WHITE, LILAC, 0.12), mix(WHITE, LILAC, 0.38))
 
 
-def thumb_card(c, w, h, colours, ring=None):
-    """Rounded card filling a w x h thumbnail, with a soft shadow."""
+def thumb_card(c, x0, w, h, colours):
+    """Rounded card from x0, w wide and as tall as the thumbnail, with a soft shadow."""
     m = max(2.0, min(w, h) * 0.04)
     r = min(w, h) * 0.22
-    shadow(c, lambda cc: rounded_rect(cc, m, m, w - 2 * m, h - 2 * m - 2, r), dy=2, spread=2)
-    rounded_rect(c, m, m, w - 2 * m, h - 2 * m - 2, r)
+    shadow(c, lambda cc: rounded_rect(cc, x0 + m, m, w - 2 * m, h - 2 * m - 2, r), dy=2, spread=2)
+    rounded_rect(c, x0 + m, m, w - 2 * m, h - 2 * m - 2, r)
     fill_stroke(c, linear(0, 0, 0, h, colours[0], colours[1]), OUTLINE, max(2.0, W()))
-    rounded_rect(c, m + w * 0.08, m + h * 0.05, w - 2 * m - w * 0.16, h * 0.18, r * 0.5)
+    rounded_rect(c, x0 + m + w * 0.08, m + h * 0.05, w - 2 * m - w * 0.16, h * 0.18, r * 0.5)
     c.set_source_rgba(1, 1, 1, 0.5)
     c.fill()
-    if ring is not None:
-        rounded_rect(c, m + 4, m + 4, w - 2 * m - 8, h - 2 * m - 10, r * 0.8)
-        stroke(c, alpha(ring, 0.8), 2.5)
 
 
-def make_thumb(out_dir, name, w, h, card, draw, why, inner=0.8):
-    """A thumbnail: card plus a drawing made by draw(c, box) in the inner box (x, y, w, h)."""
+def card_width(w, scale, layer_x):
+    """How wide a thumbnail w wide, at its column's scale and centred at layer_x, may draw its card
+    from its left edge so that the card ends short of the window's edge (SCREEN_EDGE)."""
+    return min(float(w), w / 2.0 + (SCREEN_EDGE - on_screen_x(layer_x)) / scale)
+
+
+def make_thumb(out_dir, name, w, h, card, draw, why, inner=0.8, card_w=None):
+    """A thumbnail: card plus a drawing made by draw(c, box) in the inner box (x, y, w, h); the card is
+    card_w wide from the thumbnail's left edge (all of it by default)."""
     cv = Canvas(w, h)
     c = cv.ctx
     use_outline(max(2.0, w / 45.0))
-    thumb_card(c, w, h, card)
-    bw, bh = w * inner, (h - 4) * inner
+    cw = w if card_w is None else card_w
+    thumb_card(c, 0, cw, h, card)
+    bw, bh = cw * inner, (h - 4) * inner
     c.save()
-    draw(c, ((w - bw) / 2.0, (h - 4 - bh) / 2.0, bw, bh))
+    draw(c, ((cw - bw) / 2.0, (h - 4 - bh) / 2.0, bw, bh))
     c.restore()
     return cv.save(out_dir, name, why)
 
@@ -279,7 +284,8 @@ def makeup_thumbnails(out_dir):
             why = (f"thumbnail at scale {sc:.3g}: {w * sc:.0f} x {h * sc:.0f} on screen{note}, centred at "
                    f"x 40 of the 120-wide column, 140-160 apart")
             rows.append(make_thumb(out_dir, pattern % n, w, h, MU_CARD, fn(n), why,
-                                   inner=0.92 if "HeadOver" in pattern else 0.8))
+                                   inner=0.92 if "HeadOver" in pattern else 0.8,
+                                   card_w=card_width(w, sc, 695 if "Hair" in pattern else 690)))
     return rows
 
 
@@ -299,5 +305,6 @@ def dressup_thumbnails(out_dir):
             why = (f"thumbnail at scale {sc:.3g}: {w * sc:.0f} x {h * sc:.0f} on screen, centred at x 40 of "
                    + ("the 60-wide bracelet column (so at most 40 wide)" if narrow else "the 120-wide column")
                    + ", 120-170 apart")
-            rows.append(make_thumb(out_dir, pattern % n, w, h, DU_CARD, fn(n), why, inner=0.86 if narrow else 0.8))
+            rows.append(make_thumb(out_dir, pattern % n, w, h, DU_CARD, fn(n), why, inner=0.86 if narrow else 0.8,
+                                   card_w=card_width(w, sc, 690)))
     return rows
