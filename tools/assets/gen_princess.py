@@ -219,7 +219,9 @@ def makeup_face(c):
 
 
 def eye_white(cx, cy):
-    @at(cx, cy)
+    # Drawn where the face's opening shows on screen: the face (centre x 372) and this picture are each
+    # narrowed about their own centre, which would leave a crescent of the opening uncovered.
+    @at(cx - (LEVEL_STRETCH - 1) * (372 - cx), cy)
     def draw(c):
         ellipse(c, cx, cy, 64, 49)
         c.set_source(radial(cx, cy - 8, 64, WHITE, WHITE, hex_rgb("#E8E4F0")))
@@ -285,46 +287,9 @@ def makeup_eye_liner(c):
     lid_lines(MU, Head.HOLE_RX, Head.HOLE_RY, 6.0)(c)
 
 
-@at(380, 592)
-def makeup_hair(c):
-    MU.hair(c, length=2.55, width=1.42, top=1.78, bang=0.72)
-
-
 @at(385, 192)
 def makeup_body(c):
     neck_shoulders(c, MU, 300, 1.55 * MU.d, -80)
-
-
-def top_garment(c, hd, shoulder_y, half, bottom, colour, neck_y, lw=3.0):
-    """A sleeveless princess top with a scoop neckline and a ruffle."""
-    d = hd.d
-    nx = hd.mx
-    c.move_to(nx - 0.45 * d, shoulder_y + 0.1 * d)
-    c.curve_to(nx - half * 0.7, shoulder_y + 0.08 * d, nx - half * 1.0, shoulder_y - 0.1 * d,
-               nx - half * 1.04, shoulder_y - 0.45 * d)
-    c.line_to(nx - half * 1.06, bottom)
-    c.line_to(nx + half * 1.06, bottom)
-    c.line_to(nx + half * 1.04, shoulder_y - 0.45 * d)
-    c.curve_to(nx + half * 1.0, shoulder_y - 0.1 * d, nx + half * 0.7, shoulder_y + 0.08 * d,
-               nx + 0.45 * d, shoulder_y + 0.1 * d)
-    c.curve_to(nx + 0.4 * d, neck_y, nx - 0.4 * d, neck_y, nx - 0.45 * d, shoulder_y + 0.1 * d)
-    c.close_path()
-    fill_stroke(c, linear(0, shoulder_y, 0, bottom, lighter(colour, 0.25), colour, darker(colour, 0.1)), OUTLINE, lw)
-    # a white trim along the neckline
-    c.move_to(nx + 0.45 * d, shoulder_y + 0.1 * d)
-    c.curve_to(nx + 0.4 * d, neck_y, nx - 0.4 * d, neck_y, nx - 0.45 * d, shoulder_y + 0.1 * d)
-    set_paint(c, WHITE)
-    c.set_line_width(0.06 * d)
-    c.stroke()
-    for (u, v) in ((-1.0, -0.6), (0.9, -0.8), (-0.3, -1.0), (1.25, -0.35)):
-        star(c, nx + u * d, shoulder_y + v * d, 0.06 * d)
-        set_paint(c, alpha(WHITE, 0.7))
-        c.fill()
-
-
-@at(395, 194)
-def makeup_cloth(c):
-    top_garment(c, MU, 300, 1.55 * MU.d, 0, PINK, 215)
 
 
 @at(377, 902)
@@ -335,11 +300,6 @@ def dressup_face(c):
 @at(377, 899)
 def dressup_eye_liner(c):
     lid_lines(DU, Head.HOLE_RX, Head.HOLE_RY, 1.8)(c)
-
-
-@at(380, 875)
-def dressup_hair(c):
-    DU.hair(c, length=3.15, width=1.4, top=1.75, bang=0.72)
 
 
 @contextlib.contextmanager
@@ -679,10 +639,10 @@ DRAW.update({
     "character.png": title_character,
     "char1_face.png": makeup_face, "char1_eyeback_L.png": eye_white(280, 678),
     "char1_eyeback_R.png": eye_white(473, 677), "Char_Eyes_1.png": draw_iris,
-    "MakeUp_Eye-Liner.png": makeup_eye_liner, "MakeUp_Hair_2.png": makeup_hair,
-    "MakeUp_Body.png": makeup_body, "MakeUp_Cloth.png": makeup_cloth,
+    "MakeUp_Eye-Liner.png": makeup_eye_liner,
+    "MakeUp_Body.png": makeup_body,
     "DressUp_Face.png": dressup_face, "DressUp_Eyes_1.png": draw_iris,
-    "DressUp_Eye-Liner.png": dressup_eye_liner, "DressUp_Hair_2.png": dressup_hair,
+    "DressUp_Eye-Liner.png": dressup_eye_liner,
     "DressUp_Body.png": dressup_body, "DressUp_HAND.png": dressup_hand,
 })
 for _i, _k in enumerate((0.0, 0.4, 0.75, 1.0)):

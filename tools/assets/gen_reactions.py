@@ -347,60 +347,64 @@ def centred(out_dir, anchor, pictures, pad=3):
     return [make(out_dir, name, w, h, why, at(*anchor)(draw)) for name, draw, why in pictures]
 
 
+EYE = at(378, 663)          # over the face spa's eye sprite; the hair spa's is the same drawing at (377, 691)
+FACE = at(375, 683)         # over the face spa's face, the same box
+# Pictures in fixed boxes: (name, width, height, drawing in the picture's box, why).
+BOXED = [
+    ("react_spa_blink_1.png", 280, 110, EYE(lids(FS, SPA_EYE, 0.5)),
+     "face/hair spa blink, lids half down: over the eye sprite, the same box"),
+    ("react_spa_blink_2.png", 280, 110, EYE(lids(FS, SPA_EYE, 1.0)),
+     "face/hair spa blink, eyes shut: over the eye sprite"),
+    ("react_spa_content.png", 280, 110, EYE(content_eyes(FS, SPA_EYE)),
+     "face/hair spa contented closed eyes: over the eye sprite"),
+    ("mark_facespa_glow.png", 440, 570, FACE(orange_glow(FS)),
+     "face spa, after the orange rub: warm glow on the skin, the face's box at (375, 683)"),
+    ("mark_facespa_fresh.png", 440, 570, FACE(sponge_fresh(FS)),
+     "face spa, after the sponge: fresh clean light on the skin, the face's box"),
+    ("mark_facespa_dewy.png", 440, 570, FACE(dewy_sheen(FS)),
+     "face spa, after the glow cream: dewy sheen, the face's box"),
+    ("react_sparkle.png", 64, 64, her_sparkle, "her own sparkle at her level's end"),
+]
+# Pictures centred on a design point, one size per set: (centre, [(name, drawing in design units, why)]).
+CENTRED = [
+    ((378, 513), [("react_spa_smile_1.png", smile(FS, SPA_SMILES[1]),
+                   "face/hair spa wide smile: 150 below the eye sprite's centre, over her mouth"),
+                  ("react_spa_smile_2.png", smile(FS, SPA_SMILES[2]),
+                   "face/hair spa happy smile with rosy cheeks: 150 below the eye sprite's centre")]),
+    ((378, 734), [("mark_facespa_brows.png", tidy_brows(FS),
+                   "face spa, after the brow gel: neat glossy brows over hers, centred at (378, 734)")]),
+    ((385, 830), [("react_backspa_blink_1.png", posed(BS, lids(BS, SPA_EYE, 0.5)),
+                   "back spa blink, lids half down: centred between her eyes at (385, 830)"),
+                  ("react_backspa_blink_2.png", posed(BS, lids(BS, SPA_EYE, 1.0)),
+                   "back spa blink, eyes shut: at (385, 830)"),
+                  ("react_backspa_content.png", posed(BS, content_eyes(BS, SPA_EYE)),
+                   "back spa contented closed eyes: at (385, 830)")]),
+    ((397, 757), [("react_backspa_smile_1.png", posed(BS, smile(BS, SPA_SMILES[1])),
+                   "back spa wide smile: centred on her mouth at (397, 757)"),
+                  ("react_backspa_smile_2.png", posed(BS, smile(BS, SPA_SMILES[2])),
+                   "back spa happy smile with rosy cheeks: at (397, 757)")]),
+    ((385, 449), [("mark_backspa_glow.png", back_glow,
+                   "back spa, after the spa: a soft glow on her back, centred at (385, 449) under the cut-out")]),
+    ((385, 800), [("mark_backspa_relaxed.png", posed(BS, relaxed_face(BS)),
+                   "back spa, after the spa: relaxed face (eyes shut, soft smile), centred at (385, 800)")]),
+]
+for _prefix, _hd, _eyes, _mouth, _face, _eyes_in_face, _mouth_in_face in (
+        ("makeup", MU, (376, 678), (376, 508), "make-up", (230, 280), (230, 110)),
+        ("dressup", DU, (377, 899), (377, 856), "dress-up", (55, 67), (55, 24))):
+    CENTRED += [
+        (_eyes, [(f"react_{_prefix}_blink_1.png", lids(_hd, HOLE_EYE, 0.5),
+                  f"{_face} blink, lids half down: on the face at {_eyes_in_face}, over the eye openings"),
+                 (f"react_{_prefix}_blink_2.png", lids(_hd, HOLE_EYE, 1.0),
+                  f"{_face} blink, eyes shut: on the face at {_eyes_in_face}")]),
+        (_mouth, [(f"react_{_prefix}_smile_1.png", smile(_hd, MAKEOVER_SMILES[1]),
+                   f"{_face} wide smile inside the lipstick: on the face at {_mouth_in_face}"),
+                  (f"react_{_prefix}_smile_2.png", smile(_hd, MAKEOVER_SMILES[2]),
+                   f"{_face} happy smile inside the lipstick: on the face at {_mouth_in_face}")])]
+FAMILIES = {"reactions": [p[0] for p in BOXED] + [p[0] for _, ps in CENTRED for p in ps]}
+
+
 def generate(out_dir):
-    eye = at(378, 663)          # over the face spa's eye sprite; the hair spa's is the same drawing at (377, 691)
-    face = at(375, 683)         # over the face spa's face, the same box
-    rows = [
-        make(out_dir, "react_spa_blink_1.png", 280, 110, "face/hair spa blink, lids half down: over the eye sprite, "
-             "the same box", eye(lids(FS, SPA_EYE, 0.5))),
-        make(out_dir, "react_spa_blink_2.png", 280, 110, "face/hair spa blink, eyes shut: over the eye sprite",
-             eye(lids(FS, SPA_EYE, 1.0))),
-        make(out_dir, "react_spa_content.png", 280, 110, "face/hair spa contented closed eyes: over the eye sprite",
-             eye(content_eyes(FS, SPA_EYE))),
-        make(out_dir, "mark_facespa_glow.png", 440, 570, "face spa, after the orange rub: warm glow on the skin, "
-             "the face's box at (375, 683)", face(orange_glow(FS))),
-        make(out_dir, "mark_facespa_fresh.png", 440, 570, "face spa, after the sponge: fresh clean light on the skin, "
-             "the face's box", face(sponge_fresh(FS))),
-        make(out_dir, "mark_facespa_dewy.png", 440, 570, "face spa, after the glow cream: dewy sheen, the face's box",
-             face(dewy_sheen(FS))),
-        make(out_dir, "react_sparkle.png", 64, 64, "her own sparkle at her level's end", her_sparkle),
-    ]
-    rows += centred(out_dir, (378, 513), [
-        ("react_spa_smile_1.png", smile(FS, SPA_SMILES[1]), "face/hair spa wide smile: 150 below the eye sprite's "
-         "centre, over her mouth"),
-        ("react_spa_smile_2.png", smile(FS, SPA_SMILES[2]), "face/hair spa happy smile with rosy cheeks: 150 below "
-         "the eye sprite's centre")])
-    rows += centred(out_dir, (378, 734), [
-        ("mark_facespa_brows.png", tidy_brows(FS), "face spa, after the brow gel: neat glossy brows over hers, "
-         "centred at (378, 734)")])
-    rows += centred(out_dir, (385, 830), [
-        ("react_backspa_blink_1.png", posed(BS, lids(BS, SPA_EYE, 0.5)), "back spa blink, lids half down: centred "
-         "between her eyes at (385, 830)"),
-        ("react_backspa_blink_2.png", posed(BS, lids(BS, SPA_EYE, 1.0)), "back spa blink, eyes shut: at (385, 830)"),
-        ("react_backspa_content.png", posed(BS, content_eyes(BS, SPA_EYE)), "back spa contented closed eyes: at "
-         "(385, 830)")])
-    rows += centred(out_dir, (397, 757), [
-        ("react_backspa_smile_1.png", posed(BS, smile(BS, SPA_SMILES[1])), "back spa wide smile: centred on her "
-         "mouth at (397, 757)"),
-        ("react_backspa_smile_2.png", posed(BS, smile(BS, SPA_SMILES[2])), "back spa happy smile with rosy cheeks: "
-         "at (397, 757)")])
-    rows += centred(out_dir, (385, 449), [
-        ("mark_backspa_glow.png", back_glow, "back spa, after the spa: a soft glow on her back, centred at "
-         "(385, 449) under the cut-out")])
-    rows += centred(out_dir, (385, 800), [
-        ("mark_backspa_relaxed.png", posed(BS, relaxed_face(BS)), "back spa, after the spa: relaxed face (eyes "
-         "shut, soft smile), centred at (385, 800)")])
-    for prefix, hd, eyes_at, mouth_at, face, eyes_in_face, mouth_in_face in (
-            ("makeup", MU, (376, 678), (376, 508), "make-up", (230, 280), (230, 110)),
-            ("dressup", DU, (377, 899), (377, 856), "dress-up", (55, 67), (55, 24))):
-        rows += centred(out_dir, eyes_at, [
-            (f"react_{prefix}_blink_1.png", lids(hd, HOLE_EYE, 0.5),
-             f"{face} blink, lids half down: on the face at {eyes_in_face}, over the eye openings"),
-            (f"react_{prefix}_blink_2.png", lids(hd, HOLE_EYE, 1.0), f"{face} blink, eyes shut: on the face at "
-             f"{eyes_in_face}")])
-        rows += centred(out_dir, mouth_at, [
-            (f"react_{prefix}_smile_1.png", smile(hd, MAKEOVER_SMILES[1]),
-             f"{face} wide smile inside the lipstick: on the face at {mouth_in_face}"),
-            (f"react_{prefix}_smile_2.png", smile(hd, MAKEOVER_SMILES[2]),
-             f"{face} happy smile inside the lipstick: on the face at {mouth_in_face}")])
+    rows = [make(out_dir, name, w, h, why, draw) for name, w, h, draw, why in BOXED]
+    for anchor, pictures in CENTRED:
+        rows += centred(out_dir, anchor, pictures)
     return rows

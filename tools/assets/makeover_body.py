@@ -144,7 +144,8 @@ def draw_dress(c, n):
     # sleeves first, under the bodice
     if kind in ("puff", "bow", "heart", "gold", "tee"):
         for s in (-1, 1):
-            ellipse(c, s * (sh + 3), sy + 14, 19 if kind == "puff" else 15, 17 if kind == "puff" else 13)
+            # over her shoulder, ending above DressUp_HAND (y 781), whose arm lies in front of the dress
+            ellipse(c, s * (sh + 3), sy + 9, 19 if kind == "puff" else 15, 13 if kind == "puff" else 11)
             fill_stroke(c, paint, OUTLINE, W())
     dress_path(c, n)
     path = c.copy_path()
@@ -198,7 +199,7 @@ def draw_dress(c, n):
     # neckline
     if kind == "ballgown":
         for s in (-1, 1):
-            ellipse(c, s * (sh - 4), sy + 30, 20, 12, s * 0.35)
+            ellipse(c, s * (sh - 2), sy + 12, 20, 10, s * 0.35)
             fill_stroke(c, lighter(col, 0.4), OUTLINE, W())
     else:
         c.move_to(-15, sy - 1)

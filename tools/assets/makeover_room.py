@@ -6,7 +6,7 @@ import math
 from style import (Canvas, mix, lighter, darker, alpha, linear, radial, set_paint, fill_stroke, stroke, shadow,
                    gloss, rounded_rect, ellipse, circle, heart, star, polygon, round_button, PINK, LILAC, SKY, MINT,
                    YELLOW, CORAL, WHITE, OUTLINE)
-from makeover_frame import PEACH, GOLD, INK, CREAM, W, use_outline, grad_v, PANEL_SPAN, on_screen_x
+from makeover_frame import PEACH, GOLD, INK, CREAM, W, use_outline, grad_v, bow, PANEL_SPAN, on_screen_x
 from makeover_head import draw_header
 from makeover_face import draw_eyeball, draw_earring
 from makeover_body import NECK_HALF, draw_necklace, draw_dress, draw_bracelet, draw_skirt, draw_shoes
@@ -335,6 +335,16 @@ def draw_room(out_dir, name, w, h, wall, accent, why, wardrobe=False):
     ry = 610 if wardrobe else h * 0.9
     ellipse(c, w / 2.0, ry, 300, 50)
     fill_stroke(c, alpha(lighter(PINK, 0.3), 0.9), OUTLINE, 2.5)
+    if wardrobe:          # a hat box with a bow on the floor, clear of the buttons and the column
+        bx, by = 560, 760
+        rounded_rect(c, bx - 62, by - 56, 124, 70, 14)
+        fill_stroke(c, grad_v(by - 56, by + 14, LILAC, 0.4, 0.1), OUTLINE, 3)
+        ellipse(c, bx, by - 56, 70, 16)
+        fill_stroke(c, lighter(LILAC, 0.5), OUTLINE, 3)
+        for x in (bx - 30, bx + 12, bx + 44):
+            heart(c, x, by - 18, 8)
+            fill_stroke(c, lighter(PINK, 0.4), OUTLINE, 1.5)
+        bow(c, bx, by - 64, 18, PINK)
     if wardrobe:          # a border and little hearts round the rug she stands on
         ellipse(c, w / 2.0, ry, 270, 38)
         stroke(c, alpha(WHITE, 0.8), 4)
