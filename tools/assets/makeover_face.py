@@ -249,7 +249,8 @@ def draw_shadow(c, n):
 
 # ------------------------------------------------------------------ lips, blush, earrings
 
-LIPS = {1: (NUDE, "plain"), 2: (PINK, "plain"), 3: (CORAL, "plain"), 4: (BERRY, "plain"),
+# lips 1 is her own little mouth (shown when no lipstick is worn in the dress-up level)
+LIPS = {1: (mix(PINK, NUDE, 0.45), "natural"), 2: (PINK, "plain"), 3: (CORAL, "plain"), 4: (BERRY, "plain"),
         5: (LILAC, "plain"), 6: (PEACH, "plain"), 7: (RED, "plain"), 8: (mix(PINK, WHITE, 0.3), "gloss"),
         9: (ROSE, "glitter"), 10: (darker(PINK, 0.1), "heart")}
 LIP_W, LIP_H = 62.0, 30.0   # half width, height of the mouth in head units
@@ -258,6 +259,14 @@ LIP_W, LIP_H = 62.0, 30.0   # half width, height of the mouth in head units
 def lips_path(c, x, y, kind):
     if kind == "heart":
         heart(c, x, y + 2, 32)
+        return
+    if kind == "natural":       # small, rosy and smiling, a little girl's
+        w, h = LIP_W * 0.55, LIP_H * 0.7
+        c.new_sub_path()
+        c.move_to(x - w, y - 5)
+        c.curve_to(x - w * 0.5, y - h * 0.5, x + w * 0.5, y - h * 0.5, x + w, y - 5)
+        c.curve_to(x + w * 0.7, y + h * 1.2, x - w * 0.7, y + h * 1.2, x - w, y - 5)
+        c.close_path()
         return
     w, h = LIP_W, LIP_H
     c.new_sub_path()
@@ -274,11 +283,16 @@ def draw_lips(c, n, at):
     lips_path(c, x, y, kind)
     fill_stroke(c, linear(0, y - LIP_H, 0, y + LIP_H, lighter(col, 0.2), col, darker(col, 0.2)),
                 mix(col, OUTLINE, 0.55), W(0.8))
-    if kind != "heart":
+    if kind == "natural":
+        c.move_to(x - LIP_W * 0.48, y - 3)
+        c.curve_to(x - LIP_W * 0.2, y + 4, x + LIP_W * 0.2, y + 4, x + LIP_W * 0.48, y - 3)
+        stroke(c, mix(col, OUTLINE, 0.6), W(0.7))
+    elif kind != "heart":
         c.move_to(x - LIP_W * 0.92, y + 1)
         c.curve_to(x - LIP_W * 0.4, y + 7, x + LIP_W * 0.4, y + 7, x + LIP_W * 0.92, y + 1)
         stroke(c, mix(col, OUTLINE, 0.6), W(0.7))
-    gloss(c, x + 14, y + 17, 16 if kind == "gloss" else 11, 5 if kind == "gloss" else 3.5,
+    k = 0.55 if kind == "natural" else 1.0
+    gloss(c, x + 14 * k, y + 17 * k, 16 if kind == "gloss" else 11 * k, 5 if kind == "gloss" else 3.5 * k,
           0.85 if kind == "gloss" else 0.55, 0.0)
     if kind == "glitter":
         rnd = random.Random(9)
