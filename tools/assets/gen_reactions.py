@@ -12,13 +12,13 @@ shading, so it lies exactly over the eyes, mouth or skin under it. Where each on
 import math
 
 from style import *
-from head import Head, FS, MU, DU, BS
+from head import Head, FS, MU, DU, BS, LIP
 import gen_princess
 
 
 SPA_EYE = (0.25, 0.23)                  # the eyes of the spa eye sprite (half axes, in units of D)
 HOLE_EYE = (Head.HOLE_RX, Head.HOLE_RY)  # the eye openings of the make-over faces
-MOUTH_IN = mix(hex_rgb("#F57A9A"), OUTLINE, 0.5)
+MOUTH_IN = mix(LIP, OUTLINE, 0.5)
 TONGUE = hex_rgb("#FF9DB5")
 
 
@@ -37,7 +37,7 @@ def _lash_curls(c, hd, x, y, side, down):
     for i in range(2):
         bx, by = x - side * i * 0.06 * d, y - k * i * 0.015 * d
         c.move_to(bx, by)
-        c.curve_to(bx + side * 0.04 * d, by + k * 0.0 * d, bx + side * 0.07 * d, by + k * 0.02 * d,
+        c.curve_to(bx + side * 0.04 * d, by, bx + side * 0.07 * d, by + k * 0.02 * d,
                    bx + side * 0.08 * d, by + k * 0.07 * d)
         stroke(c, OUTLINE, hd.lw * 1.1)
 
@@ -96,8 +96,22 @@ def content_eyes(hd, eye):
 
 # ---------------------------------------------------------------- smiles
 
+def glow_spots(hd, colour, strength, spots):
+    """Soft round glows at (u, v, radius) in units of D."""
+    def f(c):
+        for u, v, r in spots:
+            x, y = hd.p(u, v)
+            circle(c, x, y, r * hd.d)
+            c.set_source(radial(x, y, r * hd.d, alpha(colour, strength), alpha(colour, strength * 0.5),
+                                alpha(colour, 0)))
+            c.fill()
+    return f
+
+
+
 # An open smile from the mouth point, in units of D: corner half width and height, the upper lip's
 # edge and the lower edge at the middle; `cheeks` flushes them pink.
+CHEEKS = [(-0.62, -0.52, 0.24), (0.62, -0.52, 0.24)]    # (u, v, radius) in units of D
 SPA_SMILES = {1: dict(cw=0.30, ch=0.07, up=-0.02, low=-0.20, cheeks=0.0),
               2: dict(cw=0.36, ch=0.10, up=0.0, low=-0.30, cheeks=0.35)}
 # The make-over faces smile inside the lipstick: the lipstick shows round the opening as her lips.
@@ -117,11 +131,7 @@ def smile(hd, shape):
             c.curve_to(mx + cw * 0.75, my + low * 1.3, mx - cw * 0.75, my + low * 1.3, mx - cw, my + ch)
             c.close_path()
         if shape["cheeks"]:
-            for s in (-1, 1):
-                x, y = hd.p(0.62 * s, -0.52)
-                ellipse(c, x, y, 0.24 * d, 0.16 * d)
-                c.set_source(radial(x, y, 0.24 * d, alpha(PINK, shape["cheeks"]), alpha(PINK, 0)))
-                c.fill()
+            glow_spots(hd, PINK, shape["cheeks"], CHEEKS)(c)
         opening()
         set_paint(c, MOUTH_IN)
         c.fill()
@@ -187,18 +197,6 @@ def skin_only(hd, draw):
     return f
 
 
-def glow_spots(hd, colour, strength, spots):
-    """Soft round glows at (u, v, radius) in units of D."""
-    def f(c):
-        for u, v, r in spots:
-            x, y = hd.p(u, v)
-            circle(c, x, y, r * hd.d)
-            c.set_source(radial(x, y, r * hd.d, alpha(colour, strength), alpha(colour, strength * 0.5),
-                                alpha(colour, 0)))
-            c.fill()
-    return f
-
-
 FACE_SPOTS = [(-0.6, -0.45, 0.42), (0.6, -0.45, 0.42), (0.0, 0.5, 0.5), (0.0, -1.15, 0.3)]
 
 
@@ -247,25 +245,19 @@ def tidy_brows(hd):
     def f(c):
         d = hd.d
         for s in (-1, 1):
-            x0, y0 = hd.p(0.30 * s, 0.34)
-            x1, y1 = hd.p(0.52 * s, 0.42)
-            x2, y2 = hd.p(0.72 * s, 0.36)
-
-            def line():
-                c.move_to(x0, y0)
-                c.curve_to(x1 - 0.05 * s * d, y1, x1 + 0.05 * s * d, y1, x2, y2)
-            line()
+            hd.brow_path(c, s)
             c.set_line_width(0.075 * d)
-            set_paint(c, linear(x0, 0, x2, 0, darker(HAIR, 0.1), HAIR, lighter(HAIR, 0.1)))
+            x0, x1 = hd.p(0.30 * s, 0)[0], hd.p(0.72 * s, 0)[0]
+            set_paint(c, linear(x0, 0, x1, 0, darker(HAIR, 0.1), HAIR, lighter(HAIR, 0.1)))
             c.stroke()
             c.save()
             c.translate(0, 0.012 * d)
-            line()
+            hd.brow_path(c, s)
             c.restore()
             c.set_line_width(0.016 * d)
             set_paint(c, alpha(WHITE, 0.6))
             c.stroke()
-            sparkle(c, x1 + 0.1 * s * d, y1 + 0.06 * d, 0.045 * d, WHITE)
+            sparkle(c, *hd.p(0.62 * s, 0.48), 0.045 * d, WHITE)
     return f
 
 
@@ -287,7 +279,7 @@ def relaxed_face(hd):
     """After the back spa: eyes peacefully shut, a soft smile, rosy cheeks."""
     def f(c):
         d = hd.d
-        glow_spots(hd, PINK, 0.4, [(-0.62, -0.5, 0.24), (0.62, -0.5, 0.24)])(c)
+        glow_spots(hd, PINK, 0.4, CHEEKS)(c)
         lids(hd, SPA_EYE, 1.0)(c)
         mx, my = hd.p(0.0, -0.88)
         w = 0.26 * d
@@ -300,7 +292,7 @@ def relaxed_face(hd):
         c.restore()
         c.move_to(mx - w, my + 0.05 * d)
         c.curve_to(mx - w * 0.4, my - 0.1 * d, mx + w * 0.4, my - 0.1 * d, mx + w, my + 0.05 * d)
-        stroke(c, darker(hex_rgb("#F57A9A"), 0.3), 0.045 * d)
+        stroke(c, darker(LIP, 0.3), 0.045 * d)
     return f
 
 

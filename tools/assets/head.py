@@ -78,13 +78,17 @@ class Head:
             c.fill()
             c.restore()
 
+    def brow_path(self, c, s):
+        """The middle line of the brow on side s (-1 left, 1 right)."""
+        x0, y0 = self.p(0.30 * s, 0.34)
+        x1, y1 = self.p(0.52 * s, 0.42)
+        x2, y2 = self.p(0.72 * s, 0.36)
+        c.move_to(x0, y0)
+        c.curve_to(x1 - 0.05 * s * self.d, y1, x1 + 0.05 * s * self.d, y1, x2, y2)
+
     def brows(self, c):
         for s in (-1, 1):
-            x0, y0 = self.p(0.30 * s, 0.34)
-            x1, y1 = self.p(0.52 * s, 0.42)
-            x2, y2 = self.p(0.72 * s, 0.36)
-            c.move_to(x0, y0)
-            c.curve_to(x1 - 0.05 * s * self.d, y1, x1 + 0.05 * s * self.d, y1, x2, y2)
+            self.brow_path(c, s)
             set_paint(c, HAIR)
             c.set_line_width(0.065 * self.d)
             c.stroke()
