@@ -449,13 +449,16 @@ def draw_header(c, n):
         sparkle(c, cx + dx, base + dy, 12, WHITE, 0.95)
 
 
+def hair_pictures(out_dir, level, E, P, s, px_outline, size, why):
+    """Hair styles 2-10 as worn in a level ("MakeUp" or "DressUp"), all of one size."""
+    return [worn(out_dir, f"{level}_Hair_{n}.png", E, P, s, lambda c, n=n: draw_hair(c, n), why(n), px_outline,
+                 size=size) for n in range(2, 11)]
+
+
 def makeup_pictures(out_dir):
-    rows = []
-    for n in range(2, 11):
-        rows.append(worn(out_dir, f"MakeUp_Hair_{n}.png", MU_E_LAYER, MU_HAIR_AT, HEAD_MU,
-                         lambda c, n=n: draw_hair(c, n),
-                         f"hair style {n} ({HAIR_STYLES[n][2]}) at (380, 592): x 60-700, y 152-1032, every style the "
-                         f"same size; covers the head top, leaves face and ears free", 3.0, size=MU_HAIR_SIZE))
+    rows = hair_pictures(out_dir, "MakeUp", MU_E_LAYER, MU_HAIR_AT, HEAD_MU, 3.0, MU_HAIR_SIZE,
+                         lambda n: f"hair style {n} ({HAIR_STYLES[n][2]}) at (380, 592): x 60-700, y 152-1032, every "
+                                   f"style the same size; covers the head top, leaves face and ears free")
     for n in range(1, 11):
         rows.append(worn(out_dir, f"MakeUp_Header_{n}.png", MU_E_LAYER, MU_HEADER_AT, HEAD_MU,
                          lambda c, n=n: draw_header(c, n),
@@ -465,13 +468,10 @@ def makeup_pictures(out_dir):
 
 
 def dressup_pictures(out_dir):
-    rows = []
-    for n in range(2, 11):
-        rows.append(worn(out_dir, f"DressUp_Hair_{n}.png", DU_E_LAYER, DU_HAIR_AT, HEAD_DU,
-                         lambda c, n=n: draw_hair(c, n),
-                         f"hair style {n}, the make-up hair {n} at the dress-up head size, at (380, 875); every style "
-                         f"the same size, so the head ornament at (60, 220) on it stays on the head", 1.2,
-                         size=DU_HAIR_SIZE))
+    rows = hair_pictures(out_dir, "DressUp", DU_E_LAYER, DU_HAIR_AT, HEAD_DU, 1.2, DU_HAIR_SIZE,
+                         lambda n: f"hair style {n}, the make-up hair {n} at the dress-up head size, at (380, 875); "
+                                   f"every style the same size, so the head ornament at (60, 220) on it stays on "
+                                   f"the head")
     du_head_at = (DU_HAIR_AT[0] - DU_HAIR_SIZE[0] / 2.0 + DU_HEADOVER_ON_HAIR[0],
                   DU_HAIR_AT[1] - DU_HAIR_SIZE[1] / 2.0 + DU_HEADOVER_ON_HAIR[1])
     for n in range(1, 10):
