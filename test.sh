@@ -69,7 +69,8 @@ total_passed=$((total_passed + fuzzed))
 
 
 # The browser build, and its tests in the system's headless Chromium (WebGL through SwiftShader),
-# compared with the desktop program built above. Every browser step has its own time limit.
+# in Firefox ESR and WebKit in windows on a virtual display, compared with the desktop program
+# built above. Every browser step has its own time limit.
 scripts/deps.sh web-test
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web >/dev/null
@@ -77,9 +78,10 @@ cmake --build --preset web -j "$jobs"
 if [ ! -d tests/web/node_modules/puppeteer-core ] || [ tests/web/package-lock.json -nt tests/web/node_modules ]; then
   (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 timeout 300 npm ci --no-audit --no-fund --loglevel=error)
 fi
-timeout 900 node tests/web/run.mjs --site build/web/site --desktop build/release/platform/sorvane | tee "$logs/web"
+timeout 1200 xvfb-run -a -s "-screen 0 1280x1200x24" node tests/web/run.mjs --site build/web/site \
+  --desktop build/release/platform/sorvane | tee "$logs/web"
 webbed=$(grep -Eo '^web: [0-9]+ passed' "$logs/web" | grep -Eo '[0-9]+' || echo 0)
-summary+=("browser build in headless Chromium: $webbed passed")
+summary+=("browser build in Chromium, Firefox ESR and WebKit: $webbed passed")
 total_passed=$((total_passed + webbed))
 
 if [ "$(fingerprint "$players_settings")" != "$players_before" ]; then

@@ -12,7 +12,8 @@ case "${1:-build}" in
     command -v npm >/dev/null || need+=(npm)
     # Its tests: the system's Chromium (nothing downloads a browser), and the desktop program's
     # picture of the title on a virtual display to compare with.
-    [ "$1" = web-test ] && need+=(chromium xvfb xauth)
+    # Firefox ESR and WebKit (WebKitWebDriver with its MiniBrowser) run the page in windows there too.
+    [ "$1" = web-test ] && need+=(chromium xvfb xauth firefox-esr webkit2gtk-driver)
     ;;
   *)
     # The window, GL drawing and sound; Mesa's drivers draw where the machine has no GPU of its own.

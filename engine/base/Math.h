@@ -67,6 +67,13 @@ struct AffineTransform {
     Rect applyToRect(const Rect& r) const;
 };
 
+// std::lround for a value from 0 to 2^23 (halves away from zero), without the library call:
+// the difference from its whole part is exact there.
+inline int roundNonNegative(float v) {
+    int whole = static_cast<int>(v);
+    return whole + (v - static_cast<float>(whole) >= 0.5f ? 1 : 0);
+}
+
 inline float degreesToRadians(float deg) { return deg * 3.14159265358979323846f / 180.0f; }
 
 }  // namespace engine

@@ -7,7 +7,11 @@ namespace engine {
 
 class Random {
 public:
-    static Random& instance();
+    // Inline: particles ask it a dozen times each as they are born.
+    static Random& instance() {
+        static Random r;
+        return r;
+    }
     void seed(uint32_t s) { _gen.seed(s); }
     // A non-negative integer, like the C library's rand().
     int next() { return static_cast<int>(_gen() & 0x7fffffff); }

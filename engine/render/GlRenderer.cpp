@@ -185,6 +185,8 @@ void main() {
 GLenum premultipliedSource(uint32_t src) { return src == blend::SrcAlpha ? GL_ONE : static_cast<GLenum>(src); }
 
 constexpr int kBorder = TexturePages::kBorder;
+
+size_t pixelBytes(const Texture& t) { return static_cast<size_t>(t.getWidth()) * static_cast<size_t>(t.getHeight()) * 4; }
 static_assert(kBorder == DecodedPicture::kBorder, "pictures come decoded with the border the pages leave them");
 
 }  // namespace
@@ -220,6 +222,7 @@ GlRenderer::GlRenderer() : _gl(std::make_unique<GlFunctions>()), _batch(std::mak
 
 GlRenderer::~GlRenderer() {
     if (!_ready) return;
+    // Given-up pages hold 0, which GL skips.
     if (!_pageTextures.empty()) _gl->DeleteTextures(static_cast<GLsizei>(_pageTextures.size()), _pageTextures.data());
     if (_copyFramebuffer) _gl->DeleteFramebuffers(1, &_copyFramebuffer);
     _gl->DeleteBuffers(kVertexBuffers, _vbos);
@@ -360,11 +363,8 @@ bool GlRenderer::init(ProcLoader loader, std::string& error) {
     GLint maxSize = 0;
     gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     _maxTextureSize = maxSize > 0 ? maxSize : 2048;
-    // Making a page is slow on some drivers (tens of milliseconds for the memory alone), so the
-    // pool is made here, before any frame, and reused from then on.
-    _pages = std::make_unique<TexturePages>(std::min(_pageSize, _maxTextureSize), _pagePool);
-    for (size_t i = 0; i < _pagePool; ++i) makePageTexture(_pages->addPage());
-    _lastPage = _pagePool > 0 ? 0 : -1;
+    // Pages are made as scenes need them, sized for their pictures.
+    _pages = std::make_unique<TexturePages>(std::min(_pageSize, _maxTextureSize));
     // Some platforms draw the screen through a framebuffer of their own, not 0.
     GLint screen = 0;
     gl.GetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
@@ -379,31 +379,41 @@ bool GlRenderer::init(ProcLoader loader, std::string& error) {
 }
 
 // A driver builds its drawing code for each state the first time it is used, which on a software
-// GPU costs milliseconds: draw an invisible quad and point in each state the game uses, on the screen and
-// into a picture, before the first frame rather than in the middle of a scene's first one.
+// GPU costs milliseconds: draw an invisible quad and point in each state the game uses (blends,
+// solid colour and filtered pictures, clipped or not), on the screen and into a picture, before the
+// first frame rather than in the middle of a scene's first one.
 void GlRenderer::warmUp() {
     auto* target = new Texture(Texture::Source::RenderTarget, "warm-up", 4, 4);
+    auto* picture = new Texture(Texture::Source::RenderTarget, "warm-up picture", 4, 4);  // filtered as pages are
     Quad q{};          // all corners at the origin, transparent
     Quad white{};      // all corners at the origin, untinted
     for (Vertex* v : {&white.bl, &white.br, &white.tl, &white.tr}) v->color = kOpaqueWhite;
     PointSprite p{};  // at the origin, transparent
-    const BlendFunc blends[] = {BlendFunc::alpha(), BlendFunc::additive()};
+    // Plain, additive, and a render texture's mask.
+    const BlendFunc blends[] = {BlendFunc::alpha(), BlendFunc::additive(), BlendFunc{blend::Zero, blend::SrcAlpha}};
     beginFrame(_window);
     for (bool intoTarget : {false, true}) {
         if (intoTarget) beginTarget(target, true, {});
-        for (BlendFunc b : blends) {
-            drawQuads(nullptr, &q, 1, b);
-            flush();
-            drawQuads(nullptr, &white, 1, b);
-            flush();
-            drawPoints(nullptr, &p, 1, b);
-            flush();
+        for (bool clipped : {false, true}) {
+            if (clipped) pushClip(Rect(0, 0, 1, 1));
+            for (Texture* source : {static_cast<Texture*>(nullptr), picture})
+                for (BlendFunc b : blends) {
+                    drawQuads(source, &q, 1, b);
+                    flush();
+                    drawQuads(source, &white, 1, b);
+                    flush();
+                    drawPoints(source, &p, 1, b);
+                    flush();
+                }
+            if (clipped) popClip();
         }
         if (intoTarget) endTarget();
     }
     endFrame();
-    releaseTexture(target);
-    target->release();
+    for (Texture* t : {target, picture}) {
+        releaseTexture(t);
+        t->release();
+    }
     _gl->Finish();
     _last = {};
 }
@@ -423,6 +433,12 @@ void GlRenderer::beginFrame(Size window) {
     if (!_ready) return;
     flush();
     ++_frame;
+    releaseIdlePages();
+    // Gathered onto one page when its pages cost the last frame draws of their own.
+    if (_sceneSwitches >= kSwitchesToGather && _pages->scenePages().size() > 1 &&
+        _gatherRefused != _pages->sceneChanges())
+        restartScene(nullptr);
+    _sceneSwitches = 0;
     // A target left open by a game fault must not swallow the frame.
     _surfaces.resize(1);
     _window = window;
@@ -440,6 +456,7 @@ void GlRenderer::endFrame() {
     checkErrors("drawing a frame");
     _last = _current;
     _current = {};
+    noteTextureMemory();
 }
 
 bool GlRenderer::source(Texture* texture, Source& out) {
@@ -462,13 +479,21 @@ bool GlRenderer::source(Texture* texture, Source& out) {
         }
         return true;
     }
-    // Solid colour: the white corner of the page being drawn from, or of the last one drawn.
+    // Solid colour: the white corner of the page being drawn from, else of the last one drawn if it
+    // is the scene's, else of the scene's newest page (its first frame draws from that).
     const Batch& b = *_batch;
-    int page = b.pending() && b.page >= 0 ? b.page : _lastPage;
-    if (page >= 0 && static_cast<size_t>(page) < _pageTextures.size()) {
-        out.texture = _pageTextures[static_cast<size_t>(page)];
+    const std::vector<size_t>& scene = _pages->scenePages();
+    int page = _lastPage;
+    if (b.pending() && b.page >= 0)
+        page = b.page;
+    else if (!scene.empty() && !(page >= 0 && _pages->isScenePage(static_cast<size_t>(page))))
+        page = static_cast<int>(scene.back());
+    if (page >= 0 && _pages->held(static_cast<size_t>(page))) {
+        auto p = static_cast<size_t>(page);
+        out.texture = _pageTextures[p];
         out.page = page;
-        out.u0 = out.v0 = TexturePages::whiteCentre() / static_cast<float>(_pages->pageSize());
+        out.u0 = TexturePages::whiteCentre() / static_cast<float>(_pages->pageWidth(p));
+        out.v0 = TexturePages::whiteCentre() / static_cast<float>(_pages->pageHeight(p));
         out.du = out.dv = 0;
     }
     return true;
@@ -478,6 +503,14 @@ bool GlRenderer::joinsBatch(const Source& from, BlendFunc blend) const {
     const Batch& b = *_batch;
     return b.pending() && b.texture == from.texture && b.src == premultipliedSource(blend.src) &&
            b.dst == static_cast<GLenum>(blend.dst);
+}
+
+void GlRenderer::countSwitch(const Source& from, BlendFunc blend) {
+    const Batch& b = *_batch;
+    if (b.pending() && b.page >= 0 && from.page >= 0 && b.page != from.page && b.src == premultipliedSource(blend.src) &&
+        b.dst == static_cast<GLenum>(blend.dst) && _pages->isScenePage(static_cast<size_t>(b.page)) &&
+        _pages->isScenePage(static_cast<size_t>(from.page)))
+        ++_sceneSwitches;
 }
 
 void GlRenderer::startBatch(const Source& from, BlendFunc blend) {
@@ -494,6 +527,7 @@ void GlRenderer::drawQuads(Texture* texture, const Quad* quads, size_t count, Bl
     if (!_ready || count == 0 || _surfaces.back().dead) return;
     Source from;
     if (!source(texture, from)) return;
+    countSwitch(from, blend);
     if (!joinsBatch(from, blend)) flush();
     else if (!_batch->points.empty()) pointsToQuads();
     startBatch(from, blend);
@@ -508,6 +542,7 @@ void GlRenderer::drawPoints(Texture* texture, const PointSprite* points, size_t 
     Source from;
     if (!source(texture, from)) return;
     Batch& b = *_batch;
+    countSwitch(from, blend);
     bool joins = joinsBatch(from, blend);
     // Quads pending with the same picture and blend would have taken these in the same draw.
     if ((joins && (!b.vertices.empty() || !(b.from == from))) || !pointsFit(points, count)) {
@@ -695,34 +730,72 @@ bool GlRenderer::prepareTexture(Texture* texture) {
     return true;
 }
 
+void GlRenderer::sceneStarting() {
+    if (_ready) reserve(PictureLoader::instance().takeGroup(), true);
+}
+
+bool GlRenderer::prepareScene() {
+    if (!_ready) return true;
+    PictureLoader& loader = PictureLoader::instance();
+    std::vector<RefPtr<Texture>> group = loader.takeGroup();
+    bool idle = group.empty();
+    reserve(group, true);
+    // Copied: an upload takes its entry out.
+    std::vector<Reserved> waiting = _reserved;
+    for (const Reserved& r : waiting)
+        if (loader.ready(r.texture)) {
+            upload(r.texture, loader.take(r.texture));
+            idle = false;
+        }
+    return idle && _reserved.empty();
+}
+
 bool GlRenderer::uploadTexture(Texture* texture) {
     if (texture->decodeFailed) return false;
     if (texture->getSource() == Texture::Source::RenderTarget) return prepareTarget(texture);
     // The header's size is known: a picture the GPU cannot take is refused before it is decoded.
     if (tooBig(texture, texture->getWidth(), texture->getHeight())) return false;
     PictureLoader& loader = PictureLoader::instance();
-    reserve(loader.takeGroup(texture));
+    reserve(loader.takeGroup(texture), false);
     return upload(texture, loader.take(texture));
 }
 
 // The first of a scene's pictures to be drawn lays them all out, tallest first, so they go
 // together; each is uploaded when it is first drawn, so the first frame pays only for what it shows.
-void GlRenderer::reserve(const std::vector<RefPtr<Texture>>& group) {
+void GlRenderer::reserve(const std::vector<RefPtr<Texture>>& group, bool sceneGone) {
     if (group.empty()) return;
-    double area = 0;
-    for (auto& t : group) area += double(t->getWidth() + 2 * kBorder) * double(t->getHeight() + 2 * kBorder);
-    _pages->beginScene(area);
-    _sceneRestarted = false;
-    // The pages that hold the scene's other pictures already are not to be given up for it.
+    // The scene's pictures: the new ones, and those it shows from earlier pages, which join its
+    // page right away. Tallest first, as the page was sized for them.
+    std::vector<Texture*> pictures;
+    auto add = [&](Texture* t) {
+        if (std::find(pictures.begin(), pictures.end(), t) == pictures.end()) pictures.push_back(t);
+    };
+    for (auto& t : group)
+        if (!t->backendId && !t->decodeFailed) add(t.get());
     for (auto& t : PictureLoader::instance().alreadyDrawable())
-        if (t->backendPage >= 0) _pages->drawn(static_cast<size_t>(t->backendPage), _frame);
-    // Places reserved for an earlier scene and never used stay taken until their page is reused.
-    _reserved.clear();
-    for (auto& t : group) {
-        if (t->backendId || t->decodeFailed) continue;
-        TexturePages::Place at{};
-        if (takePlace(t.get(), t->getWidth(), t->getHeight(), at)) _reserved.push_back({t.get(), at});
+        if (t->backendPage >= 0) add(t.get());
+    std::stable_sort(pictures.begin(), pictures.end(),
+                     [](const Texture* a, const Texture* b) { return a->getHeight() > b->getHeight(); });
+    std::vector<TexturePages::Planned> plan;
+    std::vector<size_t> holding;  // pages with pictures the scene shows
+    for (Texture* t : pictures) {
+        plan.push_back({t->getWidth(), t->getHeight(), t->backendPage});
+        if (t->backendPage >= 0) holding.push_back(static_cast<size_t>(t->backendPage));
     }
+    // The scene before is not drawn again: what it alone showed goes before new pages are made.
+    if (sceneGone) releasePagesBut(holding);
+    _pages->beginScene(plan);
+    // Places reserved for an earlier scene and never used stay taken until their page goes.
+    _reserved.clear();
+    for (Texture* t : pictures) {
+        if (t->backendId) {
+            if (!_pages->isScenePage(static_cast<size_t>(t->backendPage))) bringToScenePages(t, true);
+            continue;
+        }
+        TexturePages::Place at{};
+        if (takePlace(t, t->getWidth(), t->getHeight(), at)) _reserved.push_back({t, at});
+    }
+    if (sceneGone) releasePagesBut(_pages->scenePages());
 }
 
 // A picture drawn from a page that is not the scene's (an earlier scene left it there, or the
@@ -741,14 +814,15 @@ void GlRenderer::keepWithScene(Texture* texture) {
 
 // Copied on the GPU from page to page, border and all: nothing is decoded again. What is pending
 // may go on drawing it from where it was: that page is left as it is.
-bool GlRenderer::bringToScenePages(Texture* texture) {
+bool GlRenderer::bringToScenePages(Texture* texture, bool mayMakePage) {
     TexturePages::Place at{};
-    if (!_pages->placeOnScene(texture, texture->getWidth(), texture->getHeight(), at)) return false;
+    if (mayMakePage ? !takePlace(texture, texture->getWidth(), texture->getHeight(), at)
+                    : !_pages->placeOnScene(texture, texture->getWidth(), texture->getHeight(), at))
+        return false;
     GlFunctions& gl = *_gl;
     auto from = static_cast<size_t>(texture->backendPage);
-    float size = static_cast<float>(_pages->pageSize());
-    int x = static_cast<int>(std::lround(texture->backendU0 * size)) - kBorder;
-    int y = static_cast<int>(std::lround(texture->backendV0 * size)) - kBorder;
+    int x = static_cast<int>(std::lround(texture->backendU0 * static_cast<float>(_pages->pageWidth(from)))) - kBorder;
+    int y = static_cast<int>(std::lround(texture->backendV0 * static_cast<float>(_pages->pageHeight(from)))) - kBorder;
     if (!_copyFramebuffer) gl.GenFramebuffers(1, &_copyFramebuffer);
     gl.BindFramebuffer(GL_FRAMEBUFFER, _copyFramebuffer);
     gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _pageTextures[from], 0);
@@ -763,24 +837,30 @@ bool GlRenderer::bringToScenePages(Texture* texture) {
     return true;
 }
 
-// A picture the scene draws late finds no room on the scene's pages, which earlier scenes' pictures
-// fill: the scene starts again on a page of its own, taking along what it drew in this frame or the
-// last and what is laid out for it but not drawn yet, tallest first. Its other pictures follow
-// when they are next drawn. Once a scene: after that its page holds only what it draws.
-bool GlRenderer::restartScene() {
-    if (_sceneRestarted) return false;
+// A picture the scene draws late finds no room on the scene's page, which it shares with an earlier
+// scene's pictures: the scene starts again on a page of its own, sized for the newcomer and what it
+// takes along: what it drew in this frame or the last and what is laid out for it but not drawn
+// yet, tallest first; its other pictures follow when they are next drawn. Or the scene's draws
+// keep switching between its pages (late pictures went onto a page of their own): all of its
+// pictures are gathered onto one new page and the old ones go.
+bool GlRenderer::restartScene(Texture* incoming) {
     std::vector<size_t> old = _pages->scenePages();
-    size_t page = 0;
-    _evicted.clear();
-    if (!_pages->restartScene(_frame, page, _evicted)) return false;
-    _sceneRestarted = true;
-    forgetEvicted(page, _pages->hasHeld(page));
     std::vector<Texture*> moving;
     for (size_t p : old)
         for (Texture* t : _pages->residents(p))
-            if (!t->backendId || (t->backendFrame && t->backendFrame + 1 >= _frame)) moving.push_back(t);
+            if (!incoming || !t->backendId || (t->backendFrame && t->backendFrame + 1 >= _frame)) moving.push_back(t);
     std::stable_sort(moving.begin(), moving.end(),
                      [](const Texture* a, const Texture* b) { return a->getHeight() > b->getHeight(); });
+    std::vector<TexturePages::Planned> plan;
+    if (incoming) plan.push_back({incoming->getWidth(), incoming->getHeight()});
+    for (Texture* t : moving) plan.push_back({t->getWidth(), t->getHeight()});
+    // Both pages are held while the pictures move: not when that would take more than the budget.
+    TexturePages::Extent size = TexturePages::sizeFor(plan, _pages->largest());
+    if (textureBytes() + static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * 4 > kTextureBudget) {
+        _gatherRefused = _pages->sceneChanges();
+        return false;
+    }
+    makePageTexture(_pages->restartScene(size));
     for (Texture* t : moving) {
         if (t->backendId) {
             bringToScenePages(t);
@@ -792,29 +872,60 @@ bool GlRenderer::restartScene() {
         _pages->remove(t, r->at.page);
         r->at = at;
     }
+    if (!incoming) {
+        _evicted.clear();
+        _released.clear();
+        for (size_t p : old) _pages->release(p, _evicted, _released);
+        forgetReleased();
+    }
     return true;
 }
 
 bool GlRenderer::takePlace(Texture* texture, int w, int h, TexturePages::Place& at) {
-    _evicted.clear();
-    if (!_pages->place(texture, w, h, _frame, at, _evicted)) return false;
+    if (!_pages->place(texture, w, h, at)) return false;
     if (at.fresh) makePageTexture(at.page);
-    forgetEvicted(at.page, at.restarted);
     return true;
 }
 
-// The pictures that gave way on `page` are uploaded again when next drawn. When its places are
-// reused, what is pending from it goes first.
-void GlRenderer::forgetEvicted(size_t page, bool reused) {
-    if (reused && _batch->quads() && _batch->page == static_cast<int>(page)) flush();
+void GlRenderer::unreserve(Texture* texture) {
+    auto reserved = std::find_if(_reserved.begin(), _reserved.end(), [&](const Reserved& r) { return r.texture == texture; });
+    if (reserved == _reserved.end()) return;
+    _pages->remove(texture, reserved->at.page);
+    _reserved.erase(reserved);
+}
+
+void GlRenderer::releaseIdlePages() {
+    _evicted.clear();
+    _released.clear();
+    _pages->releaseIdle(_frame, _evicted, _released);
+    forgetReleased();
+}
+
+void GlRenderer::releasePagesBut(const std::vector<size_t>& keep) {
+    _evicted.clear();
+    _released.clear();
+    _pages->releaseAllBut(keep, _evicted, _released);
+    forgetReleased();
+}
+
+void GlRenderer::forgetReleased() {
+    if (!_released.empty()) flush();
     for (Texture* t : _evicted) {
         t->backendId = 0;
         t->backendPage = -1;
         std::erase_if(_reserved, [&](const Reserved& r) { return r.texture == t; });
         std::erase(_stuck, t);
     }
-    _evicted.clear();
+    for (size_t page : _released) {
+        _gl->DeleteTextures(1, &_pageTextures[page]);
+        _pageTextures[page] = 0;
+        if (_lastPage == static_cast<int>(page)) _lastPage = -1;
+    }
 }
+
+size_t GlRenderer::textureBytes() const { return (_pages ? _pages->bytes() : 0) + _ownBytes; }
+
+void GlRenderer::noteTextureMemory() { _current.textureBytes = std::max(_current.textureBytes, textureBytes()); }
 
 bool GlRenderer::tooBig(Texture* texture, int w, int h) {
     if (w <= _maxTextureSize && h <= _maxTextureSize) return false;
@@ -829,6 +940,7 @@ bool GlRenderer::upload(Texture* texture, const DecodedPicture& picture) {
     // A file changed since its header was read would not fit the sprites sized by it either.
     if (!picture.ok() || w != texture->getWidth() || h != texture->getHeight()) {
         texture->decodeFailed = true;
+        unreserve(texture);
         log("engine: cannot decode picture \"%s\"", texture->getName().c_str());
         return false;
     }
@@ -837,11 +949,18 @@ bool GlRenderer::upload(Texture* texture, const DecodedPicture& picture) {
     // Too big for a page: a texture of its own.
     GlFunctions& gl = *_gl;
     GLuint id = newTexture();
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.unframed().data());
+    if (picture.outside) {
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        picture.outside->place(0, 0, false);
+    } else {
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.unframed().data());
+    }
     texture->backendId = id;
     texture->backendPage = -1;
     texture->backendU0 = texture->backendV0 = 0;
     texture->backendU1 = texture->backendV1 = 1;
+    _ownBytes += pixelBytes(*texture);
+    noteTextureMemory();
     checkErrors("uploading a picture");
     return true;
 }
@@ -871,7 +990,8 @@ bool GlRenderer::placeOnPage(Texture* texture, const DecodedPicture& picture) {
             if (!takePlace(texture, picture.width, picture.height, at)) return false;
         }
     } else if (!_pages->placeOnScene(texture, picture.width, picture.height, at) &&
-               !(_pages->fitsAPage(picture.width, picture.height) && restartScene() &&
+               !(_pages->fitsAPage(picture.width, picture.height) && _pages->sceneJoinedOlderPage() &&
+                 restartScene(texture) &&
                  _pages->placeOnScene(texture, picture.width, picture.height, at)) &&
                !takePlace(texture, picture.width, picture.height, at)) {
         return false;
@@ -879,8 +999,11 @@ bool GlRenderer::placeOnPage(Texture* texture, const DecodedPicture& picture) {
     // The pending batch may draw from this page: its places are untouched, so it need not go first.
     GLuint pageTexture = _pageTextures[at.page];
     _gl->BindTexture(GL_TEXTURE_2D, pageTexture);
-    _gl->TexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, picture.width + 2 * kBorder, picture.height + 2 * kBorder,
-                       GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    if (picture.outside)
+        picture.outside->place(at.x, at.y, true);
+    else
+        _gl->TexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, picture.width + 2 * kBorder, picture.height + 2 * kBorder,
+                           GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     settle(texture, at);
     checkErrors("uploading a picture");
     return true;
@@ -888,21 +1011,22 @@ bool GlRenderer::placeOnPage(Texture* texture, const DecodedPicture& picture) {
 
 // The picture (its file's size) is drawn from its place `at` from now on.
 void GlRenderer::settle(Texture* texture, const TexturePages::Place& at) {
-    float size = static_cast<float>(_pages->pageSize());
+    auto w = static_cast<float>(_pages->pageWidth(at.page)), h = static_cast<float>(_pages->pageHeight(at.page));
     texture->backendId = _pageTextures[at.page];
     texture->backendPage = static_cast<int>(at.page);
-    texture->backendU0 = static_cast<float>(at.x + kBorder) / size;
-    texture->backendV0 = static_cast<float>(at.y + kBorder) / size;
-    texture->backendU1 = static_cast<float>(at.x + kBorder + texture->getWidth()) / size;
-    texture->backendV1 = static_cast<float>(at.y + kBorder + texture->getHeight()) / size;
+    texture->backendU0 = static_cast<float>(at.x + kBorder) / w;
+    texture->backendV0 = static_cast<float>(at.y + kBorder) / h;
+    texture->backendU1 = static_cast<float>(at.x + kBorder + texture->getWidth()) / w;
+    texture->backendV1 = static_cast<float>(at.y + kBorder + texture->getHeight()) / h;
 }
 
 void GlRenderer::makePageTexture(size_t page) {
-    int size = _pages->pageSize();
     if (_pageTextures.size() <= page) _pageTextures.resize(page + 1, 0);
     GLuint id = newTexture();
     _pageTextures[page] = id;
-    _gl->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    _gl->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _pages->pageWidth(page), _pages->pageHeight(page), 0, GL_RGBA,
+                    GL_UNSIGNED_BYTE, nullptr);
+    noteTextureMemory();
     constexpr int w = TexturePages::kWhiteSize;
     std::vector<uint8_t> white(w * w * 4, 255);
     _gl->TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, w, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
@@ -940,6 +1064,8 @@ bool GlRenderer::prepareTarget(Texture* target) {
         gl.Clear(GL_COLOR_BUFFER_BIT);
         target->backendId = tex;
         target->backendAux = fbo;
+        _ownBytes += pixelBytes(*target);
+        noteTextureMemory();
     } else {
         log("gl: cannot make a %dx%d render texture (framebuffer status 0x%04x)", target->getWidth(),
             target->getHeight(), static_cast<unsigned>(status));
@@ -954,11 +1080,7 @@ bool GlRenderer::prepareTarget(Texture* target) {
 
 void GlRenderer::releaseTexture(Texture* texture) {
     if (!_ready || !texture) return;
-    auto reserved = std::find_if(_reserved.begin(), _reserved.end(), [&](const Reserved& r) { return r.texture == texture; });
-    if (reserved != _reserved.end()) {
-        _pages->remove(texture, reserved->at.page);
-        _reserved.erase(reserved);
-    }
+    unreserve(texture);
     std::erase(_stuck, texture);
     if (!texture->backendId && !texture->backendAux) return;
     GLuint tex = texture->backendId, fbo = texture->backendAux;
@@ -975,6 +1097,7 @@ void GlRenderer::releaseTexture(Texture* texture) {
         _pages->remove(texture, static_cast<size_t>(texture->backendPage));
     } else if (tex) {
         _gl->DeleteTextures(1, &tex);
+        _ownBytes -= std::min(_ownBytes, pixelBytes(*texture));
     }
     texture->backendId = texture->backendAux = 0;
     texture->backendPage = -1;
@@ -1020,7 +1143,7 @@ void GlRenderer::finish() {
 }
 
 void GlRenderer::checkErrors(const char* where) {
-    if (!_ready) return;
+    if (!_ready || _frame % _errorChecks != 0) return;
     // The flag holds a handful of codes at most; each new one is told once.
     for (int i = 0; i < 8; ++i) {
         GLenum e = _gl->GetError();

@@ -25,12 +25,9 @@ public:
 
     GlRenderer();
     ~GlRenderer() override;
-    // Pictures share pages of `size` pixels square (the GPU's limit if smaller), `pool` of them made
-    // up front. Takes effect at init.
-    void setPageLayout(int size, size_t pool) {
-        _pageSize = size;
-        _pagePool = pool;
-    }
+    // Pictures share pages of at most `size` pixels on a side (the GPU's limit if smaller). Takes
+    // effect at init.
+    void setLargestPage(int size) { _pageSize = size; }
     // Needs the GL context current. False, with the reason in `error`, when the context cannot
     // serve us (missing entry points, a shader that does not compile).
     bool init(ProcLoader loader, std::string& error);
@@ -38,6 +35,13 @@ public:
     void setViewport(int width, int height);
     int viewportWidth() const { return _viewportW; }
     int viewportHeight() const { return _viewportH; }
+
+    // Lays out the pictures of the scene asked for last (making its pages) and uploads those of
+    // them decoded already. True when that found nothing left to do, so the scene's first frame
+    // only draws. A picture not uploaded yet is when first drawn.
+    bool prepareScene();
+    // Lays out the new scene's pictures if that is still to do.
+    void sceneStarting() override;
 
     void beginFrame(Size window) override;
     void endFrame() override;
@@ -60,9 +64,14 @@ public:
         unsigned drawCalls = 0;
         unsigned quads = 0;   // point sprites too
         unsigned points = 0;  // of those, the ones drawn as points
+        size_t textureBytes = 0;  // the most GPU texture memory held at any moment of the frame
     };
     // What the last finished frame cost (draws into render targets between frames count too).
     const Stats& lastFrame() const { return _last; }
+
+    // The GPU texture memory held now: pages, pictures of their own and render targets, four bytes
+    // a pixel.
+    size_t textureBytes() const;
 
     // The largest point this GPU draws, in pixels.
     float largestPoint() const { return _largestPoint; }
@@ -72,6 +81,9 @@ public:
 
     // Checks the GL error flag; a new error is logged once with `where` it showed up.
     void checkErrors(const char* where);
+    // Only in one frame of `frames` (and before the first): WebGL's flag waits for the GPU process
+    // to catch up, a stall each time it is looked at.
+    void checkErrorsEvery(unsigned frames) { _errorChecks = frames ? frames : 1; }
 
 private:
     struct Surface;
@@ -96,6 +108,8 @@ private:
     // Whether drawing with `from` and `blend` would join the pending batch.
     bool joinsBatch(const Source& from, BlendFunc blend) const;
     void startBatch(const Source& from, BlendFunc blend);
+    // Counts a draw that ends the pending batch only because it is on another of the scene's pages.
+    void countSwitch(const Source& from, BlendFunc blend);
     // The pending point sprites become quads, drawn with the quads that follow.
     void pointsToQuads();
     void appendQuad(const Quad& q, const Source& from);
@@ -110,13 +124,28 @@ private:
     bool tooBig(Texture* texture, int w, int h);
     bool upload(Texture* texture, const DecodedPicture& picture);
     bool placeOnPage(Texture* texture, const DecodedPicture& picture);
-    void reserve(const std::vector<RefPtr<Texture>>& group);
+    // Lays out a scene's pictures. `sceneGone`: the scene before it is drawn no more, so the pages
+    // only it used go.
+    void reserve(const std::vector<RefPtr<Texture>>& group, bool sceneGone);
     bool takePlace(Texture* texture, int w, int h, TexturePages::Place& at);
     void makePageTexture(size_t page);
     void keepWithScene(Texture* texture);
-    bool bringToScenePages(Texture* texture);
-    bool restartScene();
-    void forgetEvicted(size_t page, bool reused);
+    // Onto the scene's pages, or onto a new one for the scene if `mayMakePage`; false when there is
+    // no room.
+    bool bringToScenePages(Texture* texture, bool mayMakePage = false);
+    // The scene onto a new page of its own, with `incoming` (may be null); false when that is over
+    // the budget.
+    bool restartScene(Texture* incoming);
+    // A place laid out for the picture and not used is free again.
+    void unreserve(Texture* texture);
+    // Pages neither the scene nor the last frames drew go, their pictures uploaded again when drawn.
+    void releaseIdlePages();
+    // Every page but these goes.
+    void releasePagesBut(const std::vector<size_t>& keep);
+    // The pictures of the pages given up are uploaded again when next drawn; the textures go.
+    void forgetReleased();
+    // Keeps the frame's most texture memory up to date after a texture was made or given up.
+    void noteTextureMemory();
     void settle(Texture* texture, const TexturePages::Place& at);
     void warmUp();
     uint32_t newTexture();
@@ -132,7 +161,8 @@ private:
     std::unique_ptr<Batch> _batch;
     std::unique_ptr<TexturePages> _pages;
     std::vector<uint32_t> _pageTextures;  // by page
-    std::vector<Texture*> _evicted;       // kept to save an allocation per upload
+    std::vector<Texture*> _evicted;       // kept to save an allocation a frame
+    std::vector<size_t> _released;        // the same
     struct Reserved {
         Texture* texture;
         TexturePages::Place at;
@@ -140,11 +170,17 @@ private:
     std::vector<Reserved> _reserved;  // places laid out for a scene's pictures not drawn yet
     std::vector<Texture*> _stuck;     // pictures off the scene's pages that found no room on them
     unsigned _stuckWith = 0;          // while the scene's pages were these (TexturePages::sceneChanges)
-    bool _sceneRestarted = false;     // the scene went onto a page of its own
     int _lastPage = -1;                   // the page last drawn from
+    unsigned _sceneSwitches = 0;          // this frame's draws between the scene's pages
+    static constexpr unsigned kSwitchesToGather = 2;
+    unsigned _gatherRefused = 0;  // gathering the scene's pages was over budget while they were these
+    // What a scene's pages may take while its pictures move from page to page (a low-end phone's
+    // share for a game): over it, late pictures stay on pages of their own.
+    static constexpr size_t kTextureBudget = size_t{48} << 20;
     unsigned _frame = 0;
+    unsigned _errorChecks = 1;
     int _pageSize = 4096;
-    size_t _pagePool = 2;
+    size_t _ownBytes = 0;  // GPU memory of the textures that are not pages: large pictures, render targets
     static constexpr int kVertexBuffers = 8;
     uint32_t _vbos[kVertexBuffers] = {};
     int _nextVbo = 0;

@@ -50,6 +50,8 @@ public:
     virtual void popClip() = 0;
     // A texture's pixels are going away (its node is gone): free what the backend holds.
     virtual void releaseTexture(Texture* /*texture*/) {}
+    // A new scene takes over from the next frame on: its pictures may be laid out before it draws.
+    virtual void sceneStarting() {}
     // Whether this backend draws pixels, so pictures are worth decoding ahead of their first frame.
     virtual bool needsPixels() const { return false; }
     // A render target's pixels, RGBA, top row first (opaque); false when this backend keeps none.

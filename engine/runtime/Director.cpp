@@ -106,6 +106,7 @@ void Director::startNextScene() {
         old->release();
     }
     if (_sceneObserver) _sceneObserver(_running);
+    if (_renderer) _renderer->sceneStarting();
     _running->onEnter();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "base/Log.h"
@@ -31,6 +32,12 @@ uint32_t blendFactor(const PlistDict& d, const std::string& key, uint32_t def) {
 // for all its bursts.
 std::set<std::string>& refusedFiles() {
     static std::set<std::string> files;
+    return files;
+}
+// Files read, each once: a burst starts with every tap, and the files do not change while the game
+// runs.
+std::map<std::string, PlistDict>& readFiles() {
+    static std::map<std::string, PlistDict> files;
     return files;
 }
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
@@ -72,7 +79,10 @@ bool ParticleSystem::init() {
     return true;
 }
 
-void ParticleSystem::forgetRefusedFiles() { refusedFiles().clear(); }
+void ParticleSystem::forgetFiles() {
+    refusedFiles().clear();
+    readFiles().clear();
+}
 
 bool ParticleSystem::loadFile(const std::string& file) {
     if (refusedFiles().count(file)) return false;
@@ -81,15 +91,19 @@ bool ParticleSystem::loadFile(const std::string& file) {
         logLine(line);
         return false;
     };
-    // Far larger than any particle file, embedded picture and all.
-    constexpr size_t kMaxFileSize = 16u << 20;
-    auto bytes = FileUtils::readFile(file, kMaxFileSize + 1);
-    if (!bytes) return refuse("engine: cannot load particle file \"" + file + "\"");
-    if (bytes->size() > kMaxFileSize) return refuse("engine: particle file \"" + file + "\" is too large");
-    std::string why;
-    auto parsed = parsePlist(std::string(bytes->begin(), bytes->end()), &why);
-    if (!parsed) return refuse("engine: particle file \"" + file + "\" is unreadable: " + why);
-    const PlistDict& d = *parsed;
+    auto known = readFiles().find(file);
+    if (known == readFiles().end()) {
+        // Far larger than any particle file, embedded picture and all.
+        constexpr size_t kMaxFileSize = 16u << 20;
+        auto bytes = FileUtils::readFile(file, kMaxFileSize + 1);
+        if (!bytes) return refuse("engine: cannot load particle file \"" + file + "\"");
+        if (bytes->size() > kMaxFileSize) return refuse("engine: particle file \"" + file + "\" is too large");
+        std::string why;
+        auto parsed = parsePlist(std::string(bytes->begin(), bytes->end()), &why);
+        if (!parsed) return refuse("engine: particle file \"" + file + "\" is unreadable: " + why);
+        known = readFiles().emplace(file, std::move(*parsed)).first;
+    }
+    const PlistDict& d = known->second;
     float maxP = num(d, "maxParticles");
     _maxParticles = static_cast<size_t>(std::clamp(maxP, 0.0f, static_cast<float>(kMaxParticlesCap)));
     _duration = num(d, "duration", kDurationInfinity);
@@ -270,13 +284,14 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
     _points.resize(_particles.size());
     float worldScale = std::sqrt(nodeToWorld.a * nodeToWorld.a + nodeToWorld.b * nodeToWorld.b);
     Vec2 origin = getAnchorPointInPoints();
-    auto to8 = [](float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255)); };
+    // Rounded inline: four colour channels of every particle, every frame.
+    auto to8 = [](float v) { return static_cast<uint8_t>(roundNonNegative(clamp01(v) * 255)); };
     size_t n = 0;
     for (const Particle& p : _particles) {
         Vec2 c = _positionType == PositionType::Free ? p.startPos + p.pos * worldScale
                                                      : nodeToWorld.apply(origin + p.pos);
         Color4B col{to8(p.color.r), to8(p.color.g), to8(p.color.b),
-                    static_cast<uint8_t>(std::lround(clamp01(p.color.a) * _opacity))};
+                    static_cast<uint8_t>(roundNonNegative(clamp01(p.color.a) * _opacity))};
         _points[n++] = {c.x, c.y, p.size * worldScale, degreesToRadians(p.rotation), col};
     }
     renderer.drawPoints(_texture, _points.data(), n, _blend);

@@ -28,8 +28,9 @@ public:
     bool init() override;
 
     bool isLoaded() const { return _loaded; }
-    // A refused file is read and logged once; tests that rewrite one start afresh with this.
-    static void forgetRefusedFiles();
+    // A file is read once for all its bursts (a refused one logged once); tests that rewrite one
+    // start afresh with this.
+    static void forgetFiles();
     void stopSystem();
     void resetSystem();
     bool isActive() const { return _active; }

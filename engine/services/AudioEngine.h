@@ -60,8 +60,9 @@ protected:
     virtual void doPreloadEffect(const std::string& file) = 0;
     virtual void doUnloadEffect(const std::string& file) = 0;
 
-    // Whether the file is there; logs a missing one once.
-    bool available(const std::string& file);
+    // Whether the file is there; logs a missing one once. A platform whose files arrive while the
+    // game runs (the browser's) also counts one that is on its way.
+    virtual bool available(const std::string& file);
 
     float _musicVolume = 1.0f;
     float _effectsVolume = 1.0f;

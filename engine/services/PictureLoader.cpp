@@ -34,6 +34,12 @@ struct PictureLoader::Job {
     bool started = false;  // a worker has it
     bool done = false;
     DecodedPicture result;
+    // Or the platform's decoder has it under this handle.
+    PictureDecoder* decoder = nullptr;
+    int outside = 0;
+    ~Job() {
+        if (outside) decoder->drop(outside);
+    }
 };
 
 namespace {
@@ -219,6 +225,11 @@ void PictureLoader::request(Node* scene) {
         job->source = t->getSource();
         job->width = t->getWidth();
         job->height = t->getHeight();
+        if (_decoder && (job->source == Texture::Source::File || job->source == Texture::Source::Memory)) {
+            startOutside(*job, *t);
+            kept.push_back({t, job});
+            continue;
+        }
         if (job->source == Texture::Source::File)
             job->path = FileUtils::fullPath(t->getName());
         else if (job->source == Texture::Source::Memory)
@@ -228,7 +239,7 @@ void PictureLoader::request(Node* scene) {
     }
     _entries = std::move(kept);
     _groupTaken = false;
-    if (_entries.empty() && _workers.empty()) return;  // nothing to decode, nobody to tell
+    if (_decoder || (_entries.empty() && _workers.empty())) return;  // nothing for the workers, or no workers to tell
     {
         std::lock_guard<std::mutex> lock(_mutex);
         // Drop what was queued for an earlier request and not started yet.
@@ -255,11 +266,30 @@ void PictureLoader::request(Node* scene) {
     _wake.notify_all();
 }
 
+// The file whole and checked, as the loader's own decoder would read it, then to the platform's.
+void PictureLoader::startOutside(Job& job, const Texture& texture) {
+    std::vector<uint8_t> file;
+    const std::vector<uint8_t>* bytes = &texture.getEncoded();
+    if (texture.getSource() == Texture::Source::File) {
+        if (!readWhole(FileUtils::fullPath(texture.getName()), file)) return;
+        bytes = &file;
+    }
+    std::string why;
+    if (!checkPictureChunks(bytes->data(), bytes->size(), why)) return;
+    job.decoder = _decoder;
+    job.outside = _decoder->start(*bytes, texture.getWidth(), texture.getHeight());
+}
+
 bool PictureLoader::decoding() {
-    if (_workers.empty()) return false;
     for (const Entry& e : _entries) {
-        std::lock_guard<std::mutex> lock(e.job->mutex);
-        if (!e.job->done) return true;
+        Job& job = *e.job;
+        if (job.outside) {
+            if (!job.decoder->finished(job.outside)) return true;
+            continue;
+        }
+        if (_workers.empty()) continue;
+        std::lock_guard<std::mutex> lock(job.mutex);
+        if (!job.done) return true;
     }
     return false;
 }
@@ -277,9 +307,28 @@ DecodedPicture PictureLoader::take(Texture* texture) {
 
 DecodedPicture PictureLoader::decoded(Texture* texture) {
     auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.texture.get() == texture; });
-    if (it == _entries.end()) return decodePicture(*texture);
+    if (it == _entries.end()) {
+        ++_counts.here;
+        return decodePicture(*texture);
+    }
     std::shared_ptr<Job> job = it->job;
     _entries.erase(it);
+    if (_decoder) {
+        // The platform's picture if it is there by now; else (unfinished, or beyond the platform) here.
+        if (job->outside && job->decoder->finished(job->outside)) {
+            DecodedPicture out;
+            out.outside = job->decoder->take(job->outside);
+            job->outside = 0;
+            out.width = texture->getWidth();
+            out.height = texture->getHeight();
+            if (out.outside) {
+                ++_counts.outside;
+                return out;
+            }
+        }
+        ++_counts.here;
+        return decodePicture(*texture);
+    }
     {
         // Not started yet: do it here rather than wait for a worker to get round to it.
         std::lock_guard<std::mutex> lock(_mutex);
@@ -292,6 +341,18 @@ DecodedPicture PictureLoader::decoded(Texture* texture) {
     std::unique_lock<std::mutex> lock(job->mutex);
     job->doneSignal.wait(lock, [&] { return job->done; });
     return std::move(job->result);
+}
+
+std::vector<RefPtr<Texture>> PictureLoader::takeGroup() {
+    return _entries.empty() ? std::vector<RefPtr<Texture>>{} : takeGroup(_entries.front().texture.get());
+}
+
+bool PictureLoader::ready(const Texture* texture) {
+    auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.texture.get() == texture; });
+    if (it == _entries.end()) return false;
+    if (it->job->outside) return it->job->decoder->finished(it->job->outside);
+    std::lock_guard<std::mutex> lock(it->job->mutex);
+    return it->job->done;
 }
 
 std::vector<RefPtr<Texture>> PictureLoader::takeGroup(const Texture* texture) {

@@ -3,11 +3,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
+
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 #include "../common/Session.h"
 #include "DesktopInput.h"
@@ -15,7 +20,6 @@
 #include "SdlAudioEngine.h"
 #include "engine.h"
 #include "render/GlRenderer.h"
-#include "services/PictureLoader.h"
 #include "stb_image_write.h"
 
 namespace platform {
@@ -35,7 +39,12 @@ void noDisplay(const std::string& why) {
                  why.c_str());
 }
 
-double seconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
+// The monotonic clock, which the sleeps below wait on too.
+double seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // The CPU time this thread has used: unlike the clock on the wall, other programs do not add to it.
 double threadSeconds() {
@@ -44,11 +53,21 @@ double threadSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Sleeps until `deadline` (seconds on the same clock).
+// Sleeps until `deadline` (seconds on the same clock) without spinning: the kernel wakes us at that
+// instant, give or take the timer's slack, which is asked to be small.
 void sleepUntil(double deadline) {
-    double left = deadline - seconds();
-    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
-    while (seconds() < deadline) {
+#ifdef __linux__
+    static const bool precise = prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0) == 0;  // 1 ns rather than 50 µs
+    (void)precise;
+#endif
+    timespec t{};
+    t.tv_sec = static_cast<time_t>(deadline);
+    t.tv_nsec = static_cast<long>((deadline - static_cast<double>(t.tv_sec)) * 1e9);
+    if (t.tv_nsec >= 1000000000L) {
+        ++t.tv_sec;
+        t.tv_nsec -= 1000000000L;
+    }
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
     }
 }
 
@@ -117,9 +136,11 @@ int runDesktop(const Options& options, const std::string& argv0, engine::Applica
         std::stable_sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.time < b.time; });
         size_t nextShot = 0;
         int held = 0;
-        double last = seconds(), deadline = last;
+        double last = seconds(), deadline = last, firstFrame = -1;
         // For the benchmarks: one line a frame with the game time, the milliseconds the frame and
-        // its swap took, its draw calls and quads, and the milliseconds of CPU the game thread spent.
+        // its swap took, its draw calls and quads, the milliseconds of CPU the game thread spent,
+        // the most GPU texture memory held in the frame (MB), and the second it began on the wall
+        // clock (from the first frame's start: the pacing).
         std::unique_ptr<FILE, int (*)(FILE*)> frameStats(nullptr, std::fclose);
         if (const char* path = std::getenv("SORVANE_FRAME_STATS")) frameStats.reset(std::fopen(path, "w"));
         while (!input.quitRequested()) {
@@ -131,15 +152,18 @@ int runDesktop(const Options& options, const std::string& argv0, engine::Applica
                 renderer.setViewport(ds.width, ds.height);
             }
             double interval = director.getAnimationInterval() > 0 ? director.getAnimationInterval() : 1.0 / 60;
-            // A scene about to start whose pictures are still decoding: the window keeps showing the
-            // last frame for a refresh or two, rather than the new scene's first frame running long.
-            // The game clock stands still meanwhile, so a fixed-step run plays exactly as before.
+            // A scene about to start whose pictures are still decoding or going to the GPU: the window
+            // keeps showing the last frame for a refresh or two, rather than the new scene's first
+            // frame running long. The game clock stands still meanwhile, so a fixed-step run plays
+            // exactly as before. Before the first frame there is nothing to keep showing: the loop
+            // only waits for the pictures, in short steps, as long in all as a later scene may.
+            bool first = firstFrame < 0;
             if (!director.hasPendingScene()) {
                 held = 0;
-            } else if (held < kMaxHeld && engine::PictureLoader::instance().decoding()) {
+            } else if (held < (first ? kMaxHeld * 8 : kMaxHeld) && !renderer.prepareScene()) {
                 ++held;
                 last = seconds();
-                deadline = std::max(deadline + interval, last);
+                deadline = first ? last + interval / 8 : std::max(deadline + interval, last);
                 sleepUntil(deadline);
                 continue;
             }
@@ -148,6 +172,7 @@ int runDesktop(const Options& options, const std::string& argv0, engine::Applica
             last = now;
             bool drawing = director.isAnimating();
             double frameStart = seconds(), cpuStart = threadSeconds();
+            if (firstFrame < 0) firstFrame = frameStart;
             session.frame(static_cast<float>(dt));
             double frameTook = seconds() - frameStart, cpuTook = threadSeconds() - cpuStart;
             for (; nextShot < shots.size() && shots[nextShot].time <= session.now() + 1e-9; ++nextShot) {
@@ -159,9 +184,11 @@ int runDesktop(const Options& options, const std::string& argv0, engine::Applica
             double swapStart = seconds(), swapCpuStart = threadSeconds();
             if (drawing) window.swap();
             if (frameStats)
-                std::fprintf(frameStats.get(), "%.3f %.3f %u %u %.3f\n", session.now(),
+                std::fprintf(frameStats.get(), "%.3f %.3f %u %u %.3f %.2f %.6f\n", session.now(),
                              (frameTook + seconds() - swapStart) * 1000, renderer.lastFrame().drawCalls,
-                             renderer.lastFrame().quads, (cpuTook + threadSeconds() - swapCpuStart) * 1000);
+                             renderer.lastFrame().quads, (cpuTook + threadSeconds() - swapCpuStart) * 1000,
+                             static_cast<double>(renderer.lastFrame().textureBytes) / (1 << 20),
+                             frameStart - firstFrame);
             if (options.seconds && session.now() >= *options.seconds - 1e-9) break;
             // V-sync paces us where it works; where the swap comes back early we wait ourselves.
             // A fixed clock does not follow the wall's: then the frames run as fast as they draw.

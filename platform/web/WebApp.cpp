@@ -14,11 +14,14 @@
 #include "../common/Options.h"
 #include "../common/Session.h"
 #include "WebAudioEngine.h"
+#include "WebBackdrop.h"
 #include "WebInput.h"
 #include "WebPhotos.h"
+#include "WebPictures.h"
 #include "WebSettings.h"
 #include "engine.h"
 #include "render/GlRenderer.h"
+#include "services/PictureLoader.h"
 
 namespace platform {
 namespace {
@@ -29,26 +32,41 @@ constexpr const char* kSettingsFile = "/settings/settings.txt";
 // The longest step the game clock takes in one frame, so a tab that was away does not make
 // every action jump.
 constexpr double kMaxStep = 0.1;
+// The longest a scene's start waits for the browser to decode its pictures (seconds on the wall
+// clock); then the game's own decoder does what is left.
+constexpr double kMaxHold = 3;
+// WebGL's error flag waits for the GPU: it is looked at in one frame of this many.
+constexpr unsigned kErrorChecks = 600;
 
-// The canvas's box on the page in CSS pixels and the screen's pixels per CSS pixel.
-EM_JS(void, web_canvas_box, (double* box), {
+// The canvas's box on the page in CSS pixels and the screen's pixels per CSS pixel, when the page
+// has laid it out anew since last asked (asking the page for a box each frame costs a layout).
+EM_JS(int, web_canvas_box, (double* box), {
+    if (Module.canvasPlaced === false) return 0;
+    Module.canvasPlaced = false;
     const r = document.querySelector('#canvas').getBoundingClientRect();
     HEAPF64[box >> 3] = r.left;
     HEAPF64[(box >> 3) + 1] = r.top;
     HEAPF64[(box >> 3) + 2] = r.width;
     HEAPF64[(box >> 3) + 3] = r.height;
     HEAPF64[(box >> 3) + 4] = window.devicePixelRatio || 1;
+    return 1;
 });
 
 EM_JS(void, web_mark, (const char* what, double gameTime), {
     if (Module.onGameEvent) Module.onGameEvent(UTF8ToString(what), gameTime);
 });
 
-// The game cannot start: the console and the page say why.
-EM_JS(void, web_fail, (const char* why), {
+// Asks the browser to keep the site's storage (the progress, the photos) under storage pressure.
+EM_JS(void, web_keep_storage, (const char* why), {
+    if (Module.keepStorage) Module.keepStorage(UTF8ToString(why));
+});
+
+// The game cannot start: the console and the page say why, and whether the page's address (its
+// options) or the browser is to blame.
+EM_JS(void, web_fail, (const char* why, int options), {
     const text = UTF8ToString(why);
     console.log('sorvane: ' + text);
-    if (Module.onGameEvent) Module.onGameEvent('failed', 0, text);
+    if (Module.onGameEvent) Module.onGameEvent('failed', 0, text, options ? 'options' : 'browser');
 });
 
 // A WebGL 1 context on the canvas, made current; false when the browser gives none.
@@ -71,6 +89,7 @@ bool openWebGl(engine::GlRenderer& renderer, std::string& error) {
         error = "cannot draw with WebGL: " + error;
         return false;
     }
+    renderer.checkErrorsEvery(kErrorChecks);
     return true;
 }
 
@@ -98,7 +117,11 @@ struct WebRun {
     std::unique_ptr<WebInput> input;
     WebSettings settings;
     WebPhotos photos;
+    WebPictures pictures;
     double last = 0;
+    double heldSince = -1;
+    bool storageAsked = false;
+    WebBackdrop backdrop;
     bool firstFrameDrawn = false;
     bool stopped = false;
     double box[5] = {0, 0, 0, 0, 0};
@@ -106,8 +129,7 @@ struct WebRun {
     // Keeps the drawing buffer at the canvas's size in screen pixels, so it is sharp on dense screens.
     void fitCanvas() {
         double b[5];
-        web_canvas_box(b);
-        if (std::equal(b, b + 5, box)) return;
+        if (!web_canvas_box(b) || std::equal(b, b + 5, box)) return;
         std::copy(b, b + 5, box);
         int w = std::max(1, static_cast<int>(std::lround(b[2] * b[4])));
         int h = std::max(1, static_cast<int>(std::lround(b[3] * b[4])));
@@ -116,11 +138,28 @@ struct WebRun {
         input->setCanvasBox(b[0], b[1], b[2], b[3]);
     }
 
+    // A scene about to start whose pictures the browser is still decoding: no frame yet. The page
+    // keeps showing the last one and the game clock stands still, as on the desktop.
+    bool waitingForPictures() {
+        if (!engine::Director::getInstance().hasPendingScene() || !engine::PictureLoader::instance().decoding()) {
+            heldSince = -1;
+            return false;
+        }
+        double now = emscripten_get_now() / 1000.0;
+        if (heldSince < 0) heldSince = now;
+        return now - heldSince < kMaxHold;
+    }
+
     void step(double dt) {
         if (stopped) return;
         fitCanvas();
         session.frame(static_cast<float>(dt));
         settings.saveIfChanged();
+        if (!storageAsked && engine::Settings::instance().getIntegerForKey("levelcompleted") > 0) {
+            storageAsked = true;
+            web_keep_storage("progress");
+        }
+        if (backdrop.afterFrame(engine::Director::getInstance().getRunningScene())) web_mark("scene", session.now());
         if (!firstFrameDrawn && engine::Director::getInstance().getFrameCount() > 0) {
             firstFrameDrawn = true;
             web_mark("first-frame", session.now());
@@ -143,6 +182,10 @@ void tick() {
     engine::Director& d = engine::Director::getInstance();
     double interval = d.getAnimationInterval() > 0 ? d.getAnimationInterval() : 1.0 / 60;
     double now = emscripten_get_now() / 1000.0;
+    if (r.waitingForPictures()) {
+        r.last = now;
+        return;
+    }
     double dt = r.options.fixedStep ? interval : std::clamp(now - r.last, 0.0, kMaxStep);
     r.last = now;
     r.step(dt);
@@ -157,7 +200,7 @@ int runWeb(int argc, char** argv, engine::Application* application) {
     std::string error;
     auto options = webOptions(args, error);
     if (!options) {
-        web_fail((error + " (in the page's address, ?args=...)").c_str());
+        web_fail(error.c_str(), 1);
         return 2;
     }
     g_run = new WebRun(std::move(*options));  // lives as long as the page
@@ -167,15 +210,16 @@ int runWeb(int argc, char** argv, engine::Application* application) {
     // so the log goes there only with the trace (?args=--trace).
     if (!r.options.trace) engine::setLogToStderr(false);
     if (auto code = r.session.prepare(r.options, argv[0])) {
-        web_fail("cannot start with these options");
+        web_fail("the game cannot start with these options", 1);
         return *code;
     }
     r.settings.keepAsideUnreadable();
     PhotoBooth::Set_Keeper(&r.photos);
     if (!openWebGl(r.renderer, error)) {
-        web_fail(error.c_str());
+        web_fail(error.c_str(), 0);
         return 1;
     }
+    if (WebPictures::available()) engine::PictureLoader::instance().setDecoder(&r.pictures);
     engine::AudioEngine::setInstance(std::make_unique<WebAudioEngine>());
     engine::Director& director = engine::Director::getInstance();
     r.input = std::make_unique<WebInput>(director, kCanvas, [] { g_run->settings.saveIfChanged(); });
@@ -194,12 +238,22 @@ int runWeb(int argc, char** argv, engine::Application* application) {
 
 // The page's script steps the clock in --manual-clock runs: frames of 1/60 s until the game time is
 // within one step of `until`, so input sent next is dispatched in the frame that ends at or after it.
+// It stops early while a scene waits for its pictures (sorvane_waiting): the script lets the
+// browser decode them, then asks again.
 extern "C" EMSCRIPTEN_KEEPALIVE double sorvane_advance(double until) {
-    if (!platform::g_run) return 0;
+    platform::WebRun* r = platform::g_run;
+    if (!r) return 0;
     const double dt = 1.0 / 60;
-    while (!platform::g_run->stopped && platform::g_run->session.now() + dt < until - 1e-9) platform::g_run->step(dt);
-    return platform::g_run->session.now();
+    while (!r->stopped && r->session.now() + dt < until - 1e-9 && !r->waitingForPictures()) r->step(dt);
+    return r->session.now();
 }
+
+extern "C" EMSCRIPTEN_KEEPALIVE int sorvane_waiting() {
+    return platform::g_run && platform::g_run->waitingForPictures() ? 1 : 0;
+}
+
+// A line of the page's script in the game's log (and so in the trace).
+extern "C" EMSCRIPTEN_KEEPALIVE void sorvane_log(const char* text) { engine::log("%s", text); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE double sorvane_time() { return platform::g_run ? platform::g_run->session.now() : 0; }
 
@@ -211,6 +265,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE int sorvane_setting_int(const char* key) {
 // The page's script says the rest of the Resources are in place: held input goes on.
 extern "C" EMSCRIPTEN_KEEPALIVE void sorvane_resources_ready() {
     if (platform::g_run && platform::g_run->input) platform::g_run->input->setResourcesReady();
+}
+
+// Tests: the pictures the browser decoded (0) and those the game's own decoder did (1) so far.
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned sorvane_pictures(int here) {
+    const auto& counts = engine::PictureLoader::instance().counts();
+    return here ? counts.here : counts.outside;
 }
 
 // Benchmarks: frames drawn with WebGL (1) or not drawn (0), to tell the game's work from the drawing.

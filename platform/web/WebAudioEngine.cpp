@@ -13,6 +13,7 @@ void sorvane_audio_music_pause();
 void sorvane_audio_music_resume();
 void sorvane_audio_music_rewind();
 int sorvane_audio_music_playing();
+int sorvane_audio_coming(const char* path);
 void sorvane_audio_music_volume(float v);
 void sorvane_audio_effects_volume(float v);
 void sorvane_audio_effect_play(unsigned id, const char* path, int loop);
@@ -27,6 +28,10 @@ enum { kPause = 0, kResume = 1, kStop = 2 };
 }  // namespace
 
 WebAudioEngine::WebAudioEngine() { sorvane_audio_init(_musicVolume, _effectsVolume); }
+
+bool WebAudioEngine::available(const std::string& file) {
+    return sorvane_audio_coming(path(file).c_str()) != 0 || AudioEngine::available(file);
+}
 
 void WebAudioEngine::doPreloadMusic(const std::string& file) { sorvane_audio_load(path(file).c_str()); }
 void WebAudioEngine::doPlayMusic(const std::string& file, bool loop) {

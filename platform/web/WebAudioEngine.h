@@ -1,7 +1,9 @@
 #pragma once
 // The page's sound: Web Audio plays the one music track and the effects, the browser decoding the
 // mp3 files. Browsers keep a page silent until the first touch or key; music asked for before then
-// starts at that touch, effects from before it are dropped rather than all sounding at once.
+// starts at that touch, effects from before it are dropped rather than all sounding at once. The
+// sounds come with the rest of the Resources, after the first frame: music asked for before its
+// file has arrived starts when it does.
 #include <string>
 
 #include "services/AudioEngine.h"
@@ -31,6 +33,8 @@ protected:
     void doStopAllEffects() override;
     void doPreloadEffect(const std::string& file) override;
     void doUnloadEffect(const std::string& file) override;
+    // A sound of the Resources still coming is asked for as if there (the page plays it on arrival).
+    bool available(const std::string& file) override;
 
 private:
     unsigned _nextId = 0;

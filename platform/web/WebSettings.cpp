@@ -15,8 +15,10 @@
 namespace platform {
 namespace {
 
-// Storage keys: the two slots, the pointer to the slot in use, and the kept-aside values.
-EM_JS(char*, web_settings_load, (), {
+// Storage keys: the two slots, the pointer to the slot in use, and the kept-aside values. Stored
+// text goes both ways whole, NULs and all (its byte length beside it), so the engine's reader
+// sees what the browser keeps and refuses what it would refuse in a file.
+EM_JS(char*, web_settings_load, (int* length), {
     try {
         const store = window.localStorage;
         const slot = store.getItem('sorvane.settings.current');
@@ -26,6 +28,7 @@ EM_JS(char*, web_settings_load, (), {
         const size = lengthBytesUTF8(text) + 1;
         const out = _malloc(size);
         stringToUTF8(text, out, size);
+        HEAP32[length >> 2] = size - 1;
         return out;
     } catch (e) {
         return 0;
@@ -45,12 +48,12 @@ EM_JS(int, web_settings_store, (const char* text), {
 });
 
 // Returns the key the value was kept under, or 0.
-EM_JS(char*, web_settings_keep_aside, (const char* text), {
+EM_JS(char*, web_settings_keep_aside, (const char* text, int length), {
     try {
         const store = window.localStorage;
         let key = 'sorvane.settings.bad';
         for (let i = 1; store.getItem(key) !== null; ++i) key = 'sorvane.settings.bad.' + i;
-        store.setItem(key, UTF8ToString(text));
+        store.setItem(key, new TextDecoder().decode(HEAPU8.slice(text, text + length)));
         const size = lengthBytesUTF8(key) + 1;
         const out = _malloc(size);
         stringToUTF8(key, out, size);
@@ -75,10 +78,11 @@ std::string readAll(const std::string& path) {
 }  // namespace
 
 void WebSettings::restore() {
-    char* text = web_settings_load();
+    int length = 0;
+    char* text = web_settings_load(&length);
     if (!text) return;  // first visit, or no storage
     ::mkdir(folderOf(_path).c_str(), 0755);
-    std::ofstream(_path, std::ios::binary) << text;
+    std::ofstream(_path, std::ios::binary).write(text, length);
     std::free(text);
 }
 
@@ -91,7 +95,8 @@ void WebSettings::keepAsideUnreadable() {
         std::string name = entry->d_name;
         if (name.rfind(prefix, 0) != 0) continue;
         std::string file = folder + "/" + name;
-        char* key = web_settings_keep_aside(readAll(file).c_str());
+        std::string text = readAll(file);
+        char* key = web_settings_keep_aside(text.data(), static_cast<int>(text.size()));
         if (key) {
             engine::log("settings: the browser's stored settings were unreadable; they are kept under \"%s\"", key);
             std::free(key);

@@ -10,10 +10,14 @@ mergeInto(LibraryManager.library, {
     music: null,
     effects: {},
     effectsPlayed: 0,
+    // Voices asked for before their file arrived with the rest of the Resources.
+    waiting: [],
 
+    arrived: function (path) { return !(Module.coming && Module.coming.has(path)); },
     decode: function (path) {
       const A = SorvaneAudio;
       if (!(path in A.buffers)) {
+        if (!A.arrived(path)) return Promise.resolve(null);  // not cached: asked again on arrival
         let bytes = null;
         try { bytes = FS.readFile(path); } catch (e) { bytes = null; }
         A.buffers[path] = !bytes || !A.ctx ? Promise.resolve(null) : new Promise(function (resolve) {
@@ -53,7 +57,12 @@ mergeInto(LibraryManager.library, {
       try { source.stop(); } catch (e) {}
     },
     play: function (voice, gain) {
-      SorvaneAudio.decode(voice.path).then(function (buffer) {
+      const A = SorvaneAudio;
+      if (!A.arrived(voice.path)) {
+        A.waiting.push([voice, gain]);
+        return;
+      }
+      A.decode(voice.path).then(function (buffer) {
         if (!buffer || voice.state !== 'playing' || voice.source) return;
         voice.buffer = buffer;
         SorvaneAudio.start(voice, gain);
@@ -75,15 +84,38 @@ mergeInto(LibraryManager.library, {
       A.effectsGain.gain.value = effectsVolume;
       A.musicGain.connect(A.ctx.destination);
       A.effectsGain.connect(A.ctx.destination);
-      // Browsers start a page's sound only from a touch, click or key.
-      const kinds = ['touchend', 'mousedown', 'keydown', 'pointerup', 'click'];
-      const unlock = function () { if (A.ctx.state !== 'running') A.ctx.resume().catch(function () {}); };
-      kinds.forEach(function (k) { document.addEventListener(k, unlock, true); });
-      A.ctx.onstatechange = function () {
-        if (A.ctx.state === 'running') kinds.forEach(function (k) { document.removeEventListener(k, unlock, true); });
+      // Browsers start a page's sound only from a touch, click or key (iOS only from a touch's end
+      // or a click); a phone call or another app takes it away ("interrupted" on iOS), and the next
+      // touch brings it back. Hidden, the page is silent: the music waits for it to show again.
+      const kinds = ['touchstart', 'touchend', 'pointerdown', 'pointerup', 'mousedown', 'click', 'keydown'];
+      const unlock = function () {
+        if (A.ctx.state !== 'running' && !document.hidden) A.ctx.resume().catch(function () {});
       };
+      const listen = function (on) {
+        kinds.forEach(function (k) { (on ? document.addEventListener : document.removeEventListener).call(document, k, unlock, true); });
+      };
+      listen(true);
+      A.ctx.onstatechange = function () {
+        const state = A.ctx.state;
+        listen(state !== 'running');
+        if (state === 'interrupted') unlock();
+      };
+      document.addEventListener('visibilitychange', function () {
+        if (document.hidden) {
+          A.hiddenWhileRunning = A.ctx.state === 'running';
+          if (A.hiddenWhileRunning) A.ctx.suspend().catch(function () {});
+        } else if (A.hiddenWhileRunning) {
+          A.ctx.resume().catch(function () {});
+        }
+      });
     }
     Module.sorvaneAudio = {
+      // The rest of the Resources are in: what was asked for before them plays now (if still wanted).
+      filesArrived: function () {
+        const waiting = A.waiting;
+        A.waiting = [];
+        waiting.forEach(function (w) { A.play(w[0], w[1]); });
+      },
       state: function () {
         const m = A.music;
         return {
@@ -96,6 +128,11 @@ mergeInto(LibraryManager.library, {
     };
   },
 
+  // Whether the file is one of the Resources still on their way (the page's script names them).
+  sorvane_audio_coming: function (path) {
+    return Module.coming && Module.coming.has(UTF8ToString(path)) ? 1 : 0;
+  },
+
   sorvane_audio_load__deps: ['$SorvaneAudio'],
   sorvane_audio_load: function (path) { SorvaneAudio.decode(UTF8ToString(path)); },
   sorvane_audio_unload__deps: ['$SorvaneAudio'],
@@ -105,6 +142,7 @@ mergeInto(LibraryManager.library, {
   sorvane_audio_music_play: function (path, loop) {
     const A = SorvaneAudio;
     A.halt(A.music);
+    if (A.music) A.music.state = 'stopped';  // may be waiting for its file: it must not start then
     if (!A.ctx) return;
     // Asked for before the first touch, it starts when the browser lets the page sound.
     A.music = { path: UTF8ToString(path), loop: !!loop, state: 'playing', offset: 0 };

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "GameFixture.h"
 #include "base/Plist.h"
@@ -36,6 +39,32 @@ void collectNames(std::set<std::string>& names, std::set<std::string>& patterns)
             (name.find('%') == std::string::npos ? names : patterns).insert(name);
         }
     }
+}
+
+// A picture's pixels, RGBA, rows from the top.
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<unsigned char> px;
+    const unsigned char* at(int x, int y) const { return &px[4 * (static_cast<size_t>(y) * w + x)]; }
+    bool solid(int x, int y) const { return at(x, y)[3] > 128; }
+};
+
+Picture load(const std::string& name) {
+    Picture p;
+    int c = 0;
+    std::string path = (resources() / name).string();
+    unsigned char* data = stbi_load(path.c_str(), &p.w, &p.h, &c, 4);
+    if (data) {
+        p.px.assign(data, data + 4 * static_cast<size_t>(p.w) * p.h);
+        stbi_image_free(data);
+    }
+    return p;
+}
+
+// Where a picture column lands on screen in a level, whose layer is widened 1.1 about x 384 while each
+// picture is drawn 1/1.1 narrower about its centre: the picture centred at layerX, shown at `scale`.
+double screenX(double layerX, double scale, const Picture& p, double column) {
+    return 384 + 1.1 * (layerX - 384) + 1.1 * scale * (column + 0.5 - p.w / 2.0);
 }
 
 bool isMp3(const std::string& bytes) {
@@ -73,6 +102,8 @@ std::string problemWith(const std::string& name) {
     }
     return "";
 }
+
+}  // namespace
 
 TEST(Assets, EveryNameTheGameAsksForExistsAndDecodes) {
     std::set<std::string> names, patterns;
@@ -147,4 +178,100 @@ TEST(Assets, RoundButtonsLookRoundOnScreen) {
     }
 }
 
-}  // namespace
+// The make-over levels' right-hand columns stand at layer x 650-770, past the window's edge once the
+// layer is widened: their side panels and thumbnail cards are drawn to end inside the window.
+TEST(Assets, RightHandColumnsEndInsideTheWindow) {
+    struct Case {
+        const char* picture;
+        double layerX;  // where the scene centres it
+        double scale;
+        double rightmost;  // the furthest right its drawing may reach on screen
+    };
+    for (Case k : {Case{"Side-panel.png", 700, 1, 764}, Case{"DressUp_Panel.png", 685, 1, 764},
+                   Case{"MakeUp_Panel_Lips_4.png", 690, 1, 750}, Case{"MakeUp_Panel_Hair_5.png", 695, 1 / 1.3, 750},
+                   Case{"MakeUp_Panel_EyeButton_3.png", 690, 1 / 1.3, 750},
+                   Case{"MakeUp_Panel_EyeLash_6.png", 690, 1 / 1.5, 750},
+                   Case{"DressUp_Panel_Dress_2.png", 690, 1, 750},
+                   Case{"DressUp_Panel_Shoes_7.png", 690, 1 / 1.7, 750}}) {
+        Picture p = load(k.picture);
+        ASSERT_GT(p.w, 0) << k.picture;
+        int last = -1;
+        for (int y = 0; y < p.h; ++y)
+            for (int x = 0; x < p.w; ++x)
+                if (p.solid(x, y)) last = std::max(last, x);
+        ASSERT_GE(last, 0) << k.picture;
+        EXPECT_LE(screenX(k.layerX, k.scale, p, last), k.rightmost) << k.picture;
+    }
+}
+
+// No head ornament of the make-up level touches the top of the screen (the ornaments stand at (324, 874)).
+TEST(Assets, HeadOrnamentsStayBelowTheScreensTop) {
+    for (int n = 1; n <= 10; ++n) {
+        std::string name = "MakeUp_Header_" + std::to_string(n) + ".png";
+        Picture p = load(name);
+        ASSERT_GT(p.w, 0) << name;
+        int top = p.h;
+        for (int y = 0; y < p.h && top == p.h; ++y)
+            for (int x = 0; x < p.w; ++x)
+                if (p.solid(x, y)) top = y;
+        EXPECT_LE(874 + p.h / 2.0 - top, 1010) << name;
+    }
+}
+
+// The make-up eyelashes end below her eyebrows: in every column where both are drawn, the lashes'
+// highest pixel lies under the brow's lowest one (face at (372, 696), lashes at (376, 682)).
+TEST(Assets, EyelashesStayUnderTheBrows) {
+    Picture face = load("char1_face.png");
+    ASSERT_GT(face.w, 0);
+    auto isBrow = [&](int x, int y) {  // the brows' brown (head.py draws them in HAIR, #7B4A2E)
+        const unsigned char* c = face.at(x, y);
+        return c[3] > 200 && std::abs(c[0] - 0x7B) < 24 && std::abs(c[1] - 0x4A) < 24 && std::abs(c[2] - 0x2E) < 24;
+    };
+    for (int n = 1; n <= 9; ++n) {
+        std::string name = "MakeUp_EyeLash_" + std::to_string(n) + ".png";
+        Picture lash = load(name);
+        ASSERT_GT(lash.w, 0) << name;
+        int columns = 0;
+        for (int x = 0; x < lash.w; ++x) {
+            int top = -1;
+            for (int y = 0; y < lash.h && top < 0; ++y)
+                if (lash.solid(x, y)) top = y;
+            int fx = x + (376 - lash.w / 2) - (372 - face.w / 2);  // the same layer column in the face
+            if (top < 0 || fx < 0 || fx >= face.w) continue;
+            double lashTop = 682 + lash.h / 2.0 - top;  // layer y, up
+            int browBottom = -1;
+            for (int y = 0; y < face.h; ++y)
+                if (isBrow(fx, y)) browBottom = y;
+            if (browBottom < 0) continue;
+            ++columns;
+            EXPECT_LT(lashTop, 696 + face.h / 2.0 - browBottom + 1.5) << name << " column " << x;
+        }
+        EXPECT_GT(columns, 20) << name << ": no column under a brow";
+    }
+}
+
+// The frames of a reaction share one box, so a texture swap keeps it in place; the spa ones share the
+// box of the eye sprite they lie over, the face spa's marks that of the face.
+TEST(Assets, ReactionFramesShareTheirBox) {
+    const std::vector<std::vector<const char*>> groups = {
+        {"char1_eye_ani_1.png", "react_spa_blink_1.png", "react_spa_blink_2.png", "react_spa_content.png"},
+        {"react_spa_smile_1.png", "react_spa_smile_2.png"},
+        {"FaceSpa_Face.png", "mark_facespa_glow.png", "mark_facespa_fresh.png", "mark_facespa_dewy.png"},
+        {"react_backspa_blink_1.png", "react_backspa_blink_2.png", "react_backspa_content.png"},
+        {"react_backspa_smile_1.png", "react_backspa_smile_2.png"},
+        {"react_makeup_blink_1.png", "react_makeup_blink_2.png"},
+        {"react_makeup_smile_1.png", "react_makeup_smile_2.png"},
+        {"react_dressup_blink_1.png", "react_dressup_blink_2.png"},
+        {"react_dressup_smile_1.png", "react_dressup_smile_2.png"},
+    };
+    for (const auto& group : groups) {
+        Picture first = load(group.front());
+        ASSERT_GT(first.w, 0) << group.front();
+        for (const char* name : group) {
+            Picture p = load(name);
+            EXPECT_EQ(p.w, first.w) << name << " beside " << group.front();
+            EXPECT_EQ(p.h, first.h) << name << " beside " << group.front();
+        }
+    }
+}
+

@@ -2,7 +2,8 @@
 # Plays each level's replay in a window with the fixed step (under a virtual display when there
 # is none) and reports, per replay, the most draw calls a frame made and the longest frame at the
 # start of each scene (its first three frames), from the program's frame statistics: on the wall
-# clock, and in CPU time of the game thread (which a busy machine does not inflate).
+# clock, and in CPU time of the game thread (which a busy machine does not inflate); and the most GPU
+# texture memory the renderer held at any moment.
 # Usage: tests/bench/level_frames.sh [BUILD_DIR]   (default build/release)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -45,10 +46,11 @@ for replay in "$root"/tests/program/*.replay; do
       if ($3 > maxdc) { maxdc = $3; at = $1 }
       if ($2 > 1000 / 60) over++
       if ($5 > maxcpu) maxcpu = $5
+      if ($6 > maxmb) { maxmb = $6; mbat = $1 }
     }
     END {
-      printf "%s: at most %d draw calls a frame (at %.2f s); %d of %d frames over 1/60 s on the wall clock; at most %.1f ms CPU in a frame\n",
-             name, maxdc, at, over, n, maxcpu
+      printf "%s: at most %d draw calls a frame (at %.2f s); %d of %d frames over 1/60 s on the wall clock; at most %.1f ms CPU in a frame; at most %.1f MB of texture memory (at %.2f s)\n",
+             name, maxdc, at, over, n, maxcpu, maxmb, mbat
       for (s = 1; s <= ns; s++) {
         worst = 0; worstCpu = 0; k = 0
         for (i = 1; i <= n && k < 3; i++)

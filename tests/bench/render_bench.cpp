@@ -13,6 +13,7 @@
 
 #include "CountingAllocator.h"
 #include "GlWindow.h"
+#include "peers/PeerScene.h"
 #include "engine.h"
 #include "render/GlRenderer.h"
 #include "stb_image_write.h"
@@ -118,9 +119,12 @@ void BM_Frame(benchmark::State& state) {
     for (int i = 0; i < 150; ++i) d.mainLoop(1.0f / 60);
     gl->finish();
     Scene* scene = d.getRunningScene();
+    std::vector<double> ms;  // each frame's CPU time, for the median the peers report too
+    ms.reserve(1 << 16);
     size_t frames = 0, before = bench::allocations();
     for (auto _ : state) {
         ++frames;
+        double start = peer::threadMs();
         if (drawOnly) {
             gl->beginFrame(d.getWinSize());
             scene->visit(*gl, AffineTransform::identity());
@@ -128,6 +132,7 @@ void BM_Frame(benchmark::State& state) {
         } else {
             d.mainLoop(1.0f / 60);
         }
+        if (ms.size() < ms.capacity()) ms.push_back(peer::threadMs() - start);
         state.PauseTiming();
         gl->finish();  // the GPU's own time is not the renderer's CPU cost
         state.ResumeTiming();
@@ -137,6 +142,7 @@ void BM_Frame(benchmark::State& state) {
     state.counters["draw_calls"] = gl->lastFrame().drawCalls;
     state.counters["quads"] = gl->lastFrame().quads;
     state.counters["points"] = gl->lastFrame().points;
+    state.counters["median_ms"] = peer::median(ms);
     d.reset();
     TextureCache::instance().removeAll();
     d.setRenderer(nullptr);

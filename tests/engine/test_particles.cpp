@@ -1,7 +1,10 @@
-// Particle files: loading good, garbled, missing and embedded-picture files; bursts that end.
+// Particle files: loading good, garbled, missing and embedded-picture files; bursts that end; their
+// colours rounded as the library rounds them.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "GameFixture.h"
 
@@ -19,6 +22,15 @@ protected:
     }
     Scene* scene = nullptr;
 };
+
+TEST(ParticleColours, RoundAsTheLibraryDoesOverEveryChannelValue) {
+    // Every 1/1024 from 0 to 255, and the floats either side of each half.
+    for (int i = 0; i <= 255 * 1024; ++i) {
+        float v = static_cast<float>(i) / 1024;
+        for (float x : {v, std::nextafter(v, 0.0f), std::nextafter(v, 256.0f)})
+            ASSERT_EQ(roundNonNegative(x), std::lround(x)) << x;
+    }
+}
 
 TEST_F(ParticleTest, AGoodFileLoadsItsSettingsAndTexture) {
     ParticleSystem* p = ParticleSystem::create("burst.plist");
@@ -107,6 +119,25 @@ TEST_F(ParticleTest, ACraftedOrMissingFileIsRefusedWithOneLogLineForAllItsBursts
         for (const std::string& l : logLines()) naming += l.find(std::string("\"") + file + "\"") != std::string::npos;
         EXPECT_EQ(naming, 1u);
     }
+}
+
+TEST_F(ParticleTest, AFileIsReadOnceForAllItsBursts) {
+    // A copy in a scratch folder, emptied after the first burst: the later ones need no file.
+    std::string fixture = testkit::sourceDir() + "/tests/fixtures/burst.plist";
+    std::ifstream in(fixture, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(_tmpDir + "/copy.plist") << text;
+    useResources(_tmpDir);
+    ParticleSystem* first = ParticleSystem::create("copy.plist");
+    ASSERT_TRUE(first->isLoaded());
+    std::ofstream(_tmpDir + "/copy.plist", std::ios::trunc).close();
+    ParticleSystem* later = ParticleSystem::create("copy.plist");
+    EXPECT_TRUE(later->isLoaded());
+    EXPECT_EQ(later->getTotalParticles(), first->getTotalParticles());
+    EXPECT_EQ(later->getDuration(), first->getDuration());
+    // Started afresh, the emptied file is read again, and refused.
+    ParticleSystem::forgetFiles();
+    EXPECT_FALSE(ParticleSystem::create("copy.plist")->isLoaded());
 }
 
 TEST_F(ParticleTest, NumbersThatAreNotFiniteOrFarTooLargeAreTamed) {

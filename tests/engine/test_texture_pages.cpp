@@ -35,141 +35,205 @@ bool overlap(const Box& a, const Box& b) {
 // Fake pictures: the pages only keep their addresses.
 Texture* picture(int i) { return reinterpret_cast<Texture*>(static_cast<uintptr_t>(0x1000 + i * 16)); }
 
+using Planned = TexturePages::Planned;
+
 TEST(TexturePages, PicturesNeverOverlapEachOtherOrTheWhiteCorner) {
-    TexturePages pages(256, 2);
-    pages.addPage();
-    pages.addPage();
+    TexturePages pages(256);
+    pages.beginScene({{60, 20}, {30, 30}});
     const int sizes[][2] = {{60, 20}, {30, 30}, {100, 7}, {5, 90}, {60, 20}, {250, 10}, {17, 17}, {40, 64}};
-    std::vector<Box> boxes{{0, 0, 0, TexturePages::kWhiteSize, TexturePages::kWhiteSize},
-                           {1, 0, 0, TexturePages::kWhiteSize, TexturePages::kWhiteSize}};
-    std::vector<Texture*> evicted;
+    std::vector<Box> boxes;
     for (int round = 0; round < 3; ++round)
         for (size_t i = 0; i < std::size(sizes); ++i) {
             TexturePages::Place at{};
-            ASSERT_TRUE(pages.place(picture(int(i)), sizes[i][0], sizes[i][1], 1, at, evicted));
+            ASSERT_TRUE(pages.place(picture(int(i)), sizes[i][0], sizes[i][1], at));
+            if (at.fresh) boxes.push_back({at.page, 0, 0, TexturePages::kWhiteSize, TexturePages::kWhiteSize});
             Box b{at.page, at.x, at.y, sizes[i][0] + 2 * TexturePages::kBorder, sizes[i][1] + 2 * TexturePages::kBorder};
-            EXPECT_LE(b.x + b.w, 256);
-            EXPECT_LE(b.y + b.h, 256);
+            EXPECT_LE(b.x + b.w, pages.pageWidth(at.page));
+            EXPECT_LE(b.y + b.h, pages.pageHeight(at.page));
             for (const Box& o : boxes) EXPECT_FALSE(overlap(b, o)) << "picture " << i << " round " << round;
             boxes.push_back(b);
         }
-    EXPECT_TRUE(evicted.empty());
     TexturePages::Place at{};
-    EXPECT_FALSE(pages.place(picture(99), 255, 10, 1, at, evicted)) << "no room for its border";
+    EXPECT_FALSE(pages.place(picture(99), 255, 10, at)) << "no room for its border";
+    EXPECT_FALSE(pages.place(picture(99), 10, 255, at)) << "no room for its border";
+}
+
+TEST(TexturePages, AScenesPageIsSizedForItsPicturesWithRoomToSpare) {
+    struct Case {
+        const char* name;
+        std::vector<Planned> pictures;
+        int largest;
+        TexturePages::Extent want;
+    };
+    const Case cases[] = {
+        // Beside the white corner: 102 rows, and a quarter more.
+        {"a small picture: the smallest page", {{100, 100}}, 4096, {128, 128}},
+        // 502 rows (beside the white corner); a quarter more, in whole steps.
+        {"one large picture", {{500, 500}}, 4096, {512, 640}},
+        // Two abreast on a page 640 wide: 3 x 302 rows, and a quarter more.
+        {"six middling ones", std::vector<Planned>(6, {300, 300}), 4096, {640, 1152}},
+        {"wide ones: a page as wide as they are", std::vector<Planned>(3, {1500, 100}), 4096, {1536, 384}},
+        {"more than the largest page holds", std::vector<Planned>(40, {1000, 1000}), 2048, {2048, 2048}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TexturePages::Extent got = TexturePages::sizeFor(c.pictures, c.largest);
+        EXPECT_EQ(got.width, c.want.width);
+        EXPECT_EQ(got.height, c.want.height);
+    }
+    // The scene's first page has that size, and every picture planned finds room on it.
+    TexturePages pages(4096);
+    std::vector<Planned> six(6, {300, 300});
+    pages.beginScene(six);
+    TexturePages::Place at{};
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(pages.place(picture(i), 300, 300, at));
+        EXPECT_EQ(at.page, 0u);
+        EXPECT_EQ(at.fresh, i == 0) << "the page is made for the first";
+    }
+    EXPECT_EQ(pages.pageWidth(0), 640);
+    EXPECT_EQ(pages.pageHeight(0), 1152);
+    EXPECT_EQ(pages.bytes(), 640u * 1152 * 4);
 }
 
 TEST(TexturePages, AScenesPicturesShareTheNewestPageOnlyIfAllOfThemFit) {
     struct Case {
         const char* name;
-        double secondSceneArea;
+        std::vector<Planned> second;
         bool samePage;
     };
-    const Case cases[] = {{"a small scene joins the page", 1000, true},
-                          {"a scene larger than what is left starts another", 256.0 * 200, false}};
+    const Case cases[] = {{"a small scene joins the page", {{10, 10}, {20, 20}}, true},
+                          {"a scene larger than what is left starts another", {{10, 10}, {200, 200}}, false},
+                          {"pictures already on the page need no room", {{10, 10}, {98, 98, 0}}, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TexturePages pages(256, 2);
-        pages.addPage();
-        pages.addPage();
-        std::vector<Texture*> evicted;
+        TexturePages pages(4096);
         TexturePages::Place first{}, second{};
-        pages.beginScene(100 * 100);
-        ASSERT_TRUE(pages.place(picture(1), 98, 98, 1, first, evicted));
-        pages.beginScene(c.secondSceneArea);
-        ASSERT_TRUE(pages.place(picture(2), 10, 10, 2, second, evicted));
+        pages.beginScene({{98, 98}});
+        ASSERT_TRUE(pages.place(picture(1), 98, 98, first));
+        ASSERT_EQ(first.page, 0u);
+        pages.beginScene(c.second);
+        ASSERT_TRUE(pages.place(picture(2), 10, 10, second));
         EXPECT_EQ(first.page == second.page, c.samePage);
-        EXPECT_FALSE(second.fresh) << "the pool's pages are made up front";
-        EXPECT_FALSE(second.restarted) << "an unused page has nothing to give way";
+        EXPECT_EQ(second.fresh, !c.samePage);
+        EXPECT_EQ(pages.sceneJoinedOlderPage(), c.samePage);
     }
 }
 
-TEST(TexturePages, AFullPoolGivesUpThePageDrawnLeastRecentlyButNeverOneDrawnThisFrame) {
-    TexturePages pages(64, 2);
-    pages.addPage();
-    pages.addPage();
-    std::vector<Texture*> evicted;
-    TexturePages::Place a{}, b{}, c{};
-    // Two scenes, each filling a page.
-    pages.beginScene(1e9);
-    ASSERT_TRUE(pages.place(picture(1), 60, 50, 1, a, evicted));
-    pages.beginScene(1e9);
-    ASSERT_TRUE(pages.place(picture(2), 60, 50, 2, b, evicted));
-    ASSERT_NE(a.page, b.page);
-    pages.drawn(a.page, 5);
-    pages.drawn(b.page, 4);
-    // A third scene in frame 6: the page last drawn in frame 4 goes.
-    pages.beginScene(1e9);
-    ASSERT_TRUE(pages.place(picture(3), 60, 50, 6, c, evicted));
-    EXPECT_EQ(c.page, b.page);
-    EXPECT_TRUE(c.restarted) << "the pending drawing from it goes first";
-    EXPECT_EQ(evicted, std::vector<Texture*>{picture(2)});
-    // A fourth scene while both pages were drawn in this very frame: a new page instead.
-    pages.drawn(a.page, 7);
-    pages.drawn(c.page, 7);
-    evicted.clear();
-    TexturePages::Place d{};
-    pages.beginScene(1e9);
-    ASSERT_TRUE(pages.place(picture(4), 60, 50, 7, d, evicted));
-    EXPECT_TRUE(d.fresh);
-    EXPECT_EQ(pages.pageCount(), 3u);
-    EXPECT_TRUE(evicted.empty());
-}
-
-TEST(TexturePages, APageWhoseLastPictureWentIsReusedWithoutEvictingAnyone) {
-    TexturePages pages(64, 1);
-    pages.addPage();
-    std::vector<Texture*> evicted;
-    TexturePages::Place a{}, b{};
-    pages.beginScene(1e9);
-    ASSERT_TRUE(pages.place(picture(1), 60, 50, 1, a, evicted));
-    pages.remove(picture(1), a.page);
-    pages.beginScene(1e9);
-    ASSERT_TRUE(pages.place(picture(2), 60, 50, 1, b, evicted));
-    EXPECT_EQ(b.page, a.page);
-    EXPECT_FALSE(b.fresh);
-    EXPECT_TRUE(evicted.empty());
-}
-
-TEST(TexturePages, ASceneRestartsOnAPageOfItsOwnFromThePoolOnly) {
+TEST(TexturePages, APageNeitherTheScenesNorDrawnForAWhileIsGivenUp) {
     struct Case {
         const char* name;
-        size_t pool;
-        bool olderPictures;        // the other page holds an earlier scene's picture
-        unsigned otherLastDrawn;   // and was drawn last in this frame
-        bool restarts, evicts;
+        unsigned lastDrawn;  // the older page's last frame drawn, now frame 100
+        bool released;
     };
-    const Case cases[] = {{"an empty page is taken", 2, false, 0, true, false},
-                          {"older pictures give way", 2, true, 3, true, true},
-                          {"not a page drawn in this frame", 2, true, 6, false, false},
-                          {"no page is made beyond the pool", 1, false, 0, false, false}};
+    constexpr unsigned now = 100, idle = TexturePages::kIdleFrames;
+    const Case cases[] = {{"drawn in this frame", now, false},
+                          {"drawn just within the while", now - idle, false},
+                          {"drawn before it", now - idle - 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TexturePages pages(64, c.pool);
-        for (size_t i = 0; i < c.pool; ++i) pages.addPage();
+        TexturePages pages(4096);
+        TexturePages::Place older{}, scene{};
+        pages.beginScene({{200, 200}});
+        ASSERT_TRUE(pages.place(picture(1), 200, 200, older));
+        pages.drawn(older.page, c.lastDrawn);
+        pages.beginScene({{300, 300}});  // too wide for the older page
+        ASSERT_TRUE(pages.place(picture(2), 300, 300, scene));
+        ASSERT_NE(scene.page, older.page);
         std::vector<Texture*> evicted;
-        TexturePages::Place older{}, scene{}, late{};
-        if (c.olderPictures) {
-            pages.beginScene(1e9);
-            ASSERT_TRUE(pages.place(picture(1), 60, 50, 1, older, evicted));
-            pages.drawn(older.page, c.otherLastDrawn);
-        }
-        pages.beginScene(1e9);
-        ASSERT_TRUE(pages.place(picture(2), 60, 50, 2, scene, evicted));
-        pages.drawn(scene.page, 6);
-        size_t page = 99;
-        EXPECT_EQ(pages.restartScene(6, page, evicted), c.restarts);
-        EXPECT_EQ(pages.pageCount(), c.pool);
-        EXPECT_EQ(evicted.empty(), !c.evicts);
-        if (!c.restarts) {
-            EXPECT_EQ(pages.scenePages(), std::vector<size_t>{scene.page});
-            continue;
-        }
-        EXPECT_NE(page, scene.page);
-        EXPECT_EQ(pages.scenePages(), std::vector<size_t>{page});
-        EXPECT_EQ(pages.residents(scene.page), std::vector<Texture*>{picture(2)}) << "the old page is left as it is";
-        ASSERT_TRUE(pages.placeOnScene(picture(3), 60, 50, late));
-        EXPECT_EQ(late.page, page);
+        std::vector<size_t> released;
+        pages.releaseIdle(now, evicted, released);
+        EXPECT_EQ(pages.held(older.page), !c.released);
+        EXPECT_TRUE(pages.held(scene.page)) << "the scene's page stays, drawn or not";
+        EXPECT_EQ(released, c.released ? std::vector<size_t>{older.page} : std::vector<size_t>{});
+        EXPECT_EQ(evicted, c.released ? std::vector<Texture*>{picture(1)} : std::vector<Texture*>{});
+        if (!c.released) continue;
+        EXPECT_EQ(pages.bytes(), size_t(pages.pageWidth(scene.page)) * size_t(pages.pageHeight(scene.page)) * 4);
+        // The next page made takes the number given up.
+        pages.beginScene({{300, 300}});
+        TexturePages::Place next{};
+        ASSERT_TRUE(pages.place(picture(3), 300, 300, next));
+        EXPECT_EQ(next.page, older.page);
+        EXPECT_TRUE(next.fresh);
     }
+}
+
+TEST(TexturePages, APageWhoseLastPictureWentTakesNewOnesWhereTheOldOnesWere) {
+    TexturePages pages(4096);
+    TexturePages::Place a{}, b{};
+    pages.beginScene({{200, 150}});
+    ASSERT_TRUE(pages.place(picture(1), 200, 150, a));
+    pages.remove(picture(1), a.page);
+    EXPECT_TRUE(pages.residents(a.page).empty());
+    ASSERT_TRUE(pages.placeOnScene(picture(2), 200, 150, b));
+    EXPECT_EQ(b.page, a.page);
+    EXPECT_EQ(b.x, a.x);
+    EXPECT_EQ(b.y, a.y);
+}
+
+TEST(TexturePages, APictureTheScenesOwnPageHasNoRoomForGetsAPageWithRoomForMore) {
+    struct Case {
+        const char* name;
+        Planned scene, late;
+        TexturePages::Extent want;
+    };
+    const Case cases[] = {
+        // The late picture's own page is larger than a quarter of the scene's.
+        {"a large late picture: its own size", {300, 300}, {600, 400}, TexturePages::sizeFor({{600, 400}}, 4096)},
+        // The scene's page is 512 x 128; the late one gets as wide a page, and at least a quarter
+        // of its rows.
+        {"a small late picture: a strip of the scene's page", {500, 50}, {40, 40}, {512, 128}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TexturePages pages(4096);
+        TexturePages::Place first{}, late{};
+        pages.beginScene({c.scene});
+        ASSERT_TRUE(pages.place(picture(1), c.scene.w, c.scene.h, first));
+        // Filled up with more of the same, so the late one finds no room.
+        for (int i = 2; pages.placeOnScene(picture(i), c.scene.w, c.scene.h, late); ++i) {
+        }
+        ASSERT_TRUE(pages.place(picture(99), c.late.w, c.late.h, late));
+        EXPECT_TRUE(late.fresh);
+        EXPECT_NE(late.page, first.page);
+        EXPECT_EQ(pages.scenePages(), (std::vector<size_t>{first.page, late.page}));
+        EXPECT_EQ(pages.pageWidth(late.page), c.want.width);
+        EXPECT_EQ(pages.pageHeight(late.page), c.want.height);
+    }
+}
+
+TEST(TexturePages, AllPagesButTheOnesKeptCanBeGivenUpAtOnce) {
+    TexturePages pages(4096);
+    TexturePages::Place a{}, b{}, c{};
+    pages.beginScene({{300, 300}});
+    ASSERT_TRUE(pages.place(picture(1), 300, 300, a));
+    pages.beginScene({{500, 500}});
+    ASSERT_TRUE(pages.place(picture(2), 500, 500, b));
+    pages.beginScene({{700, 700}});
+    ASSERT_TRUE(pages.place(picture(3), 700, 700, c));
+    std::vector<Texture*> evicted;
+    std::vector<size_t> released;
+    pages.releaseAllBut({b.page}, evicted, released);
+    EXPECT_EQ(released, (std::vector<size_t>{a.page, c.page}));
+    EXPECT_EQ(evicted, (std::vector<Texture*>{picture(1), picture(3)}));
+    EXPECT_TRUE(pages.held(b.page));
+    EXPECT_TRUE(pages.scenePages().empty()) << "the scene's page went too";
+}
+
+TEST(TexturePages, ASceneRestartsOnANewPageSizedForWhatItTakesAlong) {
+    TexturePages pages(4096);
+    TexturePages::Place scene{}, late{};
+    pages.beginScene({{100, 100}});
+    ASSERT_TRUE(pages.place(picture(1), 100, 100, scene));
+    size_t page = pages.restartScene(TexturePages::sizeFor({{100, 100}, {600, 400}}, 4096));
+    EXPECT_NE(page, scene.page);
+    EXPECT_EQ(pages.scenePages(), std::vector<size_t>{page});
+    EXPECT_EQ(pages.residents(scene.page), std::vector<Texture*>{picture(1)}) << "the old page is left as it is";
+    EXPECT_EQ(pages.pageWidth(page), 768);
+    EXPECT_EQ(pages.pageHeight(page), 512);
+    ASSERT_TRUE(pages.placeOnScene(picture(2), 600, 400, late));
+    ASSERT_TRUE(pages.placeOnScene(picture(1), 100, 100, late));
+    EXPECT_EQ(late.page, page);
 }
 
 class PictureDecoding : public testkit::GameFixture {};

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!f) return 0;
     std::fwrite(data, 1, size, f);
     std::fclose(f);
-    engine::ParticleSystem::forgetRefusedFiles();
+    engine::ParticleSystem::forgetFiles();
     engine::TextureCache::instance().removeAll();
     engine::ParticleSystem* p = engine::ParticleSystem::create(stage.name);
     p->retain();  // a finished burst leaves the scene by itself

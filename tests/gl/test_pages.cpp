@@ -1,5 +1,5 @@
 // Pictures on shared texture pages: they keep their own edges under filtering, a picture whose
-// page was given to another scene comes back when it is drawn again, one an earlier scene left on
+// page was given up comes back when it is drawn again, one an earlier scene left on
 // another page joins the new scene's page, and a scene whose page is full when it draws a new
 // picture goes onto a page of its own.
 #include <initializer_list>
@@ -19,8 +19,8 @@ constexpr Rgb kRedRgb{255, 0, 0}, kGreenRgb{0, 255, 0}, kBlue{0, 0, 255};
 class GlPages : public gltest::GlFixture {
 protected:
     // Draws with a renderer of its own with small pages, so a few pictures fill them.
-    GlRenderer& smallPages(int size, size_t pool) {
-        _small.setPageLayout(size, pool);
+    GlRenderer& smallPages(int size) {
+        _small.setLargestPage(size);
         std::string error;
         EXPECT_TRUE(_small.init(platform::glProc, error)) << error;
         _small.setViewport(kSize, kSize);
@@ -80,9 +80,9 @@ TEST_F(GlPages, APictureBlownUpShowsNoneOfItsNeighbourOnThePage) {
     EXPECT_TRUE(near(at(100, 64), kGreenRgb));
 }
 
-TEST_F(GlPages, APictureWhosePageWentToAnotherSceneIsUploadedAgainWhenDrawn) {
-    // One small page, so each scene needs the page the other one had.
-    smallPages(64, 1);
+TEST_F(GlPages, APictureWhosePageWasGivenUpIsUploadedAgainWhenDrawn) {
+    // Small pages, so each scene needs a page of its own and the other's goes.
+    smallPages(64);
     solid("red.png", 40, 40, kRed);
     solid("green.png", 40, 40, kGreen);
     const char* shows[] = {"red.png", "green.png", "red.png"};
@@ -100,11 +100,13 @@ TEST_F(GlPages, APictureWhosePageWentToAnotherSceneIsUploadedAgainWhenDrawn) {
 }
 
 TEST_F(GlPages, APictureAnEarlierSceneLeftOnAnotherPageMovesToTheNewScenesPage) {
-    GlRenderer& small = smallPages(64, 2);
-    // Green does not fit beside red on the first page, but red fits beside green on the second.
+    GlRenderer& small = smallPages(64);
+    // The first scene's filler and red leave no room for green on the first page, but red fits
+    // beside green on the second.
+    solid("filler.png", 58, 40, kBlueish);
     solid("red.png", 16, 16, kRed);
-    solid("green.png", 44, 58, kGreen);
-    play({sprite("red.png", 30)});
+    solid("green.png", 40, 40, kGreen);
+    play({sprite("filler.png", 64), sprite("red.png", 30)});
     Sprite* red = sprite("red.png", 30);
     Sprite* green = sprite("green.png", 90);
     play({red, green});
@@ -112,23 +114,25 @@ TEST_F(GlPages, APictureAnEarlierSceneLeftOnAnotherPageMovesToTheNewScenesPage) 
     EXPECT_EQ(red->getTexture()->backendId, green->getTexture()->backendId);
     EXPECT_EQ(small.lastFrame().drawCalls, 1u);
     for (int x : {23, 30, 37}) EXPECT_TRUE(near(pixel(x, 64), kRedRgb)) << "x " << x;
-    for (int x : {70, 90, 110}) EXPECT_TRUE(near(pixel(x, 64), kGreenRgb)) << "x " << x;
+    for (int x : {72, 90, 108}) EXPECT_TRUE(near(pixel(x, 64), kGreenRgb)) << "x " << x;
 }
 
 TEST_F(GlPages, AScenesPageFullWhenANewPictureComesMovesTheSceneOntoAPageOfItsOwn) {
-    GlRenderer& small = smallPages(64, 2);
-    // An earlier scene fills most of the first page; the second scene's two pictures still fit
-    // below it, but a third made later does not.
+    GlRenderer& small = smallPages(64);
+    // An earlier scene fills most of the first page; the second scene keeps that picture (hidden),
+    // so it keeps the page, and its two pictures still fit below it, but a third made later does not.
     solid("old.png", 60, 30, kBlueish);
     solid("red.png", 16, 16, kRed);
     solid("green.png", 12, 12, kGreen);
-    solid("late.png", 20, 20, kGreen);
+    solid("late.png", 30, 30, kGreen);
     Sprite* old = sprite("old.png", 64);
     Texture* oldPicture = old->getTexture();  // the cache keeps it
     play({old});
+    Sprite* oldAgain = sprite("old.png", 64);
+    oldAgain->setVisible(false);
     Sprite* red = sprite("red.png", 20);
     Sprite* green = sprite("green.png", 50);
-    Scene* second = play({red, green});
+    Scene* second = play({oldAgain, red, green});
     ASSERT_EQ(red->getTexture()->backendId, oldPicture->backendId)
         << "the second scene joined the first page";
     // Green is off screen for a while: it is not taken along at once, but follows when drawn again.
@@ -145,7 +149,7 @@ TEST_F(GlPages, AScenesPageFullWhenANewPictureComesMovesTheSceneOntoAPageOfItsOw
     EXPECT_EQ(green->getTexture()->backendId, late->getTexture()->backendId);
     EXPECT_EQ(small.lastFrame().drawCalls, 1u);
     for (int x : {13, 20, 27}) EXPECT_TRUE(near(pixel(x, 64), kRedRgb)) << "x " << x;
-    for (int x : {45, 50, 55, 91, 100, 109}) EXPECT_TRUE(near(pixel(x, 64), kGreenRgb)) << "x " << x;
+    for (int x : {45, 50, 55, 87, 100, 113}) EXPECT_TRUE(near(pixel(x, 64), kGreenRgb)) << "x " << x;
     EXPECT_TRUE(near(pixel(75, 64), {0, 0, 0})) << "between the pictures";
 }
 

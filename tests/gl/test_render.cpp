@@ -274,6 +274,7 @@ TEST_F(GlRender, ParticlesDrawWithTheirFilesBlendFunctions) {
             << c.alpha << "</real><key>blendFuncSource</key><integer>" << c.src
             << "</integer><key>blendFuncDestination</key><integer>" << c.dst
             << "</integer><key>textureFileName</key><string>white8.png</string></dict></plist>";
+        ParticleSystem::forgetFiles();  // the same file, rewritten for each case
         Scene* scene = Scene::create();
         scene->addChild(background(below));
         ParticleSystem* ps = ParticleSystem::create("still.plist");

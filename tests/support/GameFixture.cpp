@@ -41,7 +41,7 @@ void GameFixture::SetUp() {
     d.setRenderer(&_renderer);
     engine::AudioEngine::setInstance(std::make_unique<engine::RecordingAudioEngine>());
     engine::TextureCache::instance().removeAll();
-    engine::ParticleSystem::forgetRefusedFiles();
+    engine::ParticleSystem::forgetFiles();
     engine::FileUtils::setResourceRoot(sourceDir() + "/Resources");
     engine::Random::instance().seed(1);
     char tmpl[] = "/tmp/sorvane-test-XXXXXX";

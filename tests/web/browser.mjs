@@ -6,14 +6,19 @@ import puppeteer from 'puppeteer-core';
 
 export const CHROMIUM = process.env.SORVANE_CHROMIUM || '/usr/bin/chromium';
 
-export function launchBrowser() {
+// `extra`: more switches (say, the autoplay policy of phones' browsers).
+export function launchBrowser(extra = []) {
   return puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
     protocolTimeout: 120000,
     args: ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox',
-      '--disable-dev-shm-usage', '--no-first-run'],
+      '--disable-dev-shm-usage', '--no-first-run', ...extra],
   });
+}
+
+export function check(ok, message) {
+  if (!ok) throw new Error(message);
 }
 
 // Fails with a clear message when `promise` takes longer than `ms`.
@@ -77,9 +82,16 @@ export class GamePage {
     return events.find((e) => e.what === what);
   }
 
-  // --manual-clock runs: frames until the game time is within a step of `t`.
+  // --manual-clock runs: frames until the game time is within a step of `t`, letting the browser
+  // decode a scene's pictures whenever the game waits for them.
   advance(t) {
-    return within(120000, `advancing the game to ${t} s`, this.page.evaluate((u) => Module._sorvane_time() < u ? Module._sorvane_advance(u) : Module._sorvane_time(), t));
+    return within(120000, `advancing the game to ${t} s`, this.page.evaluate(async (u) => {
+      for (;;) {
+        const now = Module._sorvane_time() < u ? Module._sorvane_advance(u) : Module._sorvane_time();
+        if (!Module._sorvane_waiting()) return now;
+        await new Promise((resolve) => setTimeout(resolve, 2));
+      }
+    }, t));
   }
 
   time() { return this.page.evaluate(() => Module._sorvane_time()); }

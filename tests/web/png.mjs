@@ -72,3 +72,22 @@ export function comparePictures(a, b, tolerance) {
   const pixels = a.width * a.height;
   return { max, mean: sum / (pixels * 3), offShare: off / pixels };
 }
+
+// `picture` brought to `width` x `height` by averaging the pixels each new one covers (for
+// comparing screenshots of different sizes).
+export function resizePicture(picture, width, height) {
+  const rgba = Buffer.alloc(width * height * 4);
+  const sx = picture.width / width, sy = picture.height / height;
+  for (let y = 0; y < height; y++) {
+    const y0 = Math.floor(y * sy), y1 = Math.max(y0 + 1, Math.floor((y + 1) * sy));
+    for (let x = 0; x < width; x++) {
+      const x0 = Math.floor(x * sx), x1 = Math.max(x0 + 1, Math.floor((x + 1) * sx));
+      const sum = [0, 0, 0, 0];
+      for (let v = y0; v < y1; v++)
+        for (let u = x0; u < x1; u++) for (let c = 0; c < 4; c++) sum[c] += picture.rgba[(v * picture.width + u) * 4 + c];
+      const n = (y1 - y0) * (x1 - x0);
+      for (let c = 0; c < 4; c++) rgba[(y * width + x) * 4 + c] = Math.round(sum[c] / n);
+    }
+  }
+  return { width, height, rgba };
+}

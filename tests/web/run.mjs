@@ -6,9 +6,13 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { GamePage, launchBrowser, readReplay, within } from './browser.mjs';
+import { GamePage, check, launchBrowser, readReplay, within } from './browser.mjs';
 import { comparePictures, decodePng } from './png.mjs';
 import { serve } from '../../platform/web/serve.mjs';
+import deliveryTests from './delivery_tests.mjs';
+import engineTests, { Skip } from './engines.mjs';
+import pageTests from './page_tests.mjs';
+import storageTests from './storage_tests.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const option = (name, fallback) => {
@@ -23,10 +27,6 @@ fs.mkdirSync(out, { recursive: true });
 const replay = readReplay(path.join(here, '../program/facespa.replay'));
 const TEST_ARGS = ['--manual-clock', '--fixed-step', '--trace', '--seed', '1', '--lang', 'en'];
 const PLAY = { x: 230, y: 453.91 };  // the title's play button, as the recorded child pressed it
-
-function check(ok, message) {
-  if (!ok) throw new Error(message);
-}
 
 const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -74,10 +74,12 @@ test('in real time the title comes after the splash and its play button opens le
   })());
 });
 
-test('a bad option in the address is told on the page', async ({ context, url }) => {
+test('a bad option in the address is told on the page as what it is, not as a lost connection', async ({ context, url }) => {
   const game = await GamePage.open(context, url, ['--seconds', 'soon']);
   await within(10000, 'the message', game.page.waitForFunction(
     () => document.getElementById('message').textContent.includes('--seconds wants a number'), { polling: 100 }));
+  const message = await game.page.evaluate(() => document.getElementById('message').textContent);
+  check(!/connection/i.test(message) && /\?args=/.test(message), 'the page says: ' + message);
 });
 
 test('the face spa played with touches finishes the level, and the progress survives a reload', async ({ context, url }) => {
@@ -195,7 +197,7 @@ test('the title needs only the first pack; a touch before the rest arrives waits
   const held = [];
   const game = await GamePage.open(context, url, TEST_ARGS, async (page) => {
     await page.setRequestInterception(true);
-    page.on('request', (r) => (r.url().includes('rest.pack') ? held.push(r) : r.continue()));
+    page.on('request', (r) => (/\/packs\/rest\./.test(r.url()) ? held.push(r) : r.continue()));
   });
   await game.event('launched');
   await game.advance(3);
@@ -333,21 +335,28 @@ test('a browser storage too full for a photo: one log line and the "could not sa
   check(await fileInPage(game) === null, 'a photo the storage refused stays listed');
 });
 
+for (const [name, fn] of [...deliveryTests, ...pageTests, ...storageTests, ...engineTests]) test(name, fn);
+
 // --- the run ---
 check(fs.existsSync(path.join(site, 'index.html')), `no web site in ${site}: build it with "cmake --build --preset web"`);
 const { server, url } = await serve(site);
 const browser = await within(30000, 'starting Chromium', launchBrowser());
-let passed = 0, failed = 0;
+let passed = 0, failed = 0, skipped = 0;
 try {
   for (const t of tests) {
     if (only && !t.name.includes(only)) continue;
     const context = await browser.createBrowserContext();
     const started = Date.now();
     try {
-      await within(300000, t.name, t.fn({ context, url }));
+      await within(300000, t.name, t.fn({ context, url, site, out, desktop, browser }));
       passed++;
       console.log(`ok   ${t.name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
     } catch (e) {
+      if (e instanceof Skip) {
+        skipped++;
+        console.log(`skip ${t.name}: ${e.message}`);
+        continue;
+      }
       failed++;
       console.log(`FAIL ${t.name}: ${e.message}`);
     } finally {
@@ -360,5 +369,5 @@ try {
   server.closeAllConnections();
 }
 console.log(`screenshots in ${out}`);
-console.log(`web: ${passed} passed, ${failed} failed`);
+console.log(`web: ${passed} passed, ${failed} failed` + (skipped ? `, ${skipped} skipped` : ''));
 process.exit(failed ? 1 : 0);

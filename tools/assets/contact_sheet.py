@@ -155,6 +155,25 @@ SCENES = {
                       _c("DressUp_Eye-Liner.png", 377, 901), _c("DressUp_Eyes_1.png", 401, 899),
                       _c("DressUp_Eyes_1.png", 353, 898), _c("DressUp_HAND.png", 314, 661),
                       _c("DressUp_Hair_2.png", 380, 875), _c("menu.png", 94, 937), _c("previous.png", 224, 937)],
+    # her reactions and the tools' marks where gen_reactions says they go (README, "Reactions and marks")
+    "scene_reactions_face_spa": [_c("FaceSpa_I-pad.png", 384, 512), _c("FaceSpa_Body.png", 389, 165),
+                                 _c("FaceSpa_Face.png", 375, 683), _c("mark_facespa_glow.png", 375, 683),
+                                 _c("mark_facespa_dewy.png", 375, 683), _c("mark_facespa_brows.png", 378, 734),
+                                 _c("react_spa_smile_2.png", 378, 513), _c("FaceSpa_Hair.png", 367, 775),
+                                 _c("FaceSpa_Cloth.png", 382, 155), _c("char1_eye_ani_1.png", 378, 663),
+                                 _c("react_spa_content.png", 378, 663), _c("react_sparkle.png", 560, 860),
+                                 _c("HairSpa_Panel.png", 384, 142)],
+    "scene_reactions_back_spa": [_c("BackSpa_I-pad.png", 384, 512), _c("BackSpa_Bed.png", 385, 510),
+                                 _c("BackSpa_Body.png", 385, 487), _c("mark_backspa_glow.png", 385, 449),
+                                 _c("Back-Spa-Body-Cut.png", 385, 510), _c("mark_backspa_relaxed.png", 385, 800),
+                                 _c("react_sparkle.png", 530, 930), _c("HairSpa_Panel.png", 384, 142)],
+    "scene_reactions_makeup": [_c("MakeUp_Body.png", 385, 192), _c("MakeUp_Cloth.png", 395, 194),
+                               _c("char1_eyeback_R.png", 473, 677), _c("char1_eyeback_L.png", 280, 678),
+                               _c("Char_Eyes_1.png", 284, 681), _c("Char_Eyes_1.png", 473, 681),
+                               _c("char1_face.png", 372, 696), _c("MakeUp_EyeLash_3.png", 376, 682),
+                               _c("MakeUp_Lips_4.png", 368, 508), _c("react_makeup_blink_2.png", 376, 678),
+                               _c("react_makeup_smile_2.png", 376, 508), _c("MakeUp_Eye-Liner.png", 377, 678),
+                               _c("MakeUp_Hair_2.png", 380, 592)],
 }
 
 
@@ -183,7 +202,7 @@ def scene(res_dir, items, out_path, stretch=1.0):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--res", default=str(HERE.parent.parent / "Resources"))
-    ap.add_argument("modules", nargs="*", default=["gen_front", "gen_spa", "gen_princess"])
+    ap.add_argument("modules", nargs="*", default=["gen_front", "gen_spa", "gen_princess", "gen_reactions"])
     args = ap.parse_args()
     out = HERE / "contact"
     out.mkdir(exist_ok=True)

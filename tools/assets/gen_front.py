@@ -11,6 +11,9 @@ import math
 import random
 
 from style import *
+from head import Head, EYE_BLUE
+from rooms import candle
+import gen_spa
 
 # name, width, height, why
 PICTURES = [
@@ -68,7 +71,6 @@ def castle(c, x, y, s):
     fill_stroke(c, WOOD, OUTLINE, 3)
 
 
-WOOD = hex_rgb("#E8B27A")
 SELECTION_SQUASH = 0.85
 
 
@@ -295,15 +297,14 @@ def curtain(c, w, h):
 def icon72(c, w, h):
     rounded_rect(c, 2, 2, w - 4, h - 4, 16)
     fill_stroke(c, linear(0, 0, 0, h, lighter(PINK, 0.45), PINK), OUTLINE, 2.5)
-    import gen_princess
-    hd = gen_princess.Head(36, 38, 20, 1.2)
+    hd = Head(36, 38, 20, 1.2)
     c.save()
     c.translate(0, h)
     c.scale(1, -1)
     hd.face(c, eyes="painted")
     for x, y in hd.eye_centres():
         circle(c, x, y, 3.3)
-        set_paint(c, gen_princess.EYE_BLUE)
+        set_paint(c, EYE_BLUE)
         c.fill()
     hd.hair(c, length=1.2, width=1.35, top=1.6, bang=0.7)
     c.restore()
@@ -350,25 +351,22 @@ def place(fn, pw, ph):
 
 
 def icon_face(c, x, y):
-    import gen_spa
     place(gen_spa.jar(gen_spa.CLAY, gen_spa.CLAY, gen_spa.icon_leaf), 130, 120)(c, x - 70, y + 40, 1.3)
     place(gen_spa.orange_slice, 110, 110)(c, x + 70, y - 40, 1.3)
     place(gen_spa.sponge, 140, 100)(c, x + 60, y + 80, 0.9)
 
 
 def icon_hair(c, x, y):
-    import gen_spa
     place(gen_spa.bottle(PINK, LILAC, gen_spa.icon_heart(PINK), pump=True), 110, 170)(c, x - 60, y + 10, 1.3)
     place(gen_spa.bubbles, 100, 90)(c, x + 70, y - 40, 1.4)
     place(gen_spa.bubbles, 100, 90)(c, x + 50, y + 80, 0.9)
 
 
 def icon_back(c, x, y):
-    import gen_spa
     for i, (dx, dy) in enumerate(((-60, 30), (10, 10), (80, 34), (-20, 80), (50, 86))):
         place(gen_spa.stone(i), 64, 46)(c, x + dx, y + dy, 1.5)
-    gen_spa.candle(c, x - 80, y - 20)
-    gen_spa.candle(c, x + 90, y - 40)
+    candle(c, x - 80, y - 20)
+    candle(c, x + 90, y - 40)
 
 
 def icon_makeup(c, x, y):

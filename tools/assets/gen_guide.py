@@ -31,26 +31,28 @@ def _save(cv, out_dir, name, why):
 
 def draw_hand(c, w, h):
     """A white cartoon glove pointing down, its fingertip at the bottom centre: it reads on skin,
-    hair and every panel alike."""
+    hair and every panel alike. The pointing finger is the one at the edge of the fist, beside the
+    thumb, with the three others curled next to it, so turned any way it reads as a pointer."""
     cx = w / 2
+    fx, fw = cx - 22, 70  # the fist, reaching right from the pointing finger's outer edge
 
     def glove(cc):
         rounded_rect(cc, cx - 15, h - 84, 30, 80, 15)   # the pointing finger
         cc.new_sub_path()
-        rounded_rect(cc, cx - 42, 22, 84, 76, 28)       # the fist
+        rounded_rect(cc, fx, 22, fw, 76, 26)            # the fist
     shadow(c, glove, dy=5, spread=4)
-    rounded_rect(c, cx - 42, 22, 84, 76, 28)
-    fill_stroke(c, radial(cx - 10, 40, 90, WHITE, WHITE, hex_rgb("#E6E0EE")), OUTLINE, 4)
-    for k in range(3):  # the folded fingers
-        rounded_rect(c, cx - 38 + k * 24, 70, 26, 28, 11)
+    rounded_rect(c, fx, 22, fw, 76, 26)
+    fill_stroke(c, radial(cx, 40, 90, WHITE, WHITE, hex_rgb("#E6E0EE")), OUTLINE, 4)
+    for k in range(3):  # the curled fingers, beside the pointing one
+        rounded_rect(c, cx + 12 + k * 11, 64 + k * 3, 17, 32 - k * 4, 8)
         fill_stroke(c, hex_rgb("#F1EDF6"), OUTLINE, 3)
-    ellipse(c, cx - 42, 52, 13, 24, 0.2)  # the thumb
-    fill_stroke(c, WHITE, OUTLINE, 3)
     rounded_rect(c, cx - 15, h - 84, 30, 80, 15)
     fill_stroke(c, linear(0, h - 84, 0, h, WHITE, hex_rgb("#E6E0EE")), OUTLINE, 4)
-    rounded_rect(c, cx - 40, 4, 80, 22, 10)  # the cuff
+    ellipse(c, cx - 22, 54, 11, 21, 0.3)  # the thumb, against the pointing finger's root
+    fill_stroke(c, WHITE, OUTLINE, 3)
+    rounded_rect(c, fx + 2, 4, fw - 4, 22, 10)  # the cuff
     fill_stroke(c, PINK, OUTLINE, 4)
-    gloss(c, cx + 14, 40, 14, 8)
+    gloss(c, cx + 24, 40, 11, 7)
     sparkle(c, cx + 34, h - 30, 10, YELLOW)
 
 

@@ -274,13 +274,14 @@ SYSTEMS = {
         rotationEnd=180.0, rotationEndVariance=90.0,
         startColor=(1.0, 0.85, 0.35, 1.0), startColorVariance=(0.0, 0.1, 0.2, 0.0),
         finishColor=(1.0, 1.0, 1.0, 0.0), textureFileName="particle_star.png")),
-    "Dressup_Particle.plist": ("lilac and pink stars drifting down over the clothes", dict(
-        ADD, maxParticles=150, duration=0.5, angle=270.0, angleVariance=30.0, speed=60.0,
-        speedVariance=30.0, gravityy=-80.0, particleLifespan=1.2, particleLifespanVariance=0.3,
+    # Rising from the emitter: the shoes' burst is emitted 70 under her soles and rises over her shoes.
+    "Dressup_Particle.plist": ("lilac and pink stars twinkling up over the clothes", dict(
+        ADD, maxParticles=150, duration=0.5, angle=90.0, angleVariance=35.0, speed=95.0,
+        speedVariance=30.0, gravityy=-70.0, particleLifespan=1.2, particleLifespanVariance=0.3,
         startParticleSize=34.0, startParticleSizeVariance=12.0, finishParticleSize=10.0,
         finishParticleSizeVariance=4.0, rotationStart=0.0, rotationStartVariance=180.0,
         rotationEnd=180.0, rotationEndVariance=180.0,
-        sourcePositionVariancex=130.0, sourcePositionVariancey=60.0,
+        sourcePositionVariancex=110.0, sourcePositionVariancey=45.0,
         startColor=(0.9, 0.7, 1.0, 1.0), startColorVariance=(0.1, 0.3, 0.0, 0.0),
         finishColor=(1.0, 1.0, 1.0, 0.0), textureFileName="particle_star.png")),
     "dressuphairparticle.plist": ("golden twinkles bursting up from the hair and falling", dict(

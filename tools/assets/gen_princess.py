@@ -6,10 +6,13 @@ the eye centres and M their middle, the face is 2D wide, the brows are at M.y + 
 M.y - 0.88D and the chin at M.y - 1.42D. Every picture of her is that drawing seen through the
 picture's own place and scale in its scene, so all layers line up where the scenes put them.
 """
+import contextlib
 import math
-import random
 
 from style import *
+from head import Head, FS, HS, MU, DU, BS, TITLE, FS_BANG, EYE_BLUE, EYE_DEEP
+import rooms
+from makeover_frame import DU_WAIST_LAYER, BODY, ARMS, figure_shift, legs_path, draw_arm
 
 PICTURES = [
     ("character.png", 400, 760, "title princess, anchor (0.5, 0.6) at (600, 250): head and gown up to y 554"),
@@ -34,7 +37,8 @@ PICTURES = [
     ("HairSpa_Hair-3.png", 600, 720, "restyled hair at (380, 660) after the hair spa"),
     ("HairSpa_Hair-4.png", 520, 560, "curly hair at (358, 736) x (1.1, 1.2): 572 x 672 on screen"),
     # back spa
-    ("BackSpa_Body.png", 460, 900, "princess lying face down at (385, 487); back between y 250 and 648"),
+    ("BackSpa_Body.png", 460, 900, "princess lying on her tummy at (385, 487), chin on her hands, face at "
+                                   "(385, 830); back between y 250 and 648"),
     ("Back-Spa-Body-Cut.png", 772, 1028, "cut-out at (385, 510) over the back paint: everything but the back skin"),
     # make-up (eye whites at (280, 678) and (473, 677))
     ("char1_face.png", 452, 596, "make-up face at (372, 696), eye holes at face (133, 280) and (326, 279)"),
@@ -47,384 +51,11 @@ PICTURES = [
     ("DressUp_Face.png", 110, 140, "dress-up face at (377, 902); eye whites painted at face (31, 66) and (79, 67)"),
     ("DressUp_Eyes_1.png", 15, 15, "dress-up eye ball; 4 units of room inside the painted white"),
     ("DressUp_Eye-Liner.png", 90, 30, "dress-up lid lines at face (55, 67)"),
-    ("DressUp_Body.png", 256, 720, "full body at (380, 490): feet at y 265, neck at 850"),
-    ("DressUp_HAND.png", 96, 240, "arm at (314, 661), shoulder to hand on the hip; wrist at hand (60, 20)"),
+    ("DressUp_Body.png", 256, 720, "the child at (380, 490): waist at 640, soles at 268 on the rug, right hand "
+                                   "waving"),
+    ("DressUp_HAND.png", 96, 240, "left arm at (314, 661), on from y 781 under the shoulder to the hand at her "
+                                  "hip; wrist at hand (60, 20)"),
 ]
-
-
-# ---------------------------------------------------------------- the princess's head
-
-EYE_BLUE = hex_rgb("#3F8FE0")
-EYE_DEEP = hex_rgb("#23508F")
-LIP = hex_rgb("#F57A9A")
-BLUSH = alpha(PINK, 0.28)
-
-
-def tr(c, x, y):
-    """A point in the drawing space as device pixels (so CLEAR and clips work in one space)."""
-    return c.user_to_device(x, y)
-
-
-class Head:
-    """Her head in design coordinates: M = middle of the eye centres, D = their distance."""
-
-    def __init__(self, mx, my, d, lw=3.0, mouth_w=0.19):
-        self.mx, self.my, self.d, self.lw = mx, my, d, lw
-        self.mouth_w = mouth_w  # half width of the mouth line, in units of D
-
-    def p(self, u, v):
-        return (self.mx + u * self.d, self.my + v * self.d)
-
-    # outline of the face (without ears), through points given in units of D
-    FACE = [(0, 1.30), (0.62, 1.18), (0.92, 0.80), (1.0, 0.25), (0.98, -0.25), (0.86, -0.75),
-            (0.62, -1.12), (0.30, -1.36), (0, -1.42)]
-
-    def face_path(self, c, inset=0.0):
-        half = self.FACE
-        pts = [self.p(u * (1 - inset), v * (1 - inset) if v < 0 else v) for u, v in half]
-        pts += [self.p(-u * (1 - inset), v * (1 - inset) if v < 0 else v) for u, v in reversed(half[1:-1])]
-        smooth_closed(c, pts, 0.9)
-
-    def ears(self, c):
-        for s in (-1, 1):
-            x, y = self.p(0.97 * s, -0.25)
-            ellipse(c, x, y, 0.17 * self.d, 0.30 * self.d)
-            fill_stroke(c, SKIN, OUTLINE, self.lw)
-            ellipse(c, x + 0.03 * s * self.d, y, 0.08 * self.d, 0.15 * self.d)
-            set_paint(c, SKIN_SHADE)
-            c.fill()
-
-    def skin(self, c):
-        self.face_path(c)
-        cx, cy = self.p(-0.25, 0.3)
-        fill_stroke(c, radial(cx, cy, 2.2 * self.d, lighter(SKIN, 0.35), SKIN, SKIN_SHADE), OUTLINE, self.lw)
-
-    def cheeks(self, c, a=0.28):
-        for s in (-1, 1):
-            x, y = self.p(0.62 * s, -0.52)
-            c.save()
-            g = radial(x, y, 0.2 * self.d, alpha(PINK, a), alpha(PINK, 0))
-            ellipse(c, x, y, 0.22 * self.d, 0.15 * self.d)
-            c.set_source(g)
-            c.fill()
-            c.restore()
-
-    def brows(self, c):
-        for s in (-1, 1):
-            x0, y0 = self.p(0.30 * s, 0.34)
-            x1, y1 = self.p(0.52 * s, 0.42)
-            x2, y2 = self.p(0.72 * s, 0.36)
-            c.move_to(x0, y0)
-            c.curve_to(x1 - 0.05 * s * self.d, y1, x1 + 0.05 * s * self.d, y1, x2, y2)
-            set_paint(c, HAIR)
-            c.set_line_width(0.065 * self.d)
-            c.stroke()
-
-    def nose(self, c):
-        x, y = self.p(0.0, -0.40)
-        c.move_to(x - 0.06 * self.d, y + 0.02 * self.d)
-        c.curve_to(x - 0.02 * self.d, y - 0.05 * self.d, x + 0.04 * self.d, y - 0.05 * self.d,
-                   x + 0.07 * self.d, y + 0.01 * self.d)
-        set_paint(c, SKIN_SHADE)
-        c.set_line_width(max(1.2, 0.035 * self.d))
-        c.stroke()
-
-    def mouth(self, c, open_smile=False):
-        x, y = self.p(0.0, -0.88)
-        w = self.mouth_w * self.d
-        k = self.mouth_w / 0.19  # a narrower mouth curves less, keeping the same gentle smile
-        c.move_to(x - w, y + 0.04 * k * self.d)
-        c.curve_to(x - w * 0.5, y - 0.14 * k * self.d, x + w * 0.5, y - 0.14 * k * self.d, x + w, y + 0.04 * k * self.d)
-        if open_smile:
-            c.curve_to(x + w * 0.5, y - 0.02 * self.d, x - w * 0.5, y - 0.02 * self.d, x - w, y + 0.04 * self.d)
-            c.close_path()
-            fill_stroke(c, LIP, OUTLINE, max(1.0, self.lw * 0.7))
-        else:
-            set_paint(c, darker(LIP, 0.3))
-            c.set_line_width(max(1.2, 0.045 * self.d))
-            c.stroke()
-
-    def eye_centres(self):
-        return [self.p(-0.5, 0.0), self.p(0.5, 0.0)]
-
-    # --- eyes drawn on their own sprite (face and hair spa): whites, iris, lids, lashes
-    def spa_eyes(self, c, closed=0.0):
-        """closed: 0 open .. 1 shut (the blink frames)."""
-        d = self.d
-        for i, (x, y) in enumerate(self.eye_centres()):
-            s = -1 if i == 0 else 1
-            rx, ry = 0.25 * d, 0.23 * d
-            c.save()
-            ellipse(c, x, y, rx, ry)
-            c.clip()
-            ellipse(c, x, y, rx, ry)
-            set_paint(c, WHITE)
-            c.fill()
-            ix, iy = x + 0.02 * d * s, y - 0.02 * d
-            circle(c, ix, iy, 0.17 * d)
-            set_paint(c, radial(ix, iy - 0.05 * d, 0.2 * d, lighter(EYE_BLUE, 0.3), EYE_BLUE, EYE_DEEP))
-            c.fill()
-            circle(c, ix, iy, 0.085 * d)
-            set_paint(c, hex_rgb("#1E2A4A"))
-            c.fill()
-            circle(c, ix - 0.06 * d, iy + 0.07 * d, 0.05 * d)
-            set_paint(c, WHITE)
-            c.fill()
-            circle(c, ix + 0.06 * d, iy - 0.06 * d, 0.025 * d)
-            c.fill()
-            # eyelid coming down
-            lid = y + ry - closed * 2 * ry
-            if closed > 0:
-                c.rectangle(x - rx - 2, lid, 2 * rx + 4, 2 * ry + 4)
-                set_paint(c, SKIN)
-                c.fill()
-            c.restore()
-            # outline and lid line
-            if closed < 0.99:
-                ellipse(c, x, y, rx, ry)
-                set_paint(c, OUTLINE)
-                c.set_line_width(self.lw * 0.8)
-                c.stroke()
-            ly = min(lid, y + ry)
-            half = math.sqrt(max(0.0, 1 - ((ly - y) / ry) ** 2)) * rx if abs(ly - y) < ry else 0.0
-            half = max(half, rx * 0.55) if closed > 0 else rx
-            c.move_to(x - half - 0.03 * d, ly if closed > 0 else y + 0.02 * d)
-            if closed > 0:
-                c.curve_to(x - half * 0.4, ly - 0.05 * d * closed, x + half * 0.4, ly - 0.05 * d * closed,
-                           x + half + 0.03 * d, ly)
-            else:
-                c.curve_to(x - rx * 0.6, y + ry * 1.25, x + rx * 0.6, y + ry * 1.25, x + rx + 0.03 * d, y + 0.02 * d)
-            set_paint(c, OUTLINE)
-            c.set_line_width(self.lw * 1.6)
-            c.stroke()
-            # two curled lashes at the outer corner
-            ox = x + s * (half if closed > 0 else rx) + s * 0.01 * d
-            oy = ly if closed > 0 else y + 0.04 * d
-            for k in range(2):
-                bx, by = ox - s * k * 0.07 * d, oy + k * 0.07 * d
-                c.move_to(bx, by)
-                c.curve_to(bx + s * 0.06 * d, by + 0.01 * d, bx + s * 0.1 * d, by + 0.04 * d,
-                           bx + s * 0.11 * d, by + 0.1 * d)
-                set_paint(c, OUTLINE)
-                c.set_line_width(self.lw * 1.1)
-                c.stroke()
-
-    # --- hair: a mass around the head with the face cleared, then bangs and locks in front
-    def hair(self, c, length=1.0, width=1.35, top=1.78, bang=0.70, volume_left=0.0,
-             colour=HAIR, light=HAIR_LIGHT, band=None, style="straight", seed=3):
-        d = self.d
-        c.push_group()          # the face is cleared out of the hair only, not out of what lies below
-        # the back mass: dome plus two falls
-        def mass(cc):
-            cc.new_sub_path()
-            pts = []
-            steps = 28
-            for i in range(steps + 1):           # dome from the right side over the top to the left
-                a = math.pi * i / steps
-                rx = width + (volume_left if a > math.pi / 2 else 0) * (a - math.pi / 2) / (math.pi / 2)
-                u = rx * math.cos(a)
-                v = 0.55 + (top - 0.55) * math.sin(a)
-                pts.append(self.p(u, v))
-            lw_ = width + volume_left
-            pts += [self.p(-lw_ * 1.02, -0.2), self.p(-lw_ * 0.98, -length * 0.6),
-                    self.p(-lw_ * 0.92, -length), self.p(-lw_ * 0.55, -length - 0.12),
-                    self.p(-0.62, -length * 0.55), self.p(0.62, -length * 0.55),
-                    self.p(width * 0.55, -length - 0.12), self.p(width * 0.92, -length),
-                    self.p(width * 0.98, -length * 0.6), self.p(width * 1.02, -0.2)]
-            smooth_closed(cc, pts, 0.7)
-        c.save()
-        g = linear(0, self.my + top * d, 0, self.my - length * d, lighter(colour, 0.12), colour, darker(colour, 0.15))
-        if style == "curly":
-            rnd = random.Random(seed)
-            blobs = []
-            for ring in range(2):
-                for i in range(36):
-                    a = 2 * math.pi * i / 36
-                    ru, rv = width * (0.92 - ring * 0.3), (top - 0.2) * (0.95 - ring * 0.35)
-                    u, v = ru * math.cos(a), 0.45 + rv * math.sin(a)
-                    if v < -0.3:
-                        continue
-                    blobs.append((u, v, 0.28 + rnd.uniform(0, 0.08)))
-            for s_ in (-1, 1):
-                for k in range(8):
-                    blobs.append((s_ * (width * 0.85 + rnd.uniform(-0.1, 0.1)), 0.2 - k * (length + 0.1) / 7.5,
-                                  0.27 + rnd.uniform(0, 0.07)))
-            for pass_ in (0, 1):
-                for u, v, r in blobs:
-                    x, y = self.p(u, v)
-                    circle(c, x, y, r * d + (self.lw if pass_ == 0 else 0))
-                    set_paint(c, OUTLINE if pass_ == 0 else g)
-                    c.fill()
-            for u, v, r in blobs[::2]:     # a curl line in every other ringlet
-                x, y = self.p(u, v)
-                c.new_sub_path()
-                c.arc(x, y, r * d * 0.55, 0.5, 4.2)
-                set_paint(c, alpha(darker(colour, 0.35), 0.6))
-                c.set_line_width(self.lw * 0.8)
-                c.stroke()
-        else:
-            mass(c)
-            fill_stroke(c, g, OUTLINE, self.lw)
-        # strands in the falls
-        for s in ((-1, 1) if style != "curly" else ()):
-            w_ = width + (volume_left if s < 0 else 0)
-            for k in range(3):
-                u0 = s * (w_ * 0.55 + 0.15 * k)
-                x0, y0 = self.p(u0, 0.2)
-                x1, y1 = self.p(u0 + s * 0.08, -length * 0.5)
-                x2, y2 = self.p(u0 - s * 0.05, -length * 0.9)
-                c.move_to(x0, y0)
-                c.curve_to(x1, y1 + 0.3 * d, x1, y1, x2, y2)
-                set_paint(c, alpha(darker(colour, 0.25), 0.5))
-                c.set_line_width(self.lw * 0.8)
-                c.stroke()
-        # clear the face (hair is a layer above the face)
-        c.set_operator(cairo.OPERATOR_CLEAR)
-        self.face_path(c, inset=0.02)
-        c.fill()
-        c.set_operator(cairo.OPERATOR_OVER)
-        # outline the hair edge along the face a little
-        c.save()
-        self.face_path(c, inset=0.02)
-        c.clip()
-        self.bangs(c, bang, top, colour, light, width)
-        c.restore()
-        self.bangs_outline(c, bang)
-        # side locks framing the cheeks
-        for s in (-1, 1):
-            pts = [self.p(s * 0.80, 0.85), self.p(s * 0.99, 0.5), self.p(s * 1.02, -0.1),
-                   self.p(s * 0.96, -0.55), self.p(s * 0.88, -0.15), self.p(s * 0.84, 0.4)]
-            smooth_closed(c, pts, 0.8)
-            fill_stroke(c, colour, OUTLINE, self.lw * 0.8)
-        # shine on the dome
-        c.save()
-        c.translate(*self.p(0, 0.55))
-        c.scale(1, (top - 0.55) / width)
-        c.arc(0, 0, width * d * 0.82, math.radians(35), math.radians(75))
-        c.restore()
-        set_paint(c, alpha(WHITE, 0.3))
-        c.set_line_width(0.1 * d)
-        c.stroke()
-        if band is not None:
-            self.headband(c, band, top)
-        c.restore()
-        c.pop_group_to_source()
-        c.paint()
-
-    def fringe_edge(self, c, bang, start=True):
-        """The scalloped lower edge of the fringe, right to left, as curves."""
-        n = 5
-        pts = [self.p(1.0 - 2.0 * i / n, bang + (0.06 if i in (0, n) else 0.0)) for i in range(n + 1)]
-        if start:
-            c.move_to(*pts[0])
-        else:
-            c.line_to(*pts[0])
-        for i in range(n):
-            (x0, y0), (x1, y1) = pts[i], pts[i + 1]
-            dip = (0.16 + (0.04 if i == 2 else 0)) * self.d
-            c.curve_to(x0 - (x0 - x1) * 0.2, y0 - dip, x1 + (x0 - x1) * 0.2, y1 - dip, x1, y1)
-
-    def bangs(self, c, bang, top, colour, light, width):
-        d = self.d
-        c.move_to(*self.p(-1.1, top))
-        c.line_to(*self.p(1.1, top))
-        c.line_to(*self.p(1.1, bang + 0.06))
-        self.fringe_edge(c, bang, start=False)
-        c.line_to(*self.p(-1.1, bang + 0.06))
-        c.close_path()
-        fill_stroke(c, linear(0, self.my + top * d, 0, self.my + bang * d, lighter(colour, 0.1), colour),
-                    None, 0)
-        # a few strand lines in the fringe
-        for u in (-0.6, -0.2, 0.2, 0.6):
-            c.move_to(*self.p(u + 0.1, bang + 0.45))
-            c.curve_to(*self.p(u + 0.05, bang + 0.25), *self.p(u, bang + 0.15), *self.p(u - 0.04, bang + 0.02))
-            set_paint(c, alpha(darker(colour, 0.3), 0.45))
-            c.set_line_width(self.lw * 0.8)
-            c.stroke()
-
-    def bangs_outline(self, c, bang):
-        c.save()
-        self.face_path(c, inset=0.0)
-        c.clip()
-        self.fringe_edge(c, bang)
-        set_paint(c, OUTLINE)
-        c.set_line_width(self.lw)
-        c.stroke()
-        c.restore()
-
-    def headband(self, c, colour, top):
-        d = self.d
-        c.save()
-        c.translate(*self.p(0, 0.55))
-        c.scale(1, 0.55)
-        c.arc(0, 0, 1.15 * d, math.radians(15), math.radians(165))
-        c.restore()
-        set_paint(c, OUTLINE)
-        c.set_line_width(0.2 * d + self.lw * 2)
-        c.stroke()
-        c.save()
-        c.translate(*self.p(0, 0.55))
-        c.scale(1, 0.55)
-        c.arc(0, 0, 1.15 * d, math.radians(15), math.radians(165))
-        c.restore()
-        set_paint(c, colour)
-        c.set_line_width(0.2 * d)
-        c.stroke()
-        # a bow on the band
-        x, y = self.p(0.62, 1.12)
-        for s in (-1, 1):
-            polygon(c, [(x, y), (x + s * 0.3 * d, y + 0.16 * d), (x + s * 0.3 * d, y - 0.16 * d)])
-            fill_stroke(c, colour, OUTLINE, self.lw)
-        circle(c, x, y, 0.07 * d)
-        fill_stroke(c, lighter(colour, 0.3), OUTLINE, self.lw)
-
-    # eye openings of the make-over faces (the make-over items are drawn round these)
-    HOLE_RX, HOLE_RY = 62 / 193.0, 46 / 193.0
-
-    def face(self, c, eyes="none", smile=True):
-        """eyes: 'none' (a separate sprite adds them), 'holes' (cut out for whites below),
-        'painted' (whites drawn on the face, eye balls added above)."""
-        self.ears(c)
-        self.skin(c)
-        self.cheeks(c)
-        self.brows(c)
-        self.nose(c)
-        self.mouth(c, open_smile=smile)
-        d = self.d
-        if eyes == "holes":
-            c.set_operator(cairo.OPERATOR_CLEAR)
-            for x, y in self.eye_centres():
-                ellipse(c, x, y, self.HOLE_RX * d, self.HOLE_RY * d)
-                c.fill()
-            c.set_operator(cairo.OPERATOR_OVER)
-            for x, y in self.eye_centres():
-                ellipse(c, x, y, self.HOLE_RX * d, self.HOLE_RY * d)
-                set_paint(c, OUTLINE)
-                c.set_line_width(self.lw * 0.8)
-                c.stroke()
-        elif eyes == "painted":
-            for x, y in self.eye_centres():
-                ellipse(c, x, y, self.HOLE_RX * d, self.HOLE_RY * d)
-                fill_stroke(c, WHITE, OUTLINE, self.lw * 0.8)
-
-
-FS = Head(378, 663, 176, 3.0)       # face spa: eye sprite at (378, 663)
-HS = Head(377, 691, 176, 3.0)       # hair spa: eye sprite at (377, 691)
-# make-up: eye whites at (280, 678) and (473, 677); her own mouth narrower than the smallest
-# lipstick (the heart), so no lipstick leaves a piece of it showing
-MU = Head(376.5, 677.5, 193, 3.0, mouth_w=0.075)
-DU = Head(377, 898.5, 48, 1.4)      # dress-up: eye balls at face (31, 66) and (79, 67), face at (377, 902)
-
-
-def at(cx, cy, sx=1.0, sy=1.0):
-    """Decorator: the drawing function draws in design coordinates of a picture shown at (cx, cy)."""
-    def wrap(fn):
-        def draw(c, w, h):
-            world(c, w, h, cx, cy, sx, sy)
-            fn(c)
-        draw.place = (cx, cy, sx, sy, fn)
-        return draw
-    return wrap
 
 
 # ---------------------------------------------------------------- bodies
@@ -510,9 +141,6 @@ def eye_frame(closed):
     return draw
 
 
-FS_BANG = 0.72                      # where the face spa's fringe ends (the dirt stays below it)
-
-
 @at(367, 775)
 def face_spa_hair(c):
     FS.hair(c, length=1.15, width=1.28, top=1.72, bang=FS_BANG, band=PINK)
@@ -591,7 +219,9 @@ def makeup_face(c):
 
 
 def eye_white(cx, cy):
-    @at(cx, cy)
+    # Drawn where the face's opening shows on screen: the face (centre x 372) and this picture are each
+    # narrowed about their own centre, which would leave a crescent of the opening uncovered.
+    @at(cx - (LEVEL_STRETCH - 1) * (372 - cx), cy)
     def draw(c):
         ellipse(c, cx, cy, 64, 49)
         c.set_source(radial(cx, cy - 8, 64, WHITE, WHITE, hex_rgb("#E8E4F0")))
@@ -657,46 +287,9 @@ def makeup_eye_liner(c):
     lid_lines(MU, Head.HOLE_RX, Head.HOLE_RY, 6.0)(c)
 
 
-@at(380, 592)
-def makeup_hair(c):
-    MU.hair(c, length=2.55, width=1.42, top=1.78, bang=0.72)
-
-
 @at(385, 192)
 def makeup_body(c):
     neck_shoulders(c, MU, 300, 1.55 * MU.d, -80)
-
-
-def top_garment(c, hd, shoulder_y, half, bottom, colour, neck_y, lw=3.0):
-    """A sleeveless princess top with a scoop neckline and a ruffle."""
-    d = hd.d
-    nx = hd.mx
-    c.move_to(nx - 0.45 * d, shoulder_y + 0.1 * d)
-    c.curve_to(nx - half * 0.7, shoulder_y + 0.08 * d, nx - half * 1.0, shoulder_y - 0.1 * d,
-               nx - half * 1.04, shoulder_y - 0.45 * d)
-    c.line_to(nx - half * 1.06, bottom)
-    c.line_to(nx + half * 1.06, bottom)
-    c.line_to(nx + half * 1.04, shoulder_y - 0.45 * d)
-    c.curve_to(nx + half * 1.0, shoulder_y - 0.1 * d, nx + half * 0.7, shoulder_y + 0.08 * d,
-               nx + 0.45 * d, shoulder_y + 0.1 * d)
-    c.curve_to(nx + 0.4 * d, neck_y, nx - 0.4 * d, neck_y, nx - 0.45 * d, shoulder_y + 0.1 * d)
-    c.close_path()
-    fill_stroke(c, linear(0, shoulder_y, 0, bottom, lighter(colour, 0.25), colour, darker(colour, 0.1)), OUTLINE, lw)
-    # a white trim along the neckline
-    c.move_to(nx + 0.45 * d, shoulder_y + 0.1 * d)
-    c.curve_to(nx + 0.4 * d, neck_y, nx - 0.4 * d, neck_y, nx - 0.45 * d, shoulder_y + 0.1 * d)
-    set_paint(c, WHITE)
-    c.set_line_width(0.06 * d)
-    c.stroke()
-    for (u, v) in ((-1.0, -0.6), (0.9, -0.8), (-0.3, -1.0), (1.25, -0.35)):
-        star(c, nx + u * d, shoulder_y + v * d, 0.06 * d)
-        set_paint(c, alpha(WHITE, 0.7))
-        c.fill()
-
-
-@at(395, 194)
-def makeup_cloth(c):
-    top_garment(c, MU, 300, 1.55 * MU.d, 0, PINK, 215)
 
 
 @at(377, 902)
@@ -709,73 +302,97 @@ def dressup_eye_liner(c):
     lid_lines(DU, Head.HOLE_RX, Head.HOLE_RY, 1.8)(c)
 
 
-@at(380, 875)
-def dressup_hair(c):
-    DU.hair(c, length=3.15, width=1.4, top=1.75, bang=0.72)
+@contextlib.contextmanager
+def body_frame(c, layer_x):
+    """Draw in the dress-up body frame (origin at her waist, y down), for a picture centred at layer_x."""
+    c.save()
+    c.translate(DU_WAIST_LAYER[0] + figure_shift(layer_x), DU_WAIST_LAYER[1])
+    c.scale(1, -1)
+    try:
+        yield
+    finally:
+        c.restore()
+
+
+def waving_hand(c, wrist, lw):
+    """Her right hand raised in a wave: palm to us, fingers spread upwards, thumb towards her."""
+    x, y = wrist
+    for a, length in ((-0.45, 15), (-0.15, 17), (0.15, 16), (0.45, 13)):          # fingers
+        fx, fy = x + 4 + math.sin(a) * 6, y - 14
+        for colour, width in ((OUTLINE, 7.5 + 2 * lw), (SKIN, 7.5)):
+            c.move_to(fx, fy)
+            c.line_to(fx + math.sin(a) * length, fy - math.cos(a) * length)
+            stroke(c, colour, width)
+    for colour, width in ((OUTLINE, 8 + 2 * lw), (SKIN, 8)):                     # thumb
+        c.move_to(x - 4, y - 8)
+        c.line_to(x - 15, y - 16)
+        stroke(c, colour, width)
+    ellipse(c, x + 2, y - 10, 12, 11)
+    fill_stroke(c, SKIN, OUTLINE, lw)
+    ellipse(c, x + 2, y - 12, 11, 10)
+    set_paint(c, SKIN)
+    c.fill()
+
+
+def resting_hand(c, wrist, lw):
+    """Her left hand hanging relaxed at her hip, the back of it to us, the thumb towards her."""
+    x, y = wrist
+    ellipse(c, x + 8, y + 8, 5.5, 6, -0.5)                                        # thumb
+    fill_stroke(c, SKIN, OUTLINE, lw)
+    ellipse(c, x + 1, y + 10, 11.5, 10, 0.15)
+    fill_stroke(c, SKIN, OUTLINE, lw)
+    for dx in (-5, 0, 5):                                                         # fingers
+        c.move_to(x + dx - 1, y + 13)
+        c.line_to(x + dx - 0.5, y + 18)
+        stroke(c, alpha(SKIN_SHADE, 0.95), 1.4)
 
 
 @at(380, 490)
 def dressup_body(c):
+    """The dress-up child: neck and shoulders, round arms (the left one goes on in DressUp_HAND), the
+    hips and legs that the tights cover, standing on the rug."""
     lw = 1.6
-    # right arm (screen right), hanging
-    limb(c, [(424, 795), (446, 690), (447, 676), (452, 596)], 17, lw)
-    circle(c, 453, 588, 10)
-    fill_stroke(c, SKIN, OUTLINE, lw)
-    # legs
-    for x0, x1 in ((360, 361), (394, 393)):
-        limb(c, [(x0, 555), (x0 + 1, 430), (x1, 420), (x1, 290)], 24, lw)
-        ellipse(c, x1 + (-4 if x0 < 377 else 4), 278, 14, 8)
-        fill_stroke(c, SKIN, OUTLINE, lw)
-    # torso and neck
-    c.move_to(368, 852)
-    c.line_to(368, 815)
-    c.curve_to(340, 812, 328, 806, 326, 790)
-    c.curve_to(330, 720, 350, 680, 350, 640)
-    c.curve_to(338, 600, 334, 580, 335, 550)
-    c.line_to(419, 550)
-    c.curve_to(420, 580, 416, 600, 404, 640)
-    c.curve_to(404, 680, 424, 720, 428, 790)
-    c.curve_to(426, 806, 414, 812, 386, 815)
-    c.line_to(386, 852)
-    c.close_path()
-    fill_stroke(c, linear(330, 0, 430, 0, SKIN_SHADE, SKIN, SKIN, SKIN_SHADE), OUTLINE, lw)
-    ellipse(c, 377, 836, 9, 4)
-    set_paint(c, SKIN_SHADE)
-    c.fill()
-    # a plain lilac slip, so the dresses and skirts go over something
-    c.move_to(345, 760)
-    c.curve_to(360, 770, 394, 770, 409, 760)
-    c.curve_to(410, 700, 404, 670, 404, 640)
-    c.curve_to(416, 600, 420, 580, 422, 540)
-    c.curve_to(400, 532, 354, 532, 332, 540)
-    c.curve_to(334, 580, 338, 600, 350, 640)
-    c.curve_to(350, 670, 344, 700, 345, 760)
-    c.close_path()
-    fill_stroke(c, lighter(LILAC, 0.3), OUTLINE, lw)
-    for x in (350, 404):                        # straps
-        c.move_to(x, 760)
-        c.line_to(x + (-6 if x < 377 else 6), 800)
-        set_paint(c, lighter(LILAC, 0.3))
-        c.set_line_width(4)
-        c.stroke()
+    b = BODY
+    with body_frame(c, 380):
+        draw_arm(c, ARMS["right"], lw, SKIN, OUTLINE)
+        waving_hand(c, ARMS["right"][2], lw)
+        draw_arm(c, ARMS["left"], lw, SKIN, OUTLINE)          # under DressUp_HAND, which goes on from y 781
+        for s in (-1, 1):                                                         # feet, under the shoes
+            ellipse(c, s * b["leg_dx"], b["feet_y"] + 4, 15, 9)
+            fill_stroke(c, SKIN, OUTLINE, lw)
+        legs_path(c)
+        fill_stroke(c, linear(-40, 0, 40, 0, SKIN_SHADE, SKIN, SKIN, SKIN_SHADE), OUTLINE, lw)
+        nh, sh, sy = b["neck_half"], b["shoulder_half"], b["shoulder_y"]
+        c.move_to(-nh, b["neck_y"])                                               # neck, shoulders, tummy
+        c.line_to(-nh, sy - 4)
+        c.curve_to(-nh - 6, sy + 1, -sh + 10, sy - 2, -sh, sy + 10)
+        c.curve_to(-sh - 6, sy + 18, -b["chest_half"] - 2, sy + 36, -b["chest_half"], sy + 60)
+        c.curve_to(-b["chest_half"] + 2, -90, -b["waist_half"] - 3, -40, -b["waist_half"], 0)
+        c.curve_to(-b["waist_half"] - 2, 30, -b["hip_half"], b["hip_y"] - 20, -b["hip_half"] + 4, b["hip_y"] + 10)
+        c.line_to(b["hip_half"] - 4, b["hip_y"] + 10)
+        c.curve_to(b["hip_half"], b["hip_y"] - 20, b["waist_half"] + 2, 30, b["waist_half"], 0)
+        c.curve_to(b["waist_half"] + 3, -40, b["chest_half"] - 2, -90, b["chest_half"], sy + 60)
+        c.curve_to(b["chest_half"] + 2, sy + 36, sh + 6, sy + 18, sh, sy + 10)
+        c.curve_to(sh - 10, sy - 2, nh + 6, sy + 1, nh, sy - 4)
+        c.line_to(nh, b["neck_y"])
+        c.close_path()
+        fill_stroke(c, linear(-45, 0, 45, 0, SKIN_SHADE, SKIN, lighter(SKIN, 0.15), SKIN, SKIN_SHADE), OUTLINE, lw)
+        ellipse(c, 0, b["neck_y"] + 10, nh + 1, 5)                               # shadow under the chin
+        set_paint(c, alpha(SKIN_SHADE, 0.9))
+        c.fill()
+        c.move_to(-12, -30)                                                       # a round tummy, softly
+        c.curve_to(-6, -22, 6, -22, 12, -30)
+        stroke(c, alpha(SKIN_SHADE, 0.7), 1.5)
 
 
 @at(314, 661)
 def dressup_hand(c):
+    """Her left arm from under the shoulder (the body picture draws the shoulder) to the hand hanging
+    at her hip; the bracelet goes round the wrist at the picture's (60, 20)."""
     lw = 1.6
-    limb(c, [(331, 781), (300, 720), (286, 682), (306, 620), (326, 562)], 18, lw)
-    # hand resting on the hip, fingers to the right
-    c.move_to(322, 570)
-    c.curve_to(336, 572, 356, 562, 358, 552)
-    c.curve_to(356, 544, 340, 543, 330, 548)
-    c.curve_to(322, 552, 318, 560, 322, 570)
-    c.close_path()
-    fill_stroke(c, SKIN, OUTLINE, lw)
-    c.move_to(340, 556)
-    c.line_to(352, 551)
-    set_paint(c, SKIN_SHADE)
-    c.set_line_width(1.2)
-    c.stroke()
+    with body_frame(c, 314):
+        draw_arm(c, ARMS["left"], lw, SKIN, OUTLINE)
+        resting_hand(c, ARMS["left"][2], lw)
 
 
 # ---------------------------------------------------------------- cut-outs over the paint, back spa, title
@@ -822,11 +439,10 @@ def face_spa_skin_mask(c):
 
 
 def spa_view(c, w, h):
-    import gen_spa
     world(c, w, h, 385, 513)
     c.save()
     pixels_of(c, 384, 512, 768, 1024)
-    gen_spa.face_room(c, 768, 1024)
+    rooms.face_room(c, 768, 1024)
     c.restore()
     face_spa_body.place[4](c)
     face_spa_face.place[4](c)
@@ -859,11 +475,19 @@ def back_path(c, inset=0.0):
 
 def back_body_parts(c, parts=("arms", "back", "towel", "head")):
     if "arms" in parts:
+        # folded up beside her head, the hands under her chin; the neck between her shoulders
+        rounded_rect(c, 352, 610, 66, 110, 26)
+        fill_stroke(c, linear(352, 0, 418, 0, SKIN_SHADE, SKIN, SKIN_SHADE), OUTLINE, 3)
         for s in (-1, 1):
-            x = 385 + s * 175
-            limb(c, [(385 + s * 150, 640), (x + s * 8, 520), (x + s * 14, 420), (x + s * 10, 330)], 50, 3.0)
-            ellipse(c, x + s * 10, 312, 28, 34)
+            limb(c, [(385 + s * 130, 628), (385 + s * 185, 680), (385 + s * 200, 735)], 52, 3.0)
+            limb(c, [(385 + s * 200, 735), (385 + s * 150, 716), (385 + s * 62, 700)], 46, 3.0)
+            ellipse(c, 385 + s * 44, 702, 34, 26, s * 0.25)
             fill_stroke(c, SKIN, OUTLINE, 3)
+            for k in range(2):                       # finger lines
+                x = 385 + s * (30 + k * 12)
+                c.move_to(x, 690)
+                c.line_to(x + s * 4, 714)
+                stroke(c, alpha(SKIN_SHADE, 0.9), 2.5)
     if "back" in parts:
         back_path(c)
         fill_stroke(c, linear(220, 0, 550, 0, SKIN_SHADE, SKIN, lighter(SKIN, 0.2), SKIN, SKIN_SHADE), OUTLINE, 3)
@@ -886,22 +510,24 @@ def back_body_parts(c, parts=("arms", "back", "towel", "head")):
             c.line_to(526, y)
             stroke(c, alpha(WHITE, 0.6), 5)
     if "head" in parts:
-        # seen from above: the back of the head with a bun and a scrunchie, neck below it
-        rounded_rect(c, 345, 630, 80, 80, 30)
-        fill_stroke(c, SKIN, OUTLINE, 3)
-        ellipse(c, 385, 790, 112, 118)
-        fill_stroke(c, radial(360, 820, 140, HAIR_LIGHT, HAIR, darker(HAIR, 0.15)), OUTLINE, 3)
-        for k in range(-3, 4):                       # combed lines towards the bun
-            c.move_to(385 + k * 26, 690)
-            c.curve_to(385 + k * 30, 760, 385 + k * 12, 840, 385, 880)
-            stroke(c, alpha(darker(HAIR, 0.3), 0.5), 2.5)
-        ellipse(c, 385, 892, 64, 22)
-        fill_stroke(c, PINK, OUTLINE, 3)
-        circle(c, 385, 930, 54)
-        fill_stroke(c, radial(370, 945, 60, HAIR_LIGHT, HAIR), OUTLINE, 3)
+        back_head(c)
+
+
+def back_head(c):
+    """Her head resting on her hands, turned a little, a bun on top: the face the back spa shows."""
+    hd = BS
+    with hd.posed(c):
+        bx, by = hd.p(0.0, 1.62)                    # the bun and its scrunchie, behind the head
+        circle(c, bx, by, 0.5 * hd.d)
+        fill_stroke(c, radial(bx - 10, by + 12, 0.6 * hd.d, HAIR_LIGHT, HAIR), OUTLINE, 3)
         c.new_sub_path()
-        c.arc(385, 930, 32, 0.5, 2.6)
+        c.arc(bx, by, 0.3 * hd.d, 0.5, 2.6)
         stroke(c, alpha(darker(HAIR, 0.3), 0.6), 3)
+        ellipse(c, bx, by - 0.42 * hd.d, 0.52 * hd.d, 0.16 * hd.d)
+        fill_stroke(c, PINK, OUTLINE, 3)
+        hd.face(c, eyes="none")
+        hd.spa_eyes(c, 0.0)
+        hd.hair(c, length=0.95, width=1.28, top=1.66, bang=0.72)
 
 
 @at(385, 487)
@@ -910,15 +536,14 @@ def back_body(c):
 
 
 def back_cut(c, w, h):
-    import gen_spa
     world(c, w, h, 385, 510)
     c.save()
     pixels_of(c, 384, 512, 768, 1024)
-    gen_spa.back_room(c, 768, 1024)
+    rooms.back_room(c, 768, 1024)
     c.restore()
     c.save()
     pixels_of(c, 385, 510, 540, 980)
-    gen_spa.bed(c, 540, 980)
+    rooms.bed(c, 540, 980)
     c.restore()
     back_body_parts(c)
     c.set_operator(cairo.OPERATOR_CLEAR)      # the back: where the creams may show
@@ -926,9 +551,6 @@ def back_cut(c, w, h):
     c.fill()
     c.set_operator(cairo.OPERATOR_OVER)
     back_body_parts(c, ("towel", "head"))
-
-
-TITLE = Head(196, 600, 76, 3.0)     # the spa princess, smaller: same face, eyes, bob and headband
 
 
 @at(200, 380)
@@ -1017,10 +639,10 @@ DRAW.update({
     "character.png": title_character,
     "char1_face.png": makeup_face, "char1_eyeback_L.png": eye_white(280, 678),
     "char1_eyeback_R.png": eye_white(473, 677), "Char_Eyes_1.png": draw_iris,
-    "MakeUp_Eye-Liner.png": makeup_eye_liner, "MakeUp_Hair_2.png": makeup_hair,
-    "MakeUp_Body.png": makeup_body, "MakeUp_Cloth.png": makeup_cloth,
+    "MakeUp_Eye-Liner.png": makeup_eye_liner,
+    "MakeUp_Body.png": makeup_body,
     "DressUp_Face.png": dressup_face, "DressUp_Eyes_1.png": draw_iris,
-    "DressUp_Eye-Liner.png": dressup_eye_liner, "DressUp_Hair_2.png": dressup_hair,
+    "DressUp_Eye-Liner.png": dressup_eye_liner,
     "DressUp_Body.png": dressup_body, "DressUp_HAND.png": dressup_hand,
 })
 for _i, _k in enumerate((0.0, 0.4, 0.75, 1.0)):

@@ -41,6 +41,8 @@ ORANGE = hex_rgb("#FFA04D")
 CORAL = hex_rgb("#FF6B6B")
 WHITE = hex_rgb("#FFFFFF")
 OUTLINE = hex_rgb("#5A3A4A")
+WOOD = hex_rgb("#E8B27A")
+STEEL = hex_rgb("#C9D3E3")
 SHADOW = (90 / 255.0, 58 / 255.0, 74 / 255.0, 0.18)
 CLEAR = (0, 0, 0, 0)
 
@@ -425,3 +427,14 @@ def world(c, w, h, cx, cy, sx=1.0, sy=1.0):
     c.translate(w / 2.0, h / 2.0)
     c.scale(1.0 / sx, -1.0 / sy)
     c.translate(-cx, -cy)
+
+
+def at(cx, cy, sx=1.0, sy=1.0):
+    """Decorator: the drawing function draws in design coordinates of a picture shown at (cx, cy)."""
+    def wrap(fn):
+        def draw(c, w, h):
+            world(c, w, h, cx, cy, sx, sy)
+            fn(c)
+        draw.place = (cx, cy, sx, sy, fn)
+        return draw
+    return wrap

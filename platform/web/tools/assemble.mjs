@@ -1,13 +1,19 @@
 // Assembles the web site from the compiled program, the page's shell and the Resources:
 //   node assemble.mjs --resources DIR --classes DIR --shell DIR --program DIR --out DIR
-// The Resources go in two packs: "title" holds what the splash, the title and level selection
-// read (found from the file names in their sources), fetched before the game starts; "rest" holds
-// everything else, fetched while the child is on the title. files.json says where each file is.
-// The service worker gets this build's version and its list of files to keep for offline play.
+// The Resources go in two packs: "title" holds the pictures and particles the splash, the title
+// and level selection show (found from the file names in their sources), fetched before the game
+// starts; "rest" holds everything else, their sounds too (no browser sounds before the first
+// touch, and a touch waits for the rest), fetched while the child is on the title. files.json says
+// where each file is.
+// One version for the whole build, from everything that goes in it: the page, the code and
+// files.json carry it, and the packs and the wasm are named by it, so a page never runs with a
+// part of another build (the page's script reloads once when it meets one). The service worker
+// gets the version and the list of files to keep for offline play. Files that compress are written
+// beside themselves as .br and .gz, for a host to send to the browsers that take them.
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
-import { deflateSync } from 'node:zlib';
+import { brotliCompressSync, constants, deflateSync, gzipSync } from 'node:zlib';
 
 const arg = (name) => {
   const i = process.argv.indexOf('--' + name);
@@ -52,7 +58,7 @@ function namedFiles(sources, all) {
   return found;
 }
 
-function writePack(name, files) {
+function writePack(name, files, version) {
   const parts = [];
   const index = [];
   let offset = 0;
@@ -62,8 +68,9 @@ function writePack(name, files) {
     parts.push(bytes);
     offset += bytes.length;
   }
-  fs.writeFileSync(path.join(out, 'packs', name + '.pack'), Buffer.concat(parts));
-  return { name, pack: 'packs/' + name + '.pack', bytes: offset, files: index };
+  const pack = `packs/${name}.${version}.pack`;
+  fs.writeFileSync(path.join(out, pack), Buffer.concat(parts));
+  return { name, pack, bytes: offset, files: index };
 }
 
 // --- icons: a sparkle on the game's pink, drawn here so no tool is needed ---
@@ -108,7 +115,21 @@ function iconPixel(x, y) {
   const top = [249, 168, 212], bottom = [196, 181, 253];
   let c = top.map((t, i) => t + (bottom[i] - t) * y);
   const s = Math.max(sparkle(x, y, 0.5, 0.5, 0.34), sparkle(x, y, 0.76, 0.26, 0.1), sparkle(x, y, 0.27, 0.74, 0.08));
-  return c.map((v) => Math.round(v + (255 - v) * s));
+  return c.map((v) => Math.min(255, Math.max(0, Math.round(v + (255 - v) * s))));
+}
+
+// Beside each file that compresses by a few per cent: .br (the best brotli for the small ones, a
+// quicker one for the packs, already-compressed pictures and sounds that gain little more) and .gz.
+const COMPRESSED = /\.(html|js|mjs|json|wasm|webmanifest|pack|svg|css)$/;
+function precompress(rel) {
+  const file = path.join(out, rel);
+  const bytes = fs.readFileSync(file);
+  if (!COMPRESSED.test(rel) || bytes.length < 1024) return;
+  const quality = bytes.length > (1 << 20) ? 5 : 11;
+  const br = brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: quality, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } });
+  const gz = gzipSync(bytes, { level: 9 });
+  for (const [suffix, packed] of [['.br', br], ['.gz', gz]])
+    if (packed.length < bytes.length * 0.98) fs.writeFileSync(file + suffix, packed);
 }
 
 // --- the site ---
@@ -117,34 +138,43 @@ fs.mkdirSync(path.join(out, 'packs'), { recursive: true });
 fs.mkdirSync(path.join(out, 'icons'), { recursive: true });
 
 const all = new Set(fs.readdirSync(resources).filter((f) => fs.statSync(path.join(resources, f)).isFile()));
-const title = namedFiles(frontSources.flatMap(sourcesUnder), all);
+const title = new Set([...namedFiles(frontSources.flatMap(sourcesUnder), all)].filter((f) => !f.endsWith('.mp3')));
 const rest = [...all].filter((f) => !title.has(f)).sort();
-const groups = [writePack('title', [...title].sort()), writePack('rest', rest)];
 
-for (const f of ['sorvane.js', 'sorvane.wasm']) fs.copyFileSync(path.join(program, f), path.join(out, f));
-for (const f of fs.readdirSync(shell)) if (f !== 'sw.js') fs.copyFileSync(path.join(shell, f), path.join(out, f));
+// The version: the program, the page's shell and every resource, by name and content.
+const hash = createHash('sha256');
+const feed = (label, file) => hash.update(label).update(fs.readFileSync(file));
+for (const f of ['sorvane.js', 'sorvane.wasm']) feed(f, path.join(program, f));
+for (const f of fs.readdirSync(shell).sort()) feed('shell/' + f, path.join(shell, f));
+for (const f of [...all].sort()) feed((title.has(f) ? 'title/' : 'rest/') + f, path.join(resources, f));
+const version = hash.digest('hex').slice(0, 16);
+
+const groups = [writePack('title', [...title].sort(), version), writePack('rest', rest, version)];
+const wasm = `sorvane.${version}.wasm`;
+fs.copyFileSync(path.join(program, 'sorvane.wasm'), path.join(out, wasm));
+// The code says which build it is, and where its own wasm is.
+fs.writeFileSync(path.join(out, 'sorvane.js'), `var Module = window.Module || {}; Module.codeVersion = ${JSON.stringify(version)};\n` +
+  `Module.locateFile = function (f, dir) { return dir + (f === 'sorvane.wasm' ? ${JSON.stringify(wasm)} : f); };\n` +
+  fs.readFileSync(path.join(program, 'sorvane.js'), 'utf8'));
+const stamped = (f) => fs.readFileSync(path.join(shell, f), 'utf8').replaceAll('@VERSION@', version);
+for (const f of fs.readdirSync(shell)) if (f !== 'sw.js') fs.writeFileSync(path.join(out, f), stamped(f));
 for (const size of [192, 512]) fs.writeFileSync(path.join(out, 'icons', `icon-${size}.png`), png(size, iconPixel));
+// iOS puts its own mask on a home-screen icon; Android's maskable one keeps its sparkle in the middle.
+fs.writeFileSync(path.join(out, 'icons', 'apple-touch-icon.png'), png(180, iconPixel));
+fs.writeFileSync(path.join(out, 'icons', 'maskable-512.png'), png(512, (x, y) => iconPixel(0.5 + (x - 0.5) / 0.7, 0.5 + (y - 0.5) / 0.7)));
+fs.writeFileSync(path.join(out, 'files.json'), JSON.stringify({ version, groups }));
 
-const version = createHash('sha256');
 const listed = [];
-for (const g of groups) version.update(JSON.stringify(g.files));
 function walk(dir) {
   for (const f of fs.readdirSync(path.join(out, dir)).sort()) {
     const rel = dir ? dir + '/' + f : f;
     if (fs.statSync(path.join(out, rel)).isDirectory()) walk(rel);
-    else {
-      listed.push(rel);
-      version.update(rel).update(fs.readFileSync(path.join(out, rel)));
-    }
+    else listed.push(rel);
   }
 }
 walk('');
-const stamp = version.digest('hex').slice(0, 16);
-fs.writeFileSync(path.join(out, 'files.json'), JSON.stringify({ version: stamp, groups }));
-listed.push('files.json', './');
-const sw = fs.readFileSync(path.join(shell, 'sw.js'), 'utf8')
-  .replace("'@VERSION@'", JSON.stringify(stamp))
-  .replace("['@FILES@']", JSON.stringify(listed.sort()));
-fs.writeFileSync(path.join(out, 'sw.js'), sw);
+listed.push('sw.js', './');
+fs.writeFileSync(path.join(out, 'sw.js'), stamped('sw.js').replace("['@FILES@']", JSON.stringify(listed.sort())));
+for (const f of listed) if (f !== './') precompress(f);
 console.log(`assemble: ${out}: title pack ${title.size} files (${groups[0].bytes} bytes), rest ${rest.length} files ` +
-  `(${groups[1].bytes} bytes), version ${stamp}`);
+  `(${groups[1].bytes} bytes), version ${version}`);

@@ -62,6 +62,12 @@ inline double threadMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+inline double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
 // Runs `frame` (which must not wait for the GPU) and `finish` (which does) many times; prints the
 // median milliseconds of CPU `frame` alone takes, the way render_bench measures ours.
 inline void measure(const char* who, bool grouped, const std::function<void()>& frame,
@@ -78,8 +84,7 @@ inline void measure(const char* who, bool grouped, const std::function<void()>& 
         finish();
         ms.push_back(t1 - t0);
     }
-    std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
-    std::printf("%s %s %.4f\n", who, grouped ? "grouped" : "shuffled", ms[ms.size() / 2]);
+    std::printf("%s %s %.4f\n", who, grouped ? "grouped" : "shuffled", median(ms));
 }
 
 }  // namespace peer

@@ -8,6 +8,9 @@ int main() {
         std::fprintf(stderr, "sdl_peer: %s\n", SDL_GetError());
         return 1;
     }
+    // SDL batches its draws unless a driver is named; asked for here all the same, so it never
+    // depends on the caller's environment.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Window* window = SDL_CreateWindow("sdl peer", 0, 0, peer::kWidth, peer::kHeight,
                                           SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
@@ -17,7 +20,8 @@ int main() {
     }
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer, &info);
-    std::fprintf(stderr, "sdl_peer: SDL_Renderer \"%s\"\n", info.name);
+    std::fprintf(stderr, "sdl_peer: SDL_Renderer \"%s\", batching %s\n", info.name,
+                 SDL_GetHintBoolean(SDL_HINT_RENDER_BATCHING, SDL_FALSE) ? "on" : "off");
     auto solid = [&](int w, int h, unsigned char r, unsigned char g, unsigned char b, unsigned char a) {
         SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
         std::vector<unsigned char> px(static_cast<size_t>(w * h * 4));

@@ -1,8 +1,0 @@
-#include "base/Random.h"
-
-namespace engine {
-Random& Random::instance() {
-    static Random r;
-    return r;
-}
-}  // namespace engine
