@@ -21,8 +21,7 @@ class MakeUpEndToEnd : public testkit::GamePlay {
 protected:
     // Swipes the category strip on to category k's page and opens its column.
     void openCategory(MakeUp* m, int k) {
-        while (Which_Page < k) swipePanel(true, 60);
-        ASSERT_EQ(Which_Page, k);
+        toPage(k, 60);
         tapNode(m->Category_Button[static_cast<size_t>(k)]);
         advance(1.6);  // the thumbnails fly in
         ASSERT_TRUE(m->Column(k).Is_Open());
@@ -66,7 +65,6 @@ TEST_F(MakeUpEndToEnd, FromLaunchThroughEveryCategoryToTheDressUpLevel) {
     EXPECT_EQ(m->Eye_Ball_Right->getTexture()->getName(), "Char_Eyes_3.png");
 
     // The necklace's column is long closed; the strip turns back to it and the necklace comes off.
-    while (Which_Page > 9) swipePanel(false, 60);
     openCategory(m, 9);
     tapNode(m->Column(9).Thumbnail_For(choice[9]));
     EXPECT_FALSE(pCharacter_Nackless->isVisible());

@@ -19,10 +19,6 @@ protected:
         spa = static_cast<FaceSpa*>(running()->getChildren().front());
         advance(2.1);
     }
-    void toPage(int page) {
-        while (Which_Page < page) swipePanel(true);
-        ASSERT_EQ(Which_Page, page);
-    }
     FaceSpa* spa = nullptr;
 };
 

@@ -155,11 +155,6 @@ protected:
         advance(2.1);  // the panel has slid in and takes touches
         ASSERT_EQ(Which_Page, 1);
     }
-    void toPage(int page) {
-        while (Which_Page < page) swipePanel(true);
-        while (Which_Page > page) swipePanel(false);
-        ASSERT_EQ(Which_Page, page);
-    }
     Vec2 pressPoint(const Node* tool) const { return pressPointOf(tool, GetParam().stretch); }
     size_t said(const std::string& file) const { return audio().countCalls("playEffect " + file); }
 

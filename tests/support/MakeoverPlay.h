@@ -23,9 +23,7 @@ protected:
 
     // --- the make-up table (its strip slid in: 2.2 s after the level starts) ---
     void openCategory(MakeUp* m, int k) {
-        while (Which_Page < k) swipePanel(true, 60);
-        while (Which_Page > k) swipePanel(false, 60);
-        ASSERT_EQ(Which_Page, k);
+        toPage(k, 60);
         tapNode(m->Category_Button[static_cast<size_t>(k)]);
         advance(1.7);  // the thumbnails' flight
         ASSERT_TRUE(m->Column(k).Is_Open()) << "make-up category " << k;
