@@ -4,6 +4,8 @@
 // and the tool noises audible whatever the last one left behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -27,12 +29,26 @@ const Node* of(SpaLevel& level) {
     return static_cast<L&>(level).*M;
 }
 
+// A few window points, kept by value.
+class Path {
+public:
+    Path(std::initializer_list<Vec2> points) : _count(points.size()) {
+        std::copy(points.begin(), points.end(), _points.begin());
+    }
+    const Vec2* begin() const { return _points.data(); }
+    const Vec2* end() const { return _points.data() + _count; }
+
+private:
+    std::array<Vec2, 4> _points{};
+    size_t _count;
+};
+
 // A tool picked up on its page, lifted out of the panel and taken through window points.
 struct ToolMove {
     int page;
     NodeOf pressed;
     NodeOf moved;  // what follows the finger
-    std::initializer_list<Vec2> to;
+    Path to;
 };
 
 // A cream painted, then the shower held over it: its reward waits a while.
@@ -63,7 +79,7 @@ struct SpaCase {
     // A tool whose work makes a noise, and the level's noise throttles.
     ToolMove noisy;
     const char* noise;
-    std::initializer_list<bool*> throttles;
+    std::array<bool*, 5> throttles;  // unused ones are nullptr
     bool pagerFollowsAfterRelease;
 };
 
@@ -159,7 +175,7 @@ protected:
     size_t said(const std::string& file) const { return audio().countCalls("playEffect " + file); }
 
     // Picks the tool up at `start`, lifts it out of the panel and leads it through `to`, still held.
-    void hold(Vec2 start, std::initializer_list<Vec2> to, float step = 12) {
+    void hold(Vec2 start, const Path& to, float step = 12) {
         press(start);
         advance(0.35);  // the pick-up hop is over
         moveTo({start.x, 340});
@@ -268,13 +284,14 @@ TEST_P(SpaToolkit, AVisitStartsFreshWhateverTheLastOneLeftBehind) {
     step();
     letGo();  // on level selection
     ASSERT_FALSE(IsScrollEnable);
-    for (bool* throttle : c.throttles) *throttle = true;
+    for (bool* throttle : c.throttles)
+        if (throttle) *throttle = true;
     audio().clearCalls();
 
     open();
     EXPECT_TRUE(IsScrollEnable);
-    int i = 0;
-    for (bool* throttle : c.throttles) EXPECT_FALSE(*throttle) << "throttle " << i++;
+    for (size_t i = 0; i < c.throttles.size(); ++i)
+        EXPECT_TRUE(!c.throttles[i] || !*c.throttles[i]) << "throttle " << i << " still set";
     swipePanel(true);
     EXPECT_EQ(Which_Page, 2);
     swipePanel(false);

@@ -257,7 +257,7 @@ void BackSpa::onTouchesBegan(const std::vector<Touch*>& touches) {
         Sprite* stone = Panel_Stone[k - 1];
         // A stone already laid waits hidden in the bowl: picking it would drag nothing the child sees.
         if (!stone->isVisible() || !stone->boundingBox().containsPoint(p)) continue;
-        Touched_Tool = 4;
+        Touched_Tool = static_cast<int>(Tool::Stones);
         Tool_Picked = true;
         Stone_Sound_Said = 0;
         Which_Page = 2;

@@ -583,7 +583,7 @@ void FaceSpa::spunch_parti() { addBurst("my_blue.plist", Page[6], 3, Touch_Point
 void FaceSpa::PimpleParticle() {
     ParticleSystem* p = ParticleSystem::create("newpip.plist");
     p->setScale(1);
-    Vec2 at = Tool_Id == 6 ? Touch_Point + Vec2(-120, 130) : Touch_Point + Vec2(80, 150);
+    Vec2 at = Tool_Id == static_cast<int>(Tool::EarBud) ? Touch_Point + Vec2(-120, 130) : Touch_Point + Vec2(80, 150);
     p->setPosition(at);
     addChild(p, 300);
 }

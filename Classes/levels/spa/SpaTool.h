@@ -1,10 +1,11 @@
 #pragma once
 // One tool of a spa level as one row of the level's own table (`kTools`, in the order of the
-// level's Tool enum, whose numbers are the Tool_Id values): where it lies, what a press on it or on
-// its jar does, its work while it is held, its release, its working noise and the idle guide's step
-// with it. SpaLevel's table-driven routines (Pick_Up, Pick_Up_Jar, Note_Touched_Tool,
-// Work_Held_Tool, Release_Tool, Play_Tool_Noise) and Spa_Guide_Step read the rows, so a new tool is
-// one new row and one enum value.
+// level's Tool enum, whose numbers are the Tool_Id values, and the order in which the idle guide
+// offers the tools): where it lies, what a press on it or on its jar does, its work while it is
+// held, its release, its working noise and the idle guide's step with it. SpaLevel's table-driven
+// routines (Pick_Up, Pick_Up_Jar, Note_Touched_Tool, Work_Held_Tool, Release_Tool,
+// Play_Tool_Noise) and Spa_Guide_Step read the rows, so a new tool is one new row and one enum
+// value.
 //
 // The event points a level's reactions hang on: a tool picked up is Pick_Up (its `voice` and
 // `picked`), a treatment done is the level's own work code where it sets a completion flag and
