@@ -13,7 +13,7 @@ constexpr float kHalfDown = 0.05f, kShut = 0.13f, kBlinkEnds = 0.18f;
 // eyes itself as well.
 constexpr float kBlinkEvery = 2.5f, kBlinkEveryBeside = 4.0f, kBlinkSpread = 3.0f;
 constexpr float kBlinkRetry = 0.3f;    // a blink that may not come now is tried again this soon
-constexpr float kOwnBlinkClear = 0.5f;  // and never this near the level's own blink
+constexpr float kEyesTimerClear = 0.5f;  // and never this near the level's own move of her eyes
 constexpr float kLookedLately = 0.8f;   // a tool picked up this soon after a blink brings none
 constexpr float kSmileFor = 1.4f;
 constexpr float kHappyFor = 2.0f;  // as long as the shortest wait for the end-of-level menu
@@ -170,13 +170,14 @@ void Reactions::blink() {
 bool Reactions::Blinking() const { return _blinkAt >= 0 && _time - _blinkAt < kBlinkEnds; }
 
 bool Reactions::mayBlink() const {
-    return !Happy() && !_content && !eyesShut() && !(_rig.eyesBusy && _rig.eyesBusy()) && !nearOwnBlink();
+    return !Happy() && !_content && !eyesShut() && !(_rig.eyesBusy && _rig.eyesBusy()) && !nearEyesTimer();
 }
 
-bool Reactions::nearOwnBlink() const {
-    if (_rig.ownBlink <= 0) return false;
-    float phase = std::fmod(_time, _rig.ownBlink);
-    return phase < kOwnBlinkClear || phase > _rig.ownBlink - kOwnBlinkClear;
+bool Reactions::nearEyesTimer() const {
+    float every = _rig.eyesTimer;
+    if (every <= 0) return false;
+    float phase = std::fmod(_time, every);
+    return phase < kEyesTimerClear || phase > every - kEyesTimerClear;
 }
 
 bool Reactions::eyesShut() const {

@@ -62,7 +62,11 @@ struct FaceRig {
     std::vector<FaceMark> marks{};
     std::function<bool()> soothed{};   // her eyes close contentedly while this holds
     std::function<bool()> eyesBusy{};  // she does not blink while this holds (a glance)
-    float ownBlink = 0;              // the level blinks her eyes itself this often (seconds; 0: never)
+    // The level moves her eyes itself every this many seconds (its blink, its glances; 0: never):
+    // no blink of hers comes near those moments, and where that is a blink of its own, hers come
+    // less often.
+    float eyesTimer = 0;
+    bool ownBlink = false;
     std::function<int()> treatmentsDone{};  // how many of the level's completion flags are 1
 };
 
@@ -98,7 +102,7 @@ private:
     void tick(float dt);
     void blink();
     bool mayBlink() const;
-    bool nearOwnBlink() const;
+    bool nearEyesTimer() const;
     float nextInterval();
     void smile();
     void happy();

@@ -84,7 +84,7 @@ bool MakeoverLevel::Eyes_Moving() const {
 
 FaceRig MakeoverLevel::Makeover_Face(const char* pictures, FacePlace eyes, FacePlace mouth, Vec2 sparkle) {
     return {.pictures = pictures, .eyes = eyes, .mouth = mouth, .sparkle = sparkle, .hops = {Character_Layer},
-            .eyesBusy = [this] { return Eyes_Moving(); }};
+            .eyesBusy = [this] { return Eyes_Moving(); }, .eyesTimer = kExpressionEvery};
 }
 
 void MakeoverLevel::onTouchesBegan(const std::vector<Touch*>& touches) {
