@@ -77,7 +77,7 @@ bool Reactions::init() {
 }
 
 float Reactions::nextInterval() {
-    return (_rig.ownBlink > 0 ? kBlinkEveryBeside : kBlinkEvery) + kBlinkSpread * _random.nextFloat();
+    return (_rig.ownBlink ? kBlinkEveryBeside : kBlinkEvery) + kBlinkSpread * _random.nextFloat();
 }
 
 // --- what the levels tell ----------------------------------------------------------------------------
