@@ -28,15 +28,18 @@ void buildScene(HeadlessStage& stage, int sprites, int& timerCalls) {
     stage.frame();
 }
 
+// A frame after the scene started, out of line: a profiler counts these apart from the start.
+[[gnu::noinline]] void steadyFrame(HeadlessStage& stage) { stage.frame(); }
+
 void BM_EngineFrame(benchmark::State& state) {
     HeadlessStage stage(SORVANE_BENCH_RESOURCES);
     int timerCalls = 0;
     buildScene(stage, static_cast<int>(state.range(0)), timerCalls);
     // A few frames first: vectors reach their working size.
-    for (int i = 0; i < 120; ++i) stage.frame();
+    for (int i = 0; i < 120; ++i) steadyFrame(stage);
     size_t frames = 0, before = bench::allocations();
     for (auto _ : state) {
-        stage.frame();
+        steadyFrame(stage);
         ++frames;
         benchmark::DoNotOptimize(stage.renderer.quads);
     }
