@@ -140,6 +140,9 @@ public:
     // --- drawing ---
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     virtual void draw(Renderer& /*renderer*/, const AffineTransform& /*nodeToWorld*/) {}
+    // A node this one draws that is not among its children (a mask's shape), or null: what looks
+    // for the pictures a tree shows, to decode them before they are drawn, looks there too.
+    virtual Node* drawnBeside() const { return nullptr; }
 
 protected:
     void sortChildren();

@@ -150,6 +150,7 @@ void collect(Node* node, std::vector<Texture*>& toDecode, std::vector<RefPtr<Tex
             drawable.push_back(t);
     }
     for (Node* c : node->getChildren()) collect(c, toDecode, drawable);
+    if (Node* beside = node->drawnBeside()) collect(beside, toDecode, drawable);
 }
 
 }  // namespace

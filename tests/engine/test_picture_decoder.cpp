@@ -129,6 +129,17 @@ TEST_F(PlatformDecoding, WhatThePlatformCannotDoInTimeIsDecodedHereAndItsWorkDro
     }
 }
 
+// A mask's shape is drawn with the tree but is none of its nodes: its picture is decoded ahead too.
+TEST_F(PlatformDecoding, AMasksShapeIsDecodedWithTheScenesPictures) {
+    std::vector<Texture*> made;
+    Scene* scene = sceneOf({3}, made);
+    Texture* shape = TextureCache::instance().addImageFromMemory("shape-7", encodePng(2, 7));
+    scene->addChild(MaskedNode::create(Sprite::createWithTexture(shape), scene));
+    PictureLoader::instance().request(scene);
+    ASSERT_EQ(decoder.jobs.size(), 2u);
+    EXPECT_EQ(decoder.jobs[2].height, 7);
+}
+
 TEST_F(PlatformDecoding, ANewRequestDropsTheLastOnesPicturesItDoesNotShow) {
     std::vector<Texture*> made;
     PictureLoader& loader = PictureLoader::instance();
