@@ -136,8 +136,10 @@ DecodedPicture decodeFor(Texture::Source source, const std::string& path, const 
     return out;
 }
 
-// The pictures a tree shows: those still to decode, and those the backend already has.
-void collect(Node* node, std::vector<Texture*>& toDecode, std::vector<RefPtr<Texture>>& drawable) {
+// The pictures a tree shows: those still to decode, and those the backend already has. Those of
+// what a node draws beside its children (a mask's shape) are shown later, when it first does.
+void collect(Node* node, std::vector<Texture*>& toDecode, std::vector<Texture*>& later,
+             std::vector<RefPtr<Texture>>& drawable) {
     Texture* t = nullptr;
     if (auto* s = dynamic_cast<Sprite*>(node))
         t = s->getTexture();
@@ -149,8 +151,11 @@ void collect(Node* node, std::vector<Texture*>& toDecode, std::vector<RefPtr<Tex
         else if (t->backendId)
             drawable.push_back(t);
     }
-    for (Node* c : node->getChildren()) collect(c, toDecode, drawable);
-    if (Node* beside = node->drawnBeside()) collect(beside, toDecode, drawable);
+    for (Node* c : node->getChildren()) collect(c, toDecode, later, drawable);
+    if (Node* beside = node->drawnBeside()) {
+        std::vector<RefPtr<Texture>> onBackend;  // stays where it is
+        collect(beside, later, later, onBackend);
+    }
 }
 
 }  // namespace
@@ -211,15 +216,21 @@ void PictureLoader::work() {
 
 void PictureLoader::request(Node* scene) {
     if (!scene) return;
-    std::vector<Texture*> wanted;
+    std::vector<Texture*> wanted, later;
     _drawable.clear();
-    collect(scene, wanted, _drawable);
+    collect(scene, wanted, later, _drawable);
+    // The pictures shown later decode after the others, and the scene does not wait for them.
+    std::erase_if(later, [&](Texture* t) { return std::find(wanted.begin(), wanted.end(), t) != wanted.end(); });
+    const size_t shownFirst = wanted.size();
+    wanted.insert(wanted.end(), later.begin(), later.end());
     std::vector<Entry> kept;
     std::vector<std::shared_ptr<Job>> fresh;
-    for (Texture* t : wanted) {
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        Texture* t = wanted[i];
         auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.texture.get() == t; });
         if (it != _entries.end()) {
             kept.push_back(std::move(*it));
+            kept.back().later = i >= shownFirst;
             continue;
         }
         auto job = std::make_shared<Job>();
@@ -228,14 +239,14 @@ void PictureLoader::request(Node* scene) {
         job->height = t->getHeight();
         if (_decoder && (job->source == Texture::Source::File || job->source == Texture::Source::Memory)) {
             startOutside(*job, *t);
-            kept.push_back({t, job});
+            kept.push_back({t, job, i >= shownFirst});
             continue;
         }
         if (job->source == Texture::Source::File)
             job->path = FileUtils::fullPath(t->getName());
         else if (job->source == Texture::Source::Memory)
             job->encoded = t->getEncoded();
-        kept.push_back({t, job});
+        kept.push_back({t, job, i >= shownFirst});
         fresh.push_back(std::move(job));
     }
     _entries = std::move(kept);
@@ -283,6 +294,7 @@ void PictureLoader::startOutside(Job& job, const Texture& texture) {
 
 bool PictureLoader::decoding() {
     for (const Entry& e : _entries) {
+        if (e.later) continue;
         Job& job = *e.job;
         if (job.outside) {
             if (!job.decoder->finished(job.outside)) return true;
@@ -345,7 +357,8 @@ DecodedPicture PictureLoader::decoded(Texture* texture) {
 }
 
 std::vector<RefPtr<Texture>> PictureLoader::takeGroup() {
-    return _entries.empty() ? std::vector<RefPtr<Texture>>{} : takeGroup(_entries.front().texture.get());
+    auto first = std::find_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.later; });
+    return first == _entries.end() ? std::vector<RefPtr<Texture>>{} : takeGroup(first->texture.get());
 }
 
 bool PictureLoader::ready(const Texture* texture) {
@@ -358,11 +371,12 @@ bool PictureLoader::ready(const Texture* texture) {
 
 std::vector<RefPtr<Texture>> PictureLoader::takeGroup(const Texture* texture) {
     std::vector<RefPtr<Texture>> group;
-    if (_groupTaken ||
-        std::none_of(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.texture.get() == texture; }))
+    if (_groupTaken || std::none_of(_entries.begin(), _entries.end(),
+                                    [&](const Entry& e) { return !e.later && e.texture.get() == texture; }))
         return group;
     _groupTaken = true;
-    for (const Entry& e : _entries) group.push_back(e.texture);
+    for (const Entry& e : _entries)
+        if (!e.later) group.push_back(e.texture);
     std::stable_sort(group.begin(), group.end(),
                      [](const RefPtr<Texture>& a, const RefPtr<Texture>& b) { return a->getHeight() > b->getHeight(); });
     return group;

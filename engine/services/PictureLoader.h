@@ -70,14 +70,16 @@ public:
     static PictureLoader& instance();
     ~PictureLoader();
 
-    // Starts decoding the pictures `scene` shows that have no pixels on the backend yet. Replaces
-    // the previous request: what it decoded and nobody took is dropped.
+    // Starts decoding the pictures `scene` shows that have no pixels on the backend yet, and after
+    // them those it shows later that it already holds (a mask's shape). Replaces the previous
+    // request: what it decoded and nobody took is dropped.
     void request(Node* scene);
     // The pixels of `texture`: waits for its decoding if it was requested, decodes it here otherwise.
     // A file that could not be decoded is logged here, once, with why.
     DecodedPicture take(Texture* texture);
-    // When `texture` is one of the last request's pictures that nobody took yet: all of them, tallest
-    // first, so the backend lays out a scene's pictures together when the first is drawn.
+    // When `texture` is one of the last request's pictures that nobody took yet: all of them (but
+    // those shown later), tallest first, so the backend lays out a scene's pictures together when
+    // the first is drawn.
     std::vector<RefPtr<Texture>> takeGroup(const Texture* texture);
     // The same for whichever of them comes first: the backend lays a scene out before it draws.
     std::vector<RefPtr<Texture>> takeGroup();
@@ -86,7 +88,8 @@ public:
     // The last request's pictures that the backend already held when it was made.
     const std::vector<RefPtr<Texture>>& alreadyDrawable() const { return _drawable; }
     size_t pending() const { return _entries.size(); }
-    // Whether worker threads or the platform's decoder are still decoding pictures of the last request.
+    // Whether worker threads or the platform's decoder are still decoding pictures of the last
+    // request (those shown later aside).
     bool decoding();
     // The platform's decoder takes the place of the worker threads (null: the threads again).
     void setDecoder(PictureDecoder* decoder) { _decoder = decoder; }
@@ -101,6 +104,7 @@ private:
     struct Entry {
         RefPtr<Texture> texture;
         std::shared_ptr<Job> job;
+        bool later;  // shown after the scene starts: not laid out with it, nor waited for
     };
     void work();
     DecodedPicture decoded(Texture* texture);
