@@ -218,9 +218,18 @@ struct GlRenderer::Batch {
     size_t pending() const { return quads() + points.size(); }
 };
 
-GlRenderer::GlRenderer() : _gl(std::make_unique<GlFunctions>()), _batch(std::make_unique<Batch>()) {}
+inline GlRenderer::Placement& GlRenderer::where(const Texture* texture) {
+    unsigned slot = texture->getSlot();
+    if (slot >= _placements.size()) _placements.resize(slot + 1);
+    return _placements[slot];
+}
+
+GlRenderer::GlRenderer() : _gl(std::make_unique<GlFunctions>()), _batch(std::make_unique<Batch>()) {
+    Texture::addKeeper(this);
+}
 
 GlRenderer::~GlRenderer() {
+    Texture::removeKeeper(this);
     if (!_ready) return;
     // Given-up pages hold 0, which GL skips.
     if (!_pageTextures.empty()) _gl->DeleteTextures(static_cast<GLsizei>(_pageTextures.size()), _pageTextures.data());
@@ -410,10 +419,8 @@ void GlRenderer::warmUp() {
         if (intoTarget) endTarget();
     }
     endFrame();
-    for (Texture* t : {target, picture}) {
-        releaseTexture(t);
-        t->release();
-    }
+    target->release();
+    picture->release();
     _gl->Finish();
     _last = {};
 }
@@ -465,13 +472,14 @@ bool GlRenderer::source(Texture* texture, Source& out) {
         for (const Surface& s : _surfaces)
             if (s.target == texture) return false;  // a picture cannot be drawn into itself
         if (!prepareTexture(texture)) return false;
-        out.texture = texture->backendId;
-        out.page = texture->backendPage;
+        const Placement& p = where(texture);
+        out.texture = p.texture;
+        out.page = p.page;
         if (out.page >= 0) _pages->drawn(static_cast<size_t>(out.page), _frame);
-        out.u0 = texture->backendU0;
-        out.du = texture->backendU1 - texture->backendU0;
-        out.v0 = texture->backendV0;
-        out.dv = texture->backendV1 - texture->backendV0;
+        out.u0 = p.u0;
+        out.du = p.u1 - p.u0;
+        out.v0 = p.v0;
+        out.dv = p.v1 - p.v0;
         // Render targets keep GL's bottom-up rows; file pictures were uploaded top row first.
         if (texture->getSource() == Texture::Source::RenderTarget) {
             out.v0 = 1;
@@ -670,7 +678,7 @@ void GlRenderer::beginTarget(Texture* target, bool clear, Color4F clearColor) {
     s.target = target;
     s.dead = !target || !prepareTarget(target);
     if (!s.dead) {
-        s.framebuffer = target->backendAux;
+        s.framebuffer = where(target).framebuffer;
         s.width = target->getWidth();
         s.height = target->getHeight();
         s.units = target->getContentSize();
@@ -722,12 +730,26 @@ void GlRenderer::popClip() {
 }
 
 bool GlRenderer::prepareTexture(Texture* texture) {
-    if (!texture->backendId && !uploadTexture(texture)) return false;
-    if (texture->backendPage >= 0) {
+    if (!where(texture).texture && !uploadTexture(texture)) return false;
+    if (where(texture).page >= 0) {
         keepWithScene(texture);
-        texture->backendFrame = _frame;
+        where(texture).frame = _frame;
     }
     return true;
+}
+
+void GlRenderer::sceneAskedFor(const std::vector<Texture*>& pictures) {
+    std::vector<Texture*> toDecode;
+    _sceneHeld.clear();
+    for (Texture* t : pictures) {
+        const Placement& p = where(t);
+        if (p.failed || t->getSource() == Texture::Source::RenderTarget) continue;
+        if (p.texture)
+            _sceneHeld.emplace_back(t);
+        else
+            toDecode.push_back(t);
+    }
+    PictureLoader::instance().request(toDecode);
 }
 
 void GlRenderer::sceneStarting() {
@@ -751,7 +773,7 @@ bool GlRenderer::prepareScene() {
 }
 
 bool GlRenderer::uploadTexture(Texture* texture) {
-    if (texture->decodeFailed) return false;
+    if (where(texture).failed) return false;
     if (texture->getSource() == Texture::Source::RenderTarget) return prepareTarget(texture);
     // The header's size is known: a picture the GPU cannot take is refused before it is decoded.
     if (tooBig(texture, texture->getWidth(), texture->getHeight())) return false;
@@ -771,16 +793,16 @@ void GlRenderer::reserve(const std::vector<RefPtr<Texture>>& group, bool sceneGo
         if (std::find(pictures.begin(), pictures.end(), t) == pictures.end()) pictures.push_back(t);
     };
     for (auto& t : group)
-        if (!t->backendId && !t->decodeFailed) add(t.get());
-    for (auto& t : PictureLoader::instance().alreadyDrawable())
-        if (t->backendPage >= 0) add(t.get());
+        if (!where(t.get()).texture && !where(t.get()).failed) add(t.get());
+    for (auto& t : _sceneHeld)
+        if (where(t.get()).page >= 0) add(t.get());
     std::stable_sort(pictures.begin(), pictures.end(),
                      [](const Texture* a, const Texture* b) { return a->getHeight() > b->getHeight(); });
     std::vector<TexturePages::Planned> plan;
     std::vector<size_t> holding;  // pages with pictures the scene shows
     for (Texture* t : pictures) {
-        plan.push_back({t->getWidth(), t->getHeight(), t->backendPage});
-        if (t->backendPage >= 0) holding.push_back(static_cast<size_t>(t->backendPage));
+        plan.push_back({t->getWidth(), t->getHeight(), where(t).page});
+        if (where(t).page >= 0) holding.push_back(static_cast<size_t>(where(t).page));
     }
     // The scene before is not drawn again: what it alone showed goes before new pages are made.
     if (sceneGone) releasePagesBut(holding);
@@ -788,8 +810,8 @@ void GlRenderer::reserve(const std::vector<RefPtr<Texture>>& group, bool sceneGo
     // Places reserved for an earlier scene and never used stay taken until their page goes.
     _reserved.clear();
     for (Texture* t : pictures) {
-        if (t->backendId) {
-            if (!_pages->isScenePage(static_cast<size_t>(t->backendPage))) bringToScenePages(t, true);
+        if (where(t).texture) {
+            if (!_pages->isScenePage(static_cast<size_t>(where(t).page))) bringToScenePages(t, true);
             continue;
         }
         TexturePages::Place at{};
@@ -806,7 +828,7 @@ void GlRenderer::keepWithScene(Texture* texture) {
         _stuck.clear();
         _stuckWith = _pages->sceneChanges();
     }
-    if (_pages->isScenePage(static_cast<size_t>(texture->backendPage)) ||
+    if (_pages->isScenePage(static_cast<size_t>(where(texture).page)) ||
         std::find(_stuck.begin(), _stuck.end(), texture) != _stuck.end())
         return;
     if (!bringToScenePages(texture)) _stuck.push_back(texture);
@@ -820,9 +842,9 @@ bool GlRenderer::bringToScenePages(Texture* texture, bool mayMakePage) {
                     : !_pages->placeOnScene(texture, texture->getWidth(), texture->getHeight(), at))
         return false;
     GlFunctions& gl = *_gl;
-    auto from = static_cast<size_t>(texture->backendPage);
-    int x = static_cast<int>(std::lround(texture->backendU0 * static_cast<float>(_pages->pageWidth(from)))) - kBorder;
-    int y = static_cast<int>(std::lround(texture->backendV0 * static_cast<float>(_pages->pageHeight(from)))) - kBorder;
+    auto from = static_cast<size_t>(where(texture).page);
+    int x = static_cast<int>(std::lround(where(texture).u0 * static_cast<float>(_pages->pageWidth(from)))) - kBorder;
+    int y = static_cast<int>(std::lround(where(texture).v0 * static_cast<float>(_pages->pageHeight(from)))) - kBorder;
     if (!_copyFramebuffer) gl.GenFramebuffers(1, &_copyFramebuffer);
     gl.BindFramebuffer(GL_FRAMEBUFFER, _copyFramebuffer);
     gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _pageTextures[from], 0);
@@ -848,7 +870,7 @@ bool GlRenderer::restartScene(Texture* incoming) {
     std::vector<Texture*> moving;
     for (size_t p : old)
         for (Texture* t : _pages->residents(p))
-            if (!incoming || !t->backendId || (t->backendFrame && t->backendFrame + 1 >= _frame)) moving.push_back(t);
+            if (!incoming || !where(t).texture || (where(t).frame && where(t).frame + 1 >= _frame)) moving.push_back(t);
     std::stable_sort(moving.begin(), moving.end(),
                      [](const Texture* a, const Texture* b) { return a->getHeight() > b->getHeight(); });
     std::vector<TexturePages::Planned> plan;
@@ -862,7 +884,7 @@ bool GlRenderer::restartScene(Texture* incoming) {
     }
     makePageTexture(_pages->restartScene(size));
     for (Texture* t : moving) {
-        if (t->backendId) {
+        if (where(t).texture) {
             bringToScenePages(t);
             continue;
         }
@@ -911,8 +933,8 @@ void GlRenderer::releasePagesBut(const std::vector<size_t>& keep) {
 void GlRenderer::forgetReleased() {
     if (!_released.empty()) flush();
     for (Texture* t : _evicted) {
-        t->backendId = 0;
-        t->backendPage = -1;
+        where(t).texture = 0;
+        where(t).page = -1;
         std::erase_if(_reserved, [&](const Reserved& r) { return r.texture == t; });
         std::erase(_stuck, t);
     }
@@ -929,7 +951,7 @@ void GlRenderer::noteTextureMemory() { _current.textureBytes = std::max(_current
 
 bool GlRenderer::tooBig(Texture* texture, int w, int h) {
     if (w <= _maxTextureSize && h <= _maxTextureSize) return false;
-    texture->decodeFailed = true;
+    where(texture).failed = true;
     log("engine: picture \"%s\" is %dx%d, more than this GPU's %d", texture->getName().c_str(), w, h,
         _maxTextureSize);
     return true;
@@ -939,7 +961,7 @@ bool GlRenderer::upload(Texture* texture, const DecodedPicture& picture) {
     int w = picture.width, h = picture.height;
     // A file changed since its header was read would not fit the sprites sized by it either.
     if (!picture.ok() || w != texture->getWidth() || h != texture->getHeight()) {
-        texture->decodeFailed = true;
+        where(texture).failed = true;
         unreserve(texture);
         log("engine: cannot decode picture \"%s\"", texture->getName().c_str());
         return false;
@@ -955,10 +977,11 @@ bool GlRenderer::upload(Texture* texture, const DecodedPicture& picture) {
     } else {
         gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.unframed().data());
     }
-    texture->backendId = id;
-    texture->backendPage = -1;
-    texture->backendU0 = texture->backendV0 = 0;
-    texture->backendU1 = texture->backendV1 = 1;
+    Placement& p = where(texture);
+    p.texture = id;
+    p.page = -1;
+    p.u0 = p.v0 = 0;
+    p.u1 = p.v1 = 1;
     _ownBytes += pixelBytes(*texture);
     noteTextureMemory();
     checkErrors("uploading a picture");
@@ -1012,12 +1035,13 @@ bool GlRenderer::placeOnPage(Texture* texture, const DecodedPicture& picture) {
 // The picture (its file's size) is drawn from its place `at` from now on.
 void GlRenderer::settle(Texture* texture, const TexturePages::Place& at) {
     auto w = static_cast<float>(_pages->pageWidth(at.page)), h = static_cast<float>(_pages->pageHeight(at.page));
-    texture->backendId = _pageTextures[at.page];
-    texture->backendPage = static_cast<int>(at.page);
-    texture->backendU0 = static_cast<float>(at.x + kBorder) / w;
-    texture->backendV0 = static_cast<float>(at.y + kBorder) / h;
-    texture->backendU1 = static_cast<float>(at.x + kBorder + texture->getWidth()) / w;
-    texture->backendV1 = static_cast<float>(at.y + kBorder + texture->getHeight()) / h;
+    Placement& p = where(texture);
+    p.texture = _pageTextures[at.page];
+    p.page = static_cast<int>(at.page);
+    p.u0 = static_cast<float>(at.x + kBorder) / w;
+    p.v0 = static_cast<float>(at.y + kBorder) / h;
+    p.u1 = static_cast<float>(at.x + kBorder + texture->getWidth()) / w;
+    p.v1 = static_cast<float>(at.y + kBorder + texture->getHeight()) / h;
 }
 
 void GlRenderer::makePageTexture(size_t page) {
@@ -1034,10 +1058,10 @@ void GlRenderer::makePageTexture(size_t page) {
 }
 
 bool GlRenderer::prepareTarget(Texture* target) {
-    if (target->backendAux) return true;
-    if (target->decodeFailed) return false;
+    if (where(target).framebuffer) return true;
+    if (where(target).failed) return false;
     if (target->getWidth() > _maxTextureSize || target->getHeight() > _maxTextureSize) {
-        target->decodeFailed = true;
+        where(target).failed = true;
         log("gl: cannot make a %dx%d render texture, more than this GPU's %d", target->getWidth(), target->getHeight(),
             _maxTextureSize);
         return false;
@@ -1062,14 +1086,14 @@ bool GlRenderer::prepareTarget(Texture* target) {
         gl.Disable(GL_SCISSOR_TEST);
         gl.ClearColor(0, 0, 0, 0);
         gl.Clear(GL_COLOR_BUFFER_BIT);
-        target->backendId = tex;
-        target->backendAux = fbo;
+        where(target).texture = tex;
+        where(target).framebuffer = fbo;
         _ownBytes += pixelBytes(*target);
         noteTextureMemory();
     } else {
         log("gl: cannot make a %dx%d render texture (framebuffer status 0x%04x)", target->getWidth(),
             target->getHeight(), static_cast<unsigned>(status));
-        target->decodeFailed = true;
+        where(target).failed = true;
         gl.DeleteFramebuffers(1, &fbo);
         gl.DeleteTextures(1, &tex);
     }
@@ -1078,29 +1102,40 @@ bool GlRenderer::prepareTarget(Texture* target) {
     return ok;
 }
 
+uint32_t GlRenderer::glTextureOf(const Texture* picture) const {
+    unsigned slot = picture->getSlot();
+    return slot < _placements.size() ? _placements[slot].texture : 0;
+}
+
+void GlRenderer::textureGone(Texture* texture) {
+    if (texture->getSlot() >= _placements.size()) return;  // never seen here
+    releaseTexture(texture);
+    where(texture) = {};
+}
+
 void GlRenderer::releaseTexture(Texture* texture) {
-    if (!_ready || !texture) return;
+    if (!_ready) return;
     unreserve(texture);
     std::erase(_stuck, texture);
-    if (!texture->backendId && !texture->backendAux) return;
-    GLuint tex = texture->backendId, fbo = texture->backendAux;
+    if (!where(texture).texture && !where(texture).framebuffer) return;
+    GLuint tex = where(texture).texture, fbo = where(texture).framebuffer;
     // A page stays, so what is pending from it may wait; a texture of its own goes now.
-    if (_batch->texture == tex && texture->backendPage < 0) flush();
+    if (_batch->texture == tex && where(texture).page < 0) flush();
     for (Surface& s : _surfaces)
         if (s.target == texture) {
             s.dead = true;
             s.target = nullptr;
         }
     if (fbo) _gl->DeleteFramebuffers(1, &fbo);
-    if (texture->backendPage >= 0) {
+    if (where(texture).page >= 0) {
         // The page stays; the place is free again once the page is empty.
-        _pages->remove(texture, static_cast<size_t>(texture->backendPage));
+        _pages->remove(texture, static_cast<size_t>(where(texture).page));
     } else if (tex) {
         _gl->DeleteTextures(1, &tex);
         _ownBytes -= std::min(_ownBytes, pixelBytes(*texture));
     }
-    texture->backendId = texture->backendAux = 0;
-    texture->backendPage = -1;
+    where(texture).texture = where(texture).framebuffer = 0;
+    where(texture).page = -1;
     if (fbo) applySurface();
 }
 
@@ -1115,9 +1150,9 @@ std::vector<uint8_t> GlRenderer::readScreen(int& width, int& height) {
 }
 
 bool GlRenderer::readTarget(Texture* target, std::vector<uint8_t>& rgba) {
-    if (!_ready || !target || !target->backendAux) return false;
+    if (!_ready || !target || !where(target).framebuffer) return false;
     rgba.assign(static_cast<size_t>(target->getWidth()) * static_cast<size_t>(target->getHeight()) * 4, 0);
-    readFramebuffer(target->backendAux, target->getWidth(), target->getHeight(), rgba);
+    readFramebuffer(where(target).framebuffer, target->getWidth(), target->getHeight(), rgba);
     checkErrors("reading a render texture");
     return true;
 }

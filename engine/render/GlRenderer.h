@@ -12,13 +12,14 @@
 #include "base/Ref.h"
 #include "render/Renderer.h"
 #include "render/TexturePages.h"
+#include "services/Texture.h"
 
 namespace engine {
 
 struct GlFunctions;
 struct DecodedPicture;
 
-class GlRenderer : public Renderer {
+class GlRenderer : public Renderer, private TextureKeeper {
 public:
     // Looks up a GL entry point by name (SDL_GL_GetProcAddress, eglGetProcAddress and the like).
     using ProcLoader = void* (*)(const char*);
@@ -40,6 +41,8 @@ public:
     // them decoded already. True when that found nothing left to do, so the scene's first frame
     // only draws. A picture not uploaded yet is when first drawn.
     bool prepareScene();
+    // Has the pictures it has not got decoded.
+    void sceneAskedFor(const std::vector<Texture*>& pictures) override;
     // Lays out the new scene's pictures if that is still to do.
     void sceneStarting() override;
 
@@ -53,7 +56,6 @@ public:
     void endTarget() override;
     void pushClip(const Rect& windowRect) override;
     void popClip() override;
-    void releaseTexture(Texture* texture) override;
     bool needsPixels() const override { return true; }
 
     // The screen's pixels, RGBA, top row first (read after endFrame, before the buffers swap).
@@ -73,6 +75,9 @@ public:
     // a pixel.
     size_t textureBytes() const;
 
+    // The GL texture `picture` is drawn from now (a page's, or its own); 0 before it is drawn.
+    uint32_t glTextureOf(const Texture* picture) const;
+
     // The largest point this GPU draws, in pixels.
     float largestPoint() const { return _largestPoint; }
 
@@ -88,6 +93,20 @@ public:
 private:
     struct Surface;
     struct Batch;
+    // What this renderer made of a picture, filed by the texture's slot.
+    struct Placement {
+        uint32_t texture = 0;      // a page, a texture of its own, or a render target's
+        uint32_t framebuffer = 0;  // a render target's
+        // Where on `texture` the picture lies: all of it, or a corner of a page.
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        int page = -1;
+        unsigned frame = 0;   // the frame it was last drawn in
+        bool failed = false;  // it cannot be drawn (told once, when that was found)
+    };
+    Placement& where(const Texture* texture);
+    // The texture goes: so does what this renderer made of it.
+    void textureGone(Texture* texture) override;
+    void releaseTexture(Texture* texture);
     struct Shader {
         uint32_t program = 0;
         int xform = -1, pixels = -1, rect = -1;
@@ -157,6 +176,8 @@ private:
     void readFramebuffer(uint32_t framebuffer, int width, int height, std::vector<uint8_t>& top);
 
     std::unique_ptr<GlFunctions> _gl;
+    std::vector<Placement> _placements;       // by texture slot
+    std::vector<RefPtr<Texture>> _sceneHeld;  // what the scene asked for last shows that is here already
     std::vector<Surface> _surfaces;  // the screen, then the render targets being drawn into
     std::unique_ptr<Batch> _batch;
     std::unique_ptr<TexturePages> _pages;
