@@ -7,7 +7,6 @@
 
 #include "base/Log.h"
 #include "render/GlFunctions.h"
-#include "render/GlSurfaces.h"
 #include "services/PictureLoader.h"
 
 namespace engine {
@@ -53,8 +52,8 @@ GlRenderer::GlRenderer()
     : _gl(std::make_unique<GlFunctions>()),
       _shaders(std::make_unique<GlShaders>()),
       _errors(std::make_unique<GlErrors>()),
-      _residency(std::make_unique<GlResidency>(*_gl, *_errors, static_cast<GlResidency::Drawing&>(*this))),
-      _surfaces(std::make_unique<GlSurfaces>(*_gl, *_shaders, *_errors, *_residency)),
+      _residency(*_gl, *_errors, static_cast<GlResidency::Drawing&>(*this)),
+      _surfaces(*_gl, *_shaders, *_errors, _residency),
       _batch(std::make_unique<Batch>()) {
     Texture::addKeeper(this);
 }
@@ -133,11 +132,11 @@ bool GlRenderer::init(ProcLoader loader, std::string& error) {
     gl.Disable(GL_CULL_FACE);
     GLint maxSize = 0;
     gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    _residency->start(_pageSize, maxSize > 0 ? maxSize : 2048);
+    _residency.start(_pageSize, maxSize > 0 ? maxSize : 2048);
     // Some platforms draw the screen through a framebuffer of their own, not 0.
     GLint screen = 0;
     gl.GetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
-    _surfaces->start(static_cast<GLuint>(screen));
+    _surfaces.start(static_cast<GLuint>(screen));
     _ready = true;
     _errors->on = true;
     setViewport(_viewportW, _viewportH);
@@ -187,7 +186,7 @@ void GlRenderer::warmUp() {
 void GlRenderer::setViewport(int width, int height) {
     _viewportW = std::max(1, width);
     _viewportH = std::max(1, height);
-    if (_ready) _surfaces->setScreen(_viewportW, _viewportH, _window);
+    if (_ready) _surfaces.setScreen(_viewportW, _viewportH, _window);
 }
 
 void GlRenderer::beginFrame(Size window) {
@@ -195,11 +194,11 @@ void GlRenderer::beginFrame(Size window) {
     flush();
     ++_frame;
     _errors->frame = _frame;
-    _residency->frameStarting(_frame, _sceneSwitches);
+    _residency.frameStarting(_frame, _sceneSwitches);
     _sceneSwitches = 0;
     // A target left open by a game fault must not swallow the frame.
     _window = window;
-    _surfaces->beginFrame(window);
+    _surfaces.beginFrame(window);
     _gl->ClearColor(0, 0, 0, 1);
     _gl->Clear(GL_COLOR_BUFFER_BIT);
 }
@@ -216,8 +215,8 @@ void GlRenderer::endFrame() {
 bool GlRenderer::source(Texture* texture, Source& out) {
     out = Source{_white, -1, 0, 0, 1, 1};
     if (texture) {
-        if (_surfaces->drawingInto(texture)) return false;  // a picture cannot be drawn into itself
-        const GlResidency::Placement* p = _residency->prepare(texture);
+        if (_surfaces.drawingInto(texture)) return false;  // a picture cannot be drawn into itself
+        const GlResidency::Placement* p = _residency.prepare(texture);
         if (!p) return false;
         out.texture = p->texture;
         out.page = p->page;
@@ -235,7 +234,7 @@ bool GlRenderer::source(Texture* texture, Source& out) {
     // Solid colour: the white corner of the page being drawn from, else of the last one drawn if it
     // is the scene's, else of the scene's newest page (its first frame draws from that).
     const Batch& b = *_batch;
-    const TexturePages& pages = _residency->pages();
+    const TexturePages& pages = _residency.pages();
     const std::vector<size_t>& scene = pages.scenePages();
     int page = _lastPage;
     if (b.pending() && b.page >= 0)
@@ -244,7 +243,7 @@ bool GlRenderer::source(Texture* texture, Source& out) {
         page = static_cast<int>(scene.back());
     if (page >= 0 && pages.held(static_cast<size_t>(page))) {
         auto p = static_cast<size_t>(page);
-        out.texture = _residency->pageTexture(p);
+        out.texture = _residency.pageTexture(p);
         out.page = page;
         out.u0 = TexturePages::whiteCentre() / static_cast<float>(pages.pageWidth(p));
         out.v0 = TexturePages::whiteCentre() / static_cast<float>(pages.pageHeight(p));
@@ -262,8 +261,8 @@ bool GlRenderer::joinsBatch(const Source& from, BlendFunc blend) const {
 void GlRenderer::countSwitch(const Source& from, BlendFunc blend) {
     const Batch& b = *_batch;
     if (b.pending() && b.page >= 0 && from.page >= 0 && b.page != from.page && b.src == premultipliedSource(blend.src) &&
-        b.dst == static_cast<GLenum>(blend.dst) && _residency->pages().isScenePage(static_cast<size_t>(b.page)) &&
-        _residency->pages().isScenePage(static_cast<size_t>(from.page)))
+        b.dst == static_cast<GLenum>(blend.dst) && _residency.pages().isScenePage(static_cast<size_t>(b.page)) &&
+        _residency.pages().isScenePage(static_cast<size_t>(from.page)))
         ++_sceneSwitches;
 }
 
@@ -278,7 +277,7 @@ void GlRenderer::startBatch(const Source& from, BlendFunc blend) {
 }
 
 void GlRenderer::drawQuads(Texture* texture, const Quad* quads, size_t count, BlendFunc blend) {
-    if (!_ready || count == 0 || _surfaces->current().dead) return;
+    if (!_ready || count == 0 || _surfaces.current().dead) return;
     Source from;
     if (!source(texture, from)) return;
     countSwitch(from, blend);
@@ -292,7 +291,7 @@ void GlRenderer::drawQuads(Texture* texture, const Quad* quads, size_t count, Bl
 }
 
 void GlRenderer::drawPoints(Texture* texture, const PointSprite* points, size_t count, BlendFunc blend) {
-    if (!_ready || count == 0 || _surfaces->current().dead) return;
+    if (!_ready || count == 0 || _surfaces.current().dead) return;
     Source from;
     if (!source(texture, from)) return;
     Batch& b = *_batch;
@@ -314,7 +313,7 @@ void GlRenderer::drawPoints(Texture* texture, const PointSprite* points, size_t 
 }
 
 bool GlRenderer::pointsFit(const PointSprite* points, size_t count) const {
-    const GlSurfaces::Surface& s = _surfaces->current();
+    const GlSurfaces::Surface& s = _surfaces.current();
     float w = s.units.width > 0 ? s.units.width : 1, h = s.units.height > 0 ? s.units.height : 1;
     float pixels = std::max(static_cast<float>(s.width) / w, static_cast<float>(s.height) / h);
     // The square around a turned particle is at most its diagonal wide (the shader's margin: 1).
@@ -387,52 +386,52 @@ void GlRenderer::flush() {
 void GlRenderer::beginTarget(Texture* target, bool clear, Color4F clearColor) {
     if (!_ready) return;
     flush();
-    _surfaces->beginTarget(target, clear, clearColor);
+    _surfaces.beginTarget(target, clear, clearColor);
 }
 
 void GlRenderer::endTarget() {
-    if (!_ready || !_surfaces->inTarget()) return;
+    if (!_ready || !_surfaces.inTarget()) return;
     flush();
-    _surfaces->endTarget();
+    _surfaces.endTarget();
 }
 
 void GlRenderer::pushClip(const Rect& r) {
     if (!_ready) return;
     flush();
-    _surfaces->pushClip(r);
+    _surfaces.pushClip(r);
 }
 
 void GlRenderer::popClip() {
-    if (!_ready || !_surfaces->clipped()) return;
+    if (!_ready || !_surfaces.clipped()) return;
     flush();
-    _surfaces->popClip();
+    _surfaces.popClip();
 }
 
-void GlRenderer::sceneAskedFor(const std::vector<Texture*>& pictures) { _residency->sceneAskedFor(pictures); }
+void GlRenderer::sceneAskedFor(const std::vector<Texture*>& pictures) { _residency.sceneAskedFor(pictures); }
 
 void GlRenderer::sceneStarting() {
-    if (_ready) _residency->sceneStarting();
+    if (_ready) _residency.sceneStarting();
 }
 
-bool GlRenderer::prepareScene() { return !_ready || _residency->prepareScene(); }
+bool GlRenderer::prepareScene() { return !_ready || _residency.prepareScene(); }
 
 void GlRenderer::textureGone(Texture* texture) {
     // A page stays, so what is pending from it may wait; a texture of its own goes now.
     if (_ready && glTextureOf(texture)) {
-        const GlResidency::Placement& p = _residency->where(texture);
+        const GlResidency::Placement& p = _residency.where(texture);
         if (_batch->texture == p.texture && p.page < 0) flush();
-        _surfaces->targetGone(texture);
+        _surfaces.targetGone(texture);
     }
-    _residency->forget(texture);
+    _residency.forget(texture);
 }
 
-void GlRenderer::rebindSurface() { _surfaces->apply(); }
+void GlRenderer::rebindSurface() { _surfaces.apply(); }
 
 void GlRenderer::pageGone(size_t page) {
     if (_lastPage == static_cast<int>(page)) _lastPage = -1;
 }
 
-size_t GlRenderer::textureBytes() const { return _residency->textureBytes(); }
+size_t GlRenderer::textureBytes() const { return _residency.textureBytes(); }
 
 void GlRenderer::memoryChanged() { _current.textureBytes = std::max(_current.textureBytes, textureBytes()); }
 
@@ -442,16 +441,16 @@ std::vector<uint8_t> GlRenderer::readScreen(int& width, int& height) {
     std::vector<uint8_t> top(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     if (!_ready) return top;
     flush();
-    _surfaces->read(_surfaces->screenFramebuffer(), width, height, top);
+    _surfaces.read(_surfaces.screenFramebuffer(), width, height, top);
     checkErrors("reading the screen");
     return top;
 }
 
 bool GlRenderer::readTarget(Texture* target, std::vector<uint8_t>& rgba) {
-    if (!_ready || !target || !_residency->where(target).framebuffer) return false;
+    if (!_ready || !target || !_residency.where(target).framebuffer) return false;
     rgba.assign(static_cast<size_t>(target->getWidth()) * static_cast<size_t>(target->getHeight()) * 4, 0);
     flush();
-    _surfaces->read(_residency->where(target).framebuffer, target->getWidth(), target->getHeight(), rgba);
+    _surfaces.read(_residency.where(target).framebuffer, target->getWidth(), target->getHeight(), rgba);
     checkErrors("reading a render texture");
     return true;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "render/GlResidency.h"
+#include "render/GlSurfaces.h"
 #include "render/Renderer.h"
 #include "services/Texture.h"
 
@@ -18,7 +19,6 @@ namespace engine {
 class GlErrors;
 struct GlFunctions;
 class GlShaders;
-class GlSurfaces;
 
 // Draws what the nodes ask, gathering their quads and points into as few draw calls as the
 // pictures' pages allow (a batch is one texture and one blend), over three parts of its own:
@@ -81,7 +81,7 @@ public:
     size_t textureBytes() const;
 
     // The GL texture `picture` is drawn from now (a page's, or its own); 0 before it is drawn.
-    uint32_t glTextureOf(const Texture* picture) const { return _residency->glTextureOf(picture); }
+    uint32_t glTextureOf(const Texture* picture) const { return _residency.glTextureOf(picture); }
 
     // The largest point this GPU draws, in pixels.
     float largestPoint() const { return _largestPoint; }
@@ -133,8 +133,8 @@ private:
     std::unique_ptr<GlFunctions> _gl;
     std::unique_ptr<GlShaders> _shaders;
     std::unique_ptr<GlErrors> _errors;
-    std::unique_ptr<GlResidency> _residency;
-    std::unique_ptr<GlSurfaces> _surfaces;
+    GlResidency _residency;
+    GlSurfaces _surfaces;
     std::unique_ptr<Batch> _batch;
     int _lastPage = -1;            // the page last drawn from
     unsigned _sceneSwitches = 0;   // this frame's draws between the scene's pages

@@ -109,17 +109,14 @@ void GlResidency::reserve(const std::vector<RefPtr<Texture>>& group, bool sceneG
     if (sceneGone) releasePagesBut(_pages->scenePages());
 }
 
-// A picture drawn from a page that is not the scene's (an earlier scene left it there, or the
-// scene moved on) joins the scene's page where there is room, so the scene draws from one page
-// instead of switching between two.
+// An earlier scene left the picture on its page, or the scene moved on: it joins the scene's page
+// where there is room, so the scene draws from one page instead of switching between two.
 void GlResidency::keepWithScene(Texture* texture) {
     if (_stuckWith != _pages->sceneChanges()) {
         _stuck.clear();
         _stuckWith = _pages->sceneChanges();
     }
-    if (_pages->isScenePage(static_cast<size_t>(where(texture).page)) ||
-        std::find(_stuck.begin(), _stuck.end(), texture) != _stuck.end())
-        return;
+    if (std::find(_stuck.begin(), _stuck.end(), texture) != _stuck.end()) return;
     if (!bringToScenePages(texture)) _stuck.push_back(texture);
 }
 

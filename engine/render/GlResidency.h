@@ -102,6 +102,7 @@ private:
     void reserve(const std::vector<RefPtr<Texture>>& group, bool sceneGone);
     bool takePlace(Texture* texture, int w, int h, TexturePages::Place& at);
     void makePageTexture(size_t page);
+    // A picture drawn from a page that is not the scene's.
     void keepWithScene(Texture* texture);
     // Onto the scene's pages, or onto a new one for the scene if `mayMakePage`; false when there is
     // no room.
@@ -148,13 +149,19 @@ private:
 
 // Inline: every draw of a picture asks.
 inline const GlResidency::Placement* GlResidency::prepare(Texture* texture) {
-    if (!where(texture).texture && !uploadTexture(texture)) return nullptr;
-    if (where(texture).page < 0) return &where(texture);
-    keepWithScene(texture);
-    Placement& p = where(texture);
-    p.frame = _frame;
-    _pages->drawn(static_cast<size_t>(p.page), _frame);
-    return &p;
+    Placement* p = &where(texture);
+    if (!p->texture) {
+        if (!uploadTexture(texture)) return nullptr;
+        p = &where(texture);
+    }
+    if (p->page < 0) return p;
+    if (!_pages->isScenePage(static_cast<size_t>(p->page))) {
+        keepWithScene(texture);
+        p = &where(texture);
+    }
+    p->frame = _frame;
+    _pages->drawn(static_cast<size_t>(p->page), _frame);
+    return p;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "render/GlFunctions.h"
 #include "render/GlResidency.h"
 
 namespace engine {

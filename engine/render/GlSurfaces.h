@@ -10,11 +10,13 @@
 
 #include "base/Math.h"
 #include "base/Types.h"
-#include "render/GlFunctions.h"
 
 namespace engine {
 
+class GlErrors;
+struct GlFunctions;
 class GlResidency;
+class GlShaders;
 class Texture;
 
 class GlSurfaces {
@@ -24,7 +26,7 @@ public:
     };
     struct Surface {
         Texture* target = nullptr;  // null for the screen
-        GLuint framebuffer = 0;
+        uint32_t framebuffer = 0;
         int width = 0, height = 0;  // pixels
         Size units;                 // the window-coordinate extent stretched over those pixels
         bool dead = false;          // a target that could not be made: drawing into it is dropped
@@ -34,7 +36,7 @@ public:
     GlSurfaces(GlFunctions& gl, GlShaders& shaders, GlErrors& errors, GlResidency& residency)
         : _gl(gl), _shaders(shaders), _errors(errors), _residency(residency) {}
     // The screen is drawn through `framebuffer` (not always 0).
-    void start(GLuint framebuffer);
+    void start(uint32_t framebuffer);
     // The screen's pixels and the window units stretched over them.
     void setScreen(int width, int height, Size units);
     // The screen alone, unclipped, spanning `window`: a target left open by a game fault must not
@@ -59,8 +61,8 @@ public:
     // Binds the surface on top again.
     void apply();
     // `framebuffer`'s pixels into `top` (already sized), top row first and opaque.
-    void read(GLuint framebuffer, int width, int height, std::vector<uint8_t>& top);
-    GLuint screenFramebuffer() const { return _stack.front().framebuffer; }
+    void read(uint32_t framebuffer, int width, int height, std::vector<uint8_t>& top);
+    uint32_t screenFramebuffer() const { return _stack.front().framebuffer; }
 
 private:
     void applyScissor();
