@@ -1,9 +1,9 @@
 #pragma once
 // Decodes pictures ahead of their first draw. When a scene is asked for, the drawing backend hands
-// over the pictures it shows that the backend has not got yet; they are decoded on worker threads
-// (or by the platform's own decoder, where it has one), so by the time the scene's first frame is
-// drawn their pixels are waiting and only the upload is left. Only a backend that needs pixels
-// asks; the headless build never decodes anything.
+// over those of the scene's pictures it has not got yet; they are decoded on worker threads (or by
+// the platform's own decoder, where it has one), so by the time the scene's first frame is drawn
+// their pixels are waiting and only the upload is left. Only a backend that needs pixels asks; the
+// headless build never decodes anything.
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
