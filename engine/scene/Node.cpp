@@ -260,4 +260,14 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     }
 }
 
+std::vector<Texture*> Node::collectPictures() const {
+    std::vector<Texture*> out;
+    auto add = [&out](const Node* node, auto& self) -> void {
+        if (Texture* t = node->getShownPicture()) out.push_back(t);
+        for (const Node* child : node->_children) self(child, self);
+    };
+    add(this, add);
+    return out;
+}
+
 }  // namespace engine

@@ -14,9 +14,8 @@ namespace engine {
 
 class Action;
 class Renderer;
+class Texture;
 class Touch;
-
-constexpr unsigned kRepeatForever = 0xfffffffeu;
 
 class Node : public Ref {
     friend class ActionManager;
@@ -140,6 +139,11 @@ public:
     // --- drawing ---
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     virtual void draw(Renderer& /*renderer*/, const AffineTransform& /*nodeToWorld*/) {}
+    // The pictures this node and those under it show, in tree order, each as often as it is
+    // shown: a drawing backend has a scene's decoded before its first frame.
+    std::vector<Texture*> collectPictures() const;
+    // The picture this node itself shows, if it shows one.
+    virtual Texture* getShownPicture() const { return nullptr; }
 
 protected:
     void sortChildren();

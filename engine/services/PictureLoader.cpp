@@ -14,9 +14,6 @@
 #endif
 
 #include "base/Log.h"
-#include "scene/Node.h"
-#include "scene/ParticleSystem.h"
-#include "scene/Sprite.h"
 #include "services/FileUtils.h"
 #include "services/PictureHeader.h"
 #include "services/Texture.h"
@@ -136,22 +133,6 @@ DecodedPicture decodeFor(Texture::Source source, const std::string& path, const 
     return out;
 }
 
-// The pictures a tree shows: those still to decode, and those the backend already has.
-void collect(Node* node, std::vector<Texture*>& toDecode, std::vector<RefPtr<Texture>>& drawable) {
-    Texture* t = nullptr;
-    if (auto* s = dynamic_cast<Sprite*>(node))
-        t = s->getTexture();
-    else if (auto* p = dynamic_cast<ParticleSystem*>(node))
-        t = p->getTexture();
-    if (t && !t->decodeFailed && t->getSource() != Texture::Source::RenderTarget) {
-        if (!t->backendId && std::find(toDecode.begin(), toDecode.end(), t) == toDecode.end())
-            toDecode.push_back(t);
-        else if (t->backendId)
-            drawable.push_back(t);
-    }
-    for (Node* c : node->getChildren()) collect(c, toDecode, drawable);
-}
-
 }  // namespace
 
 std::vector<uint8_t> DecodedPicture::unframed() const {
@@ -208,11 +189,12 @@ void PictureLoader::work() {
     }
 }
 
-void PictureLoader::request(Node* scene) {
-    if (!scene) return;
+void PictureLoader::request(const std::vector<Texture*>& pictures) {
     std::vector<Texture*> wanted;
-    _drawable.clear();
-    collect(scene, wanted, _drawable);
+    for (Texture* t : pictures)
+        if (t->getSource() != Texture::Source::RenderTarget &&
+            std::find(wanted.begin(), wanted.end(), t) == wanted.end())
+            wanted.push_back(t);
     std::vector<Entry> kept;
     std::vector<std::shared_ptr<Job>> fresh;
     for (Texture* t : wanted) {
