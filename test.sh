@@ -39,7 +39,7 @@ pass() {
 # run.sh shares build/release and turns the tests off there: turn them back on.
 cmake --preset release -DSORVANE_TESTS=ON -DSORVANE_BENCH=ON >/dev/null
 cmake --build --preset release -j "$jobs"
-pass "release build (JVM host, release-only tests)" build/release -L release --no-tests=ignore
+pass "release build (JVM host, the kill test, release-only tests)" build/release -L release --no-tests=ignore
 
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
@@ -47,8 +47,7 @@ pass "debug build (AddressSanitizer + UBSan)" build/debug -LE release
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
-# The kill test checks files, not code: once, in the debug pass, is enough.
-pass "clang build (the same but the kill test, float-to-int casts checked)" build/fuzz -LE release -E '^kill$'
+pass "clang build (the same, float-to-int casts checked)" build/fuzz -LE release
 
 # Each parser's fuzzer for a few seconds over its corpus (new finds go to a scratch folder). The
 # long run is in the README.

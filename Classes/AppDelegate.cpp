@@ -84,7 +84,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     store.setBoolForKey(keys::Ad_Gravity_Bottom, true);
     store.flush();
 
-    if (PhotoBooth::Enabled()) PhotoBooth::SweepTemporaryFiles();
+    if (PhotoBooth::Enabled()) PhotoBooth::Sweep_Temporary_Files();
     director.runWithScene(SplashScreen::scene());
     return true;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "front/HelloWorld.h"
 #include "levels/makeover/PhotoBooth.h"
+#include "shared/Screens.h"
 #include "shared/VelSound.h"
 
 using namespace engine;
@@ -46,7 +46,7 @@ void Gallery::Add_Button(Layer* title) {
     if (!PhotoBooth::Enabled()) return;
     MenuItemImage* item = button(kButton, kButtonOnTitle, [](Ref*) {
         VelSound::playEffect(kButtonSound);
-        Director::getInstance().replaceSceneOnce(&Gallery::scene);
+        Screens::goTo(Screen::Gallery);
     });
     item->setTag(kButtonTag);
     title->addChild(Menu::create(item), 5);
@@ -151,13 +151,13 @@ void Gallery::Delete_Shown() {
 
 void Gallery::Back_To_Title() {
     VelSound::playEffect(kButtonSound);
-    Director::getInstance().replaceSceneOnce(&HelloWorld::scene);
+    Screens::goTo(Screen::Title);
 }
 
 void Gallery::keyBackClicked() {
     if (Director::getInstance().hasPendingScene()) return;
     if (Asking) return Keep_Shown();  // the question goes first, the gallery with the next press
-    Director::getInstance().replaceSceneOnce(&HelloWorld::scene);
+    Screens::goTo(Screen::Title);
 }
 
 void Gallery::onTouchesBegan(const std::vector<Touch*>& touches) {

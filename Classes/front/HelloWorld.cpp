@@ -2,10 +2,10 @@
 
 #include "front/Gallery.h"
 #include "shared/GameState.h"
+#include "shared/Screens.h"
 #include "host/GoogleAnalytics.h"
 #include "host/Host.h"
 #include "host/HostNames.h"
-#include "front/LevelSelection.h"
 #include "shared/VelSound.h"
 #include "host/demoClass.h"
 
@@ -123,7 +123,7 @@ void HelloWorld::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
         VelSound::playEffect("Other button.mp3");
         Play_Button->runAction(pressBounce());
         engine::log("Play Button");
-        engine::Director::getInstance().replaceSceneOnce(&LevelSelection::scene);
+        Screens::goTo(Screen::LevelSelection);
     } else if (Logo->boundingBox().containsTouch(Touch_Point)) {
         // Not while it is still arriving or already flipping.
         if (Logo->numberOfRunningActions() != 0) return;

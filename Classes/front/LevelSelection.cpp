@@ -5,19 +5,14 @@
 #include <string>
 #include <utility>
 
-#include "levels/spa/BackSpa.h"
-#include "levels/makeover/DressUp.h"
-#include "levels/spa/FaceSpa.h"
-#include "shared/GameState.h"
-#include "host/GoogleAnalytics.h"
-#include "levels/spa/HairSpa.h"
-#include "front/HelloWorld.h"
 #include "front/LockedCards.h"
-#include "levels/Guidance.h"
-#include "widgets/Layer.h"
-#include "levels/makeover/MakeUp.h"
-#include "shared/VelSound.h"
+#include "host/GoogleAnalytics.h"
 #include "host/demoClass.h"
+#include "levels/Guidance.h"
+#include "shared/GameState.h"
+#include "shared/Screens.h"
+#include "shared/VelSound.h"
+#include "widgets/Layer.h"
 
 namespace {
 
@@ -27,9 +22,9 @@ constexpr int kLevels = 5;
 constexpr int kLevelStep[kLevels] = {1, 2, 3, 4, 4};
 bool* const kStepFlag[4] = {&levle1_work, &levle2_work, &levle3_work, &levle4_work};
 
-// Each level's scene, in level order.
-engine::Scene* (*const kLevelScene[kLevels])() = {&FaceSpa::scene, &HairSpa::scene, &BackSpa::scene, &MakeUp::scene,
-                                                  &DressUp::scene};
+// Each level's screen, in level order.
+constexpr Screen kLevelScreen[kLevels] = {Screen::FaceSpa, Screen::HairSpa, Screen::BackSpa, Screen::MakeUp,
+                                          Screen::DressUp};
 
 // The level to play next: the one after the last finished.
 int nextLevel() { return std::min(std::max(levelcompleted, 0) + 1, kLevels); }
@@ -105,7 +100,7 @@ bool LevelSelection::init() {
         button->setTag(1000 + i);
         Level_Buttons.push_back(button);
     }
-    Level_Strip = ::Layer::create(Level_Buttons, engine::Rect(10, 0, 768, 1024));
+    Level_Strip = LevelStrip::create(Level_Buttons, engine::Rect(10, 0, 768, 1024));
     addChild(Level_Strip, 0);
 
     if (levelcompleted == 0) {
@@ -158,7 +153,7 @@ void LevelSelection::gotoNextLevel(float) {
 
 void LevelSelection::Navigation(float) {
     demoClass::VelPromotion_HideMoreButton();
-    engine::Director::getInstance().replaceSceneOnce(kLevelScene[Starting_Level - 1]);
+    Screens::goTo(kLevelScreen[Starting_Level - 1]);
 }
 
 void LevelSelection::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
@@ -166,7 +161,7 @@ void LevelSelection::onTouchesBegan(const std::vector<engine::Touch*>& touches) 
     Touch_Point = convertTouchToNodeSpace(touches.front());
     if (Home_Button->boundingBox().containsTouch(Touch_Point)) {
         VelSound::playEffect("Other button.mp3");
-        engine::Director::getInstance().replaceSceneOnce(&HelloWorld::scene);
+        Screens::goTo(Screen::Title);
     }
 }
 
@@ -185,7 +180,7 @@ void LevelSelection::keyBackClicked() {
     if (engine::Director::getInstance().hasPendingScene()) return;  // already leaving this frame
     VelSound::stopAllEffects();
     setKeypadEnabled(false);
-    engine::Director::getInstance().replaceSceneOnce(&HelloWorld::scene);
+    Screens::goTo(Screen::Title);
 }
 
 GuideStep LevelSelection::Guide_Step() {

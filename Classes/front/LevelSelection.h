@@ -6,8 +6,7 @@
 
 #include "engine.h"
 #include "levels/GuideStep.h"
-
-class Layer;
+#include "widgets/Layer.h"
 
 class LevelSelection : public engine::Layer, public Guided {
 public:
@@ -38,7 +37,7 @@ public:
     engine::Sprite* Level_Curtain = nullptr;
     engine::Sprite* Home_Button = nullptr;
     engine::ParticleSystem* Sparkle = nullptr;
-    ::Layer* Level_Strip = nullptr;
+    LevelStrip* Level_Strip = nullptr;
     std::vector<engine::MenuItem*> Level_Buttons;  // tags 1001-1005, the strip's pages in level order
     int Chosen_Level = 0;                          // by the last button press
     int Starting_Level = 0;                        // the one the hand-over goes to

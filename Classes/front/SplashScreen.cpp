@@ -1,7 +1,7 @@
 #include "front/SplashScreen.h"
 
-#include "front/HelloWorld.h"
 #include "host/demoClass.h"
+#include "shared/Screens.h"
 
 engine::Scene* SplashScreen::scene() {
     engine::Scene* scene = engine::Scene::create();
@@ -23,4 +23,4 @@ bool SplashScreen::init() {
     return true;
 }
 
-void SplashScreen::RunMyScene(float) { engine::Director::getInstance().replaceSceneOnce(&HelloWorld::scene); }
+void SplashScreen::RunMyScene(float) { Screens::goTo(Screen::Title); }

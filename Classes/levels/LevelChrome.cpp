@@ -2,13 +2,12 @@
 
 #include <array>
 
-#include "levels/Guidance.h"
-#include "levels/makeover/PhotoBooth.h"
-#include "shared/GameState.h"
 #include "host/GoogleAnalytics.h"
-#include "front/LevelSelection.h"
-#include "shared/VelSound.h"
 #include "host/demoClass.h"
+#include "levels/Guidance.h"
+#include "shared/GameState.h"
+#include "shared/Screens.h"
+#include "shared/VelSound.h"
 
 using namespace engine;
 
@@ -16,17 +15,25 @@ namespace {
 
 // One row per level, in level order.
 const std::array<LevelValues, 5> kLevels{{
-    {Level::FaceSpa, ScreenName::FaceSpa, false, "i need some facial treatment.mp3", {-290, 405}, {-290, 405},
-     {-290, 405}, {1, 1}, nullptr, {}, {1, 1}, 0.8f, 2.0f, 0, true, true, true, true},
-    {Level::HairSpa, ScreenName::HairSpa, false, "aw i need to do a spa today.mp3", {-290, 425}, {-290, 425},
-     {-290, 425}, {1.1f, 1}, nullptr, {}, {1, 1}, 0.8f, 3.7f, 1, true, false, false, true},
-    {Level::BackSpa, ScreenName::BackSpa, true, "i need some back spa.mp3", {-290, 425}, {-290, 425}, {-290, 425},
-     {1, 1}, nullptr, {}, {1, 1}, 0.67f, 5.0f, 2, true, false, false, true},
-    {Level::MakeUp, ScreenName::MakeUp, false, "hey i'm ready now.mp3", {-290, 425}, {-310, 425}, {-290, 425},
-     {1.1f, 1}, "next.png", {-290, 305}, {1.1f, 1}, 0.8f, 2.0f, 3, false, false, false, false},
-    {Level::DressUp, ScreenName::DressUp, false, "hey i need to dress up for the party.mp3", {-290, 425},
-     {-290, 425}, {-290, 425}, {1, 1}, "previous.png", {-160, 425}, {1, 1}, 0.8f, 2.0f, 3, false, false, true,
-     false},
+    {.level = Level::FaceSpa, .screenName = ScreenName::FaceSpa, .openingVoice = "i need some facial treatment.mp3",
+     .settingOffset = {-290, 405}, .soundOffset = {-290, 405}, .menuOffset = {-290, 405}, .pulseLow = 0.8f,
+     .completionWait = 2.0f, .progressFrom = 0, .storesProgress = true, .menuLog = true, .menuWobble = true,
+     .spa = true},
+    {.level = Level::HairSpa, .screenName = ScreenName::HairSpa, .openingVoice = "aw i need to do a spa today.mp3",
+     .settingOffset = {-290, 425}, .soundOffset = {-290, 425}, .menuOffset = {-290, 425}, .menuScale = {1.1f, 1},
+     .pulseLow = 0.8f, .completionWait = 3.7f, .progressFrom = 1, .storesProgress = true, .spa = true},
+    {.level = Level::BackSpa, .screenName = ScreenName::BackSpa, .hidesMoreButton = true,
+     .openingVoice = "i need some back spa.mp3", .settingOffset = {-290, 425}, .soundOffset = {-290, 425},
+     .menuOffset = {-290, 425}, .pulseLow = 0.67f, .completionWait = 5.0f, .progressFrom = 2,
+     .storesProgress = true, .spa = true},
+    {.level = Level::MakeUp, .screenName = ScreenName::MakeUp, .openingVoice = "hey i'm ready now.mp3",
+     .settingOffset = {-290, 425}, .soundOffset = {-310, 425}, .menuOffset = {-290, 425}, .menuScale = {1.1f, 1},
+     .extraPicture = "next.png", .extraOffset = {-290, 305}, .extraScale = {1.1f, 1}, .pulseLow = 0.8f,
+     .completionWait = 2.0f, .progressFrom = 3},
+    {.level = Level::DressUp, .screenName = ScreenName::DressUp,
+     .openingVoice = "hey i need to dress up for the party.mp3", .settingOffset = {-290, 425},
+     .soundOffset = {-290, 425}, .menuOffset = {-290, 425}, .extraPicture = "previous.png",
+     .extraOffset = {-160, 425}, .pulseLow = 0.8f, .completionWait = 2.0f, .progressFrom = 3, .menuWobble = true},
 }};
 
 constexpr const char* kButtonSound = "Other button.mp3";
@@ -49,15 +56,15 @@ MenuItemImage* makeItem(const char* picture, int tag, Vec2 offset, Vec2 scale) {
 
 }  // namespace
 
-const LevelValues& levelValues(Level level) { return kLevels[static_cast<size_t>(level) - 1]; }
+const LevelValues& Level_Values(Level level) { return kLevels[static_cast<size_t>(level) - 1]; }
 
-Scene* LevelChrome::sceneWith(LevelChrome* level) {
+Scene* LevelChrome::Scene_With(LevelChrome* level) {
     Scene* scene = Scene::create();
     if (level) scene->addChild(level);
     return scene;
 }
 
-LevelChrome::LevelChrome(Level level) : _values(levelValues(level)) {}
+LevelChrome::LevelChrome(Level level) : _values(Level_Values(level)) {}
 
 bool LevelChrome::init() {
     if (!Layer::init()) return false;
@@ -74,19 +81,19 @@ bool LevelChrome::init() {
     scheduleOnce([this](float) { StartingSound(); }, "StartingSound", 1.0f);
 
     if (!Build_Level()) return false;
-    Build_Chrome_Menu();
+    buildChromeMenu();
 
     if (_values.spa) schedule([this](float) { Reset_All_Thing(); }, "Reset_All_Thing", 0);
     Start_Level_Timers();
     Guidance::Attach(this, this);
-    PhotoBooth::Attach(this);
+    Add_Level_Extras();
 
     // The whole picture is widened by a tenth about the window centre.
     setScale(1.1f, 1.0f);
     return true;
 }
 
-void LevelChrome::Build_Chrome_Menu() {
+void LevelChrome::buildChromeMenu() {
     Setting_State = 1;
     auto callback = [this](Ref* item) { Settings(item); };
     // Both are built at scale 0 and never grow, so the child only ever meets Menu_Button.
@@ -210,7 +217,7 @@ void LevelChrome::Switch_Music(float onVolume) {
     }
 }
 
-void LevelChrome::Go_To_Level_Selection() { Director::getInstance().replaceSceneOnce(&LevelSelection::scene); }
+void LevelChrome::Go_To_Level_Selection() { Screens::goTo(Screen::LevelSelection); }
 
 void LevelChrome::enable_setting() { Setting_Button->setEnabled(true); }
 

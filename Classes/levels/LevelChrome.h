@@ -7,7 +7,7 @@
 //
 //   class FaceSpa : public LevelChrome {
 //   public:
-//       static engine::Scene* scene() { return sceneWith(create()); }
+//       static engine::Scene* scene() { return Scene_With(create()); }
 //       static FaceSpa* create() { return engine::makeAutoreleased<FaceSpa>(); }
 //       FaceSpa() : LevelChrome(Level::FaceSpa) {}
 //   protected:
@@ -23,8 +23,8 @@
 // init() runs the start steps in this order: host calls; back key on; analytics screen; Win_Size;
 // the chosen make-over items cleared (spa levels); Reset_Level_Values(); touches on (all at once);
 // StartingSound once after 1.0 s; Build_Level(); the chrome menu at z 50 (Setting_State 1);
-// Reset_All_Thing every frame (spa levels) and Start_Level_Timers(); the idle guide (Guidance) and,
-// in the make-over levels, the camera (PhotoBooth); the 1.1 horizontal stretch.
+// Reset_All_Thing every frame (spa levels) and Start_Level_Timers(); the idle guide (Guidance);
+// Add_Level_Extras() (the make-over levels' camera); the 1.1 horizontal stretch.
 //
 // Completion: the level names its int flags once with Completion_Flags() and calls
 // tools_complete() whenever a tool finishes. When every flag is 1 it sets Setting_State to 1,
@@ -38,7 +38,7 @@
 // Rewards: Partical() (big burst at the centre, "Partical.mp3" and a random cheer) and
 // Screen_Particle() (small burst, the face spa's gel reward). Bursts whose particle file ends
 // remove themselves once their last particle is gone, so a long play does not pile them up.
-#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "engine.h"
@@ -50,31 +50,30 @@ enum class Level { FaceSpa = 1, HairSpa, BackSpa, MakeUp, DressUp };
 struct LevelValues {
     Level level;
     const char* screenName;
-    bool hidesMoreButton;  // the back spa hides the more-games button before anything else
+    bool hidesMoreButton = false;  // the back spa hides the more-games button before anything else
     const char* openingVoice;
     engine::Vec2 settingOffset, soundOffset, menuOffset;  // from the window centre
-    engine::Vec2 menuScale;                                // across, down
-    const char* extraPicture;                              // tag 505 item, nullptr for none
-    engine::Vec2 extraOffset, extraScale;
+    engine::Vec2 menuScale{1, 1};                          // across, down
+    const char* extraPicture = nullptr;                    // tag 505 item, nullptr for none
+    engine::Vec2 extraOffset{}, extraScale{1, 1};
     float pulseLow;        // Menu_Button pulses between 1.0 and this once the level is done
     float completionWait;  // seconds from completion to Setting_actions
     int progressFrom;      // stored "levelcompleted" this level lifts by one
-    bool storesProgress;   // levels 1-3 store the lifted value; 4 and 5 keep it in memory
-    bool menuLog, menuWobble;  // Menu_Button logs "LEvel screen" / wobbles before leaving
-    bool spa;  // clears the chosen items at start, runs Reset_All_Thing every frame
+    bool storesProgress = false;  // levels 1-3 store the lifted value; 4 and 5 keep it in memory
+    bool menuLog = false, menuWobble = false;  // Menu_Button logs "LEvel screen" / wobbles before leaving
+    bool spa = false;  // clears the chosen items at start, runs Reset_All_Thing every frame
 };
-const LevelValues& levelValues(Level level);
+const LevelValues& Level_Values(Level level);
 
 class LevelChrome : public engine::Layer, public Guided {
 public:
     static constexpr int kSettingTag = 500, kSoundTag = 502, kMenuTag = 503, kExtraTag = 505;
 
     // A new scene holding `level` (an empty one if the level failed to build).
-    static engine::Scene* sceneWith(LevelChrome* level);
+    static engine::Scene* Scene_With(LevelChrome* level);
 
     explicit LevelChrome(Level level);
     bool init() final;
-    const LevelValues& values() const { return _values; }
 
     // --- the chrome menu ---
     // By the menu: 500 opens or closes it, 502 switches the music, 503 leaves for level selection;
@@ -137,10 +136,12 @@ protected:
     virtual void Start_Level_Timers() {}
     // A menu item the chrome does not know (tag 505 and the make-over levels' own).
     virtual void Level_Button(engine::MenuItem* /*item*/) {}
+    // What a kind of level puts over its finished screen, above the idle guide.
+    virtual void Add_Level_Extras() {}
 
     // --- completion pieces, for levels whose check adds steps of its own ---
     // The flags tools_complete() wants at 1 (handles to the level's members).
-    void Completion_Flags(std::initializer_list<const int*> flags) { _flags.assign(flags); }
+    void Completion_Flags(std::vector<const int*> flags) { _flags = std::move(flags); }
     bool All_Tools_Done() const;
     void Schedule_End_Menu();
     void Lift_Progress();
@@ -168,7 +169,7 @@ protected:
     engine::ParticleSystem* Add_Burst(const char* plist, engine::Vec2 at);
 
 private:
-    void Build_Chrome_Menu();
+    void buildChromeMenu();
 
     const LevelValues& _values;
     std::vector<const int*> _flags;

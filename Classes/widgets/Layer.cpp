@@ -11,31 +11,31 @@ Layer* Layer::create(const std::vector<engine::MenuItem*>& buttons, const engine
 }
 
 Layer::Layer(const std::vector<engine::MenuItem*>& buttons, const engine::Rect& touchRect)
-    : Touch_Rect(touchRect), Pages(buttons) {}
+    : _touchRect(touchRect), _pages(buttons) {}
 
 bool Layer::init() {
     engine::Layer::init();
-    if (Pages.empty()) {
+    if (_pages.empty()) {
         engine::log("Layer: no buttons to page through");
         return false;
     }
-    for (engine::MenuItem* button : Pages)
+    for (engine::MenuItem* button : _pages)
         if (!button) {
             engine::log("Layer: a page has no button");
             return false;
         }
-    Current_Page = 1;
-    Win_Size = engine::Director::getInstance().getWinSize();
-    Page_Step = static_cast<int>(Win_Size.width + 300 * Win_Size.width / 1024);
+    _currentPage = 1;
+    _winSize = engine::Director::getInstance().getWinSize();
+    _pageStep = static_cast<int>(_winSize.width + 300 * _winSize.width / 1024);
 
-    for (size_t i = 0; i < Pages.size(); ++i) Pages[i]->setPosition(static_cast<float>(int(i) * Page_Step / 2), 0);
-    Page_Menu = VelScrollingMenuNew::createWithArray(Pages);
-    addChild(Page_Menu);
+    for (size_t i = 0; i < _pages.size(); ++i) _pages[i]->setPosition(static_cast<float>(int(i) * _pageStep / 2), 0);
+    _pageMenu = VelScrollingMenuNew::createWithArray(_pages);
+    addChild(_pageMenu);
     // The strip slides in from the left.
-    Page_Menu->setPosition(-1600, Win_Size.height / 2);
-    Page_Menu->runAction(engine::MoveTo::create(1.5f, engine::Vec2(Win_Size.width / 2, Win_Size.height / 2)));
+    _pageMenu->setPosition(-1600, _winSize.height / 2);
+    _pageMenu->runAction(engine::MoveTo::create(1.5f, engine::Vec2(_winSize.width / 2, _winSize.height / 2)));
 
-    Page_Count = static_cast<int>(Pages.size());
+    _pageCount = static_cast<int>(_pages.size());
     scheduleUpdate();
     engine::log("Layer S");
 
@@ -48,8 +48,8 @@ bool Layer::init() {
 }
 
 void Layer::update(float) {
-    float big = (Win_Size.width / 1024 + Win_Size.height / 768) / 2;
-    for (engine::MenuItem* button : Pages) {
+    float big = (_winSize.width / 1024 + _winSize.height / 768) / 2;
+    for (engine::MenuItem* button : _pages) {
         // Only the button resting exactly in the middle is the large one; while the strip moves
         // they are all small.
         float x = button->getPositionX() + getPositionX();
@@ -63,49 +63,49 @@ engine::Vec2 Layer::inParent(engine::Touch* touch) const {
 
 bool Layer::onTouchBegan(engine::Touch* touch) {
     engine::Vec2 p = inParent(touch);
-    if (Touch_Rect.containsPoint(p)) Drag_State = Drag_Running;
-    Drag_Start_X = static_cast<int>(p.x);
+    if (_touchRect.containsPoint(p)) _dragState = kDragging;
+    _dragStartX = static_cast<int>(p.x);
     return true;
 }
 
 void Layer::onTouchMoved(engine::Touch* touch) {
-    if (Drag_State != Drag_Running) return;
-    float rest = static_cast<float>(Page_Step * (1 - Current_Page) / 2);
-    setPosition(rest + (inParent(touch).x - Drag_Start_X), 0);
+    if (_dragState != kDragging) return;
+    float rest = static_cast<float>(_pageStep * (1 - _currentPage) / 2);
+    setPosition(rest + (inParent(touch).x - _dragStartX), 0);
 }
 
 void Layer::onTouchEnded(engine::Touch* touch) {
-    if (Drag_State == Drag_Running) {
-        int d = static_cast<int>(inParent(touch).x) - Drag_Start_X;
-        if (d < Page_Step / -6 && Current_Page < Page_Count)
+    if (_dragState == kDragging) {
+        int d = static_cast<int>(inParent(touch).x) - _dragStartX;
+        if (d < _pageStep / -6 && _currentPage < _pageCount)
             moveToNextPage();
-        else if (d > Page_Step / 6 && Current_Page > 1)
+        else if (d > _pageStep / 6 && _currentPage > 1)
             moveToPreviousPage();
         else
-            moveToPage(Current_Page);
+            moveToPage(_currentPage);
     }
-    Drag_State = Drag_Released;
+    _dragState = kReleased;
 }
 
 void Layer::onTouchCancelled(engine::Touch*) {
     // A drag the system takes away would leave the strip between pages for good: settle it.
-    if (Drag_State == Drag_Running) moveToPage(Current_Page);
-    Drag_State = Drag_Released;
+    if (_dragState == kDragging) moveToPage(_currentPage);
+    _dragState = kReleased;
 }
 
 void Layer::moveToPage(int page) {
-    if (page < 1 || page > Page_Count) {
-        engine::log("Layer: no page %d (1 to %d)", page, Page_Count);
+    if (page < 1 || page > _pageCount) {
+        engine::log("Layer: no page %d (1 to %d)", page, _pageCount);
         return;
     }
     stopActionByTag(kPageMoveTag);
     engine::Action* move =
-        engine::MoveTo::create(0.3f, engine::Vec2(static_cast<float>(-(Page_Step * (page - 1) / 2)), 0));
+        engine::MoveTo::create(0.3f, engine::Vec2(static_cast<float>(-(_pageStep * (page - 1) / 2)), 0));
     move->setTag(kPageMoveTag);
     runAction(move);
-    Current_Page = page;
+    _currentPage = page;
 }
 
-void Layer::moveToNextPage() { moveToPage(Current_Page + 1); }
+void Layer::moveToNextPage() { moveToPage(_currentPage + 1); }
 
-void Layer::moveToPreviousPage() { moveToPage(Current_Page - 1); }
+void Layer::moveToPreviousPage() { moveToPage(_currentPage - 1); }

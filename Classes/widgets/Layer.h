@@ -1,7 +1,11 @@
 #pragma once
 // The level strip's paging container: one button per page, dragged sideways with the finger and
 // snapped to a page on release. The button resting in the middle is drawn larger.
-// (The global `Layer` is this strip; the engine's own layer is `engine::Layer`.)
+//
+// The class keeps its name, Layer, beside the engine's own engine::Layer. Inside any screen (an
+// engine layer) a bare `Layer` names the engine's, so the game calls this one by its other name,
+// LevelStrip, and never needs `::Layer`; where both headers meet under `using namespace engine`,
+// a bare `Layer` does not compile rather than pick one.
 #include <vector>
 
 #include "engine.h"
@@ -20,9 +24,9 @@ public:
     void moveToNextPage();
     void moveToPreviousPage();
 
-    int getCurrentPage() const { return Current_Page; }
-    int getPageStep() const { return Page_Step; }
-    VelScrollingMenuNew* getMenu() const { return Page_Menu; }
+    int getCurrentPage() const { return _currentPage; }
+    int getPageStep() const { return _pageStep; }
+    VelScrollingMenuNew* getMenu() const { return _pageMenu; }
 
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchMoved(engine::Touch* touch) override;
@@ -31,18 +35,20 @@ public:
     void update(float dt) override;
 
 private:
-    enum { Drag_None = 0, Drag_Running = 1, Drag_Released = 2 };
+    enum { kNoDrag = 0, kDragging = 1, kReleased = 2 };
 
     // Touches are read in the parent's coordinates, where the strip itself moves.
     engine::Vec2 inParent(engine::Touch* touch) const;
 
-    engine::Size Win_Size;
-    int Page_Step = 0;  // neighbouring buttons are half a step apart
-    engine::Rect Touch_Rect;
-    int Drag_State = Drag_None;
-    int Current_Page = 1;
-    int Page_Count = 0;
-    int Drag_Start_X = 0;
-    std::vector<engine::MenuItem*> Pages;  // owned by the menu
-    VelScrollingMenuNew* Page_Menu = nullptr;
+    engine::Size _winSize;
+    int _pageStep = 0;  // neighbouring buttons are half a step apart
+    engine::Rect _touchRect;
+    int _dragState = kNoDrag;
+    int _currentPage = 1;
+    int _pageCount = 0;
+    int _dragStartX = 0;
+    std::vector<engine::MenuItem*> _pages;  // owned by the menu
+    VelScrollingMenuNew* _pageMenu = nullptr;
 };
+
+using LevelStrip = Layer;

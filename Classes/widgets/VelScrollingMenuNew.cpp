@@ -18,21 +18,21 @@ VelScrollingMenuNew* VelScrollingMenuNew::createWithItems(engine::MenuItem* item
 }
 
 bool VelScrollingMenuNew::onTouchBegan(engine::Touch* touch) {
-    Begin_X = touch->getLocation().x;
+    _beginX = touch->getLocation().x;
     // A tap with no move event: as if the finger last stood where it went down, so it fires.
-    Last_Moved_X = Begin_X;
+    _lastMovedX = _beginX;
     return engine::Menu::onTouchBegan(touch);
 }
 
 void VelScrollingMenuNew::onTouchMoved(engine::Touch* touch) {
-    Last_Moved_X = touch->getLocation().x;
+    _lastMovedX = touch->getLocation().x;
     if (_state != State::Tracking) engine::log("[Menu ccTouchMoved] -- invalid state");
     engine::Menu::onTouchMoved(touch);
 }
 
 void VelScrollingMenuNew::onTouchEnded(engine::Touch* touch) {
-    End_X = touch->getLocation().x;
-    Win_Size = engine::Director::getInstance().getWinSize();
+    _endX = touch->getLocation().x;
+    _winSize = engine::Director::getInstance().getWinSize();
     if (_state != State::Tracking) engine::log("[Menu ccTouchEnded] -- invalid state");
     if (_selectedItem) {
         engine::RefPtr<engine::MenuItem> keep(_selectedItem);  // its callback may take the menu away
@@ -49,9 +49,9 @@ void VelScrollingMenuNew::onTouchCancelled(engine::Touch* touch) {
 
 bool VelScrollingMenuNew::isTap() const {
     // Releases near the middle of the screen only: a short slip either way is still a tap.
-    float half = Win_Size.width / 2, reach = 200 * Win_Size.width / 1024;
-    bool inBand = End_X > half - reach && End_X < half + reach;
-    if (Begin_X < Last_Moved_X) return End_X - Begin_X < 15 && inBand;
-    if (Begin_X > Last_Moved_X) return (End_X == Begin_X || Begin_X - End_X < 15) && inBand;
+    float half = _winSize.width / 2, reach = 200 * _winSize.width / 1024;
+    bool inBand = _endX > half - reach && _endX < half + reach;
+    if (_beginX < _lastMovedX) return _endX - _beginX < 15 && inBand;
+    if (_beginX > _lastMovedX) return (_endX == _beginX || _beginX - _endX < 15) && inBand;
     return true;
 }

@@ -23,11 +23,11 @@ public:
     void onTouchCancelled(engine::Touch* touch) override;
 
 private:
-    // Whether a release at End_X still counts as a tap on the selected button.
+    // Whether a release at _endX still counts as a tap on the selected button.
     bool isTap() const;
 
-    float Begin_X = 0;
-    float Last_Moved_X = 0;
-    float End_X = 0;
-    engine::Size Win_Size;
+    float _beginX = 0;
+    float _lastMovedX = 0;
+    float _endX = 0;
+    engine::Size _winSize;
 };

@@ -261,4 +261,28 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     for (; i < n; ++i) visitChild(i);
 }
 
+std::vector<Texture*> Node::collectPictures() const {
+    std::vector<Texture*> out;
+    auto add = [&out](const Node* node, auto& self) -> void {
+        if (Texture* t = node->getShownPicture()) out.push_back(t);
+        for (const Node* child : node->_children) self(child, self);
+    };
+    add(this, add);
+    return out;
+}
+
+std::vector<Texture*> Node::collectPicturesShownLater() const {
+    std::vector<Texture*> out;
+    auto add = [&out](const Node* node, auto& self) -> void {
+        if (const Node* beside = node->drawnBeside()) {
+            std::vector<Texture*> its = beside->collectPictures();
+            out.insert(out.end(), its.begin(), its.end());
+            self(beside, self);
+        }
+        for (const Node* child : node->_children) self(child, self);
+    };
+    add(this, add);
+    return out;
+}
+
 }  // namespace engine

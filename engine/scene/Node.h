@@ -14,9 +14,8 @@ namespace engine {
 
 class Action;
 class Renderer;
+class Texture;
 class Touch;
-
-constexpr unsigned kRepeatForever = 0xfffffffeu;
 
 class Node : public Ref {
     friend class ActionManager;
@@ -140,8 +139,15 @@ public:
     // --- drawing ---
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     virtual void draw(Renderer& /*renderer*/, const AffineTransform& /*nodeToWorld*/) {}
-    // A node this one draws that is not among its children (a mask's shape), or null: what looks
-    // for the pictures a tree shows, to decode them before they are drawn, looks there too.
+    // The pictures this node and those under it show, in tree order, each as often as it is
+    // shown: a drawing backend has a scene's decoded before its first frame.
+    std::vector<Texture*> collectPictures() const;
+    // The picture this node itself shows, if it shows one.
+    virtual Texture* getShownPicture() const { return nullptr; }
+    // The pictures of what nodes under this one draw beside their children (a mask's shape): shown
+    // later, when such a node first draws, so they may be decoded after the others.
+    std::vector<Texture*> collectPicturesShownLater() const;
+    // A node this one draws that is not among its children (a mask's shape), or null.
     virtual Node* drawnBeside() const { return nullptr; }
 
 protected:

@@ -24,6 +24,7 @@ public:
     void setTexture(const std::string& picture);
     void setTexture(Texture* texture);
     Texture* getTexture() const { return _texture; }
+    Texture* getShownPicture() const override { return _texture; }
     void setBlendFunc(BlendFunc b) { _blend = b; }
     BlendFunc getBlendFunc() const { return _blend; }
     void setFlipX(bool f) {

@@ -14,9 +14,6 @@
 #endif
 
 #include "base/Log.h"
-#include "scene/Node.h"
-#include "scene/ParticleSystem.h"
-#include "scene/Sprite.h"
 #include "services/FileUtils.h"
 #include "services/PictureHeader.h"
 #include "services/Texture.h"
@@ -136,28 +133,6 @@ DecodedPicture decodeFor(Texture::Source source, const std::string& path, const 
     return out;
 }
 
-// The pictures a tree shows: those still to decode, and those the backend already has. Those of
-// what a node draws beside its children (a mask's shape) are shown later, when it first does.
-void collect(Node* node, std::vector<Texture*>& toDecode, std::vector<Texture*>& later,
-             std::vector<RefPtr<Texture>>& drawable) {
-    Texture* t = nullptr;
-    if (auto* s = dynamic_cast<Sprite*>(node))
-        t = s->getTexture();
-    else if (auto* p = dynamic_cast<ParticleSystem*>(node))
-        t = p->getTexture();
-    if (t && !t->decodeFailed && t->getSource() != Texture::Source::RenderTarget) {
-        if (!t->backendId && std::find(toDecode.begin(), toDecode.end(), t) == toDecode.end())
-            toDecode.push_back(t);
-        else if (t->backendId)
-            drawable.push_back(t);
-    }
-    for (Node* c : node->getChildren()) collect(c, toDecode, later, drawable);
-    if (Node* beside = node->drawnBeside()) {
-        std::vector<RefPtr<Texture>> onBackend;  // stays where it is
-        collect(beside, later, later, onBackend);
-    }
-}
-
 }  // namespace
 
 std::vector<uint8_t> DecodedPicture::unframed() const {
@@ -214,15 +189,16 @@ void PictureLoader::work() {
     }
 }
 
-void PictureLoader::request(Node* scene) {
-    if (!scene) return;
-    std::vector<Texture*> wanted, later;
-    _drawable.clear();
-    collect(scene, wanted, later, _drawable);
+void PictureLoader::request(const std::vector<Texture*>& pictures, const std::vector<Texture*>& later) {
+    std::vector<Texture*> wanted;
+    auto add = [&wanted](Texture* t) {
+        if (t->getSource() != Texture::Source::RenderTarget && std::find(wanted.begin(), wanted.end(), t) == wanted.end())
+            wanted.push_back(t);
+    };
+    for (Texture* t : pictures) add(t);
     // The pictures shown later decode after the others, and the scene does not wait for them.
-    std::erase_if(later, [&](Texture* t) { return std::find(wanted.begin(), wanted.end(), t) != wanted.end(); });
     const size_t shownFirst = wanted.size();
-    wanted.insert(wanted.end(), later.begin(), later.end());
+    for (Texture* t : later) add(t);
     std::vector<Entry> kept;
     std::vector<std::shared_ptr<Job>> fresh;
     for (size_t i = 0; i < wanted.size(); ++i) {

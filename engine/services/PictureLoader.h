@@ -1,9 +1,9 @@
 #pragma once
-// Decodes pictures ahead of their first draw. When a scene is asked for, every picture in its tree
-// that the drawing backend has not seen yet is decoded on worker threads (or by the platform's own
-// decoder, where it has one), so by the time the scene's first frame is drawn its pixels are
-// waiting and only the upload is left. Only a backend that needs pixels turns it on; the headless
-// build never decodes anything.
+// Decodes pictures ahead of their first draw. When a scene is asked for, the drawing backend hands
+// over those of the scene's pictures it has not got yet; they are decoded on worker threads (or by
+// the platform's own decoder, where it has one), so by the time the scene's first frame is drawn
+// their pixels are waiting and only the upload is left. Only a backend that needs pixels asks; the
+// headless build never decodes anything.
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -17,7 +17,6 @@
 
 namespace engine {
 
-class Node;
 class Texture;
 
 // A picture the platform keeps decoded where this process's memory does not reach (the browser's
@@ -70,10 +69,10 @@ public:
     static PictureLoader& instance();
     ~PictureLoader();
 
-    // Starts decoding the pictures `scene` shows that have no pixels on the backend yet, and after
-    // them those it shows later that it already holds (a mask's shape). Replaces the previous
-    // request: what it decoded and nobody took is dropped.
-    void request(Node* scene);
+    // Starts decoding `pictures`, and after them `later` (those the scene shows later, a mask's
+    // shape: nobody waits for them). Render targets, and a picture named twice, are passed over.
+    // Replaces the previous request: what it decoded and nobody took is dropped.
+    void request(const std::vector<Texture*>& pictures, const std::vector<Texture*>& later = {});
     // The pixels of `texture`: waits for its decoding if it was requested, decodes it here otherwise.
     // A file that could not be decoded is logged here, once, with why.
     DecodedPicture take(Texture* texture);
@@ -85,8 +84,6 @@ public:
     std::vector<RefPtr<Texture>> takeGroup();
     // Whether take(texture) would hand its pixels over without waiting or decoding.
     bool ready(const Texture* texture);
-    // The last request's pictures that the backend already held when it was made.
-    const std::vector<RefPtr<Texture>>& alreadyDrawable() const { return _drawable; }
     size_t pending() const { return _entries.size(); }
     // Whether worker threads or the platform's decoder are still decoding pictures of the last
     // request (those shown later aside).
@@ -111,7 +108,6 @@ private:
     void startOutside(Job& job, const Texture& texture);
 
     std::vector<Entry> _entries;  // game thread only
-    std::vector<RefPtr<Texture>> _drawable;
     bool _groupTaken = true;
     std::vector<std::string> _toldFailures;  // pictures whose placeholder was logged
 

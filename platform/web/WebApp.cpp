@@ -214,7 +214,7 @@ int runWeb(int argc, char** argv, engine::Application* application) {
         return *code;
     }
     r.settings.keepAsideUnreadable();
-    PhotoBooth::setKeeper(&r.photos);
+    PhotoBooth::Set_Keeper(&r.photos);
     if (!openWebGl(r.renderer, error)) {
         web_fail(error.c_str(), 0);
         return 1;

@@ -23,5 +23,5 @@ void WebPhotos::removed(const std::string& path) { web_photo_removed(path.c_str(
 
 // The page could not keep a photo (the storage is full): it goes, as a photo that could not be written.
 extern "C" EMSCRIPTEN_KEEPALIVE void sorvane_photo_not_kept(const char* path, const char* why) {
-    PhotoBooth::NotKept(path, why);
+    PhotoBooth::Not_Kept(path, why);
 }

@@ -28,7 +28,7 @@ void BM_DressUpDressingFrame(benchmark::State& state) {
     for (auto _ : state) {
         int k = 1 + tap % DressUp::kCategories;
         ItemColumn& column = d->Column(k);
-        column.Thumbnail[static_cast<size_t>(tap / DressUp::kCategories % column.count())]->activate();
+        column.Thumbnail[static_cast<size_t>(tap / DressUp::kCategories % column.Count())]->activate();
         ++tap;
         stage.frame();
     }

@@ -1,6 +1,11 @@
 // A child who has finished the face and hair spas plays on from launch: the title, level
 // selection, the whole back spa with touches alone on the real pictures, and back to level
 // selection, where the make-up level now opens.
+//
+// Beside its twin, backspa_replay_test.sh in tests/program (the program playing what this test
+// recorded): this one sees inside the level (the wash, every treatment's flag, the menu button's
+// slide and pulse, the stored progress) and finds the tools and buttons where they are drawn, so
+// it says which step went wrong and still plays when a picture moves; the replay cannot.
 #include <gtest/gtest.h>
 
 #include "AppDelegate.h"

@@ -2,6 +2,11 @@
 // alone on the real pictures: level selection, the wardrobe wearing what was chosen at the
 // make-up table, every category, the finished look, back to the make-up table and on again, and
 // back to level selection.
+//
+// Beside its twin, dressup_replay_test.sh in tests/program (the program playing what this test
+// recorded): this one sees inside the level (which item each category wears, the make-up carried
+// over, every category done) and finds the tools and buttons where they are drawn, so it says
+// which step went wrong and still plays when a picture moves; the replay cannot.
 #include <gtest/gtest.h>
 
 #include "AppDelegate.h"

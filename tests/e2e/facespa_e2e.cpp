@@ -1,5 +1,11 @@
 // A child plays the game from launch: the title, level selection, the whole face spa with touches
 // alone on the real pictures, and back to level selection, where the hair spa is now open.
+//
+// Beside its twin, facespa_replay_test.sh in tests/program (the program playing what this test
+// recorded): this one sees inside the level (every treatment's flag, the menu button's slide and
+// pulse, the stored progress as the next launch reads it) and finds the tools and buttons where
+// they are drawn, so it says which step went wrong and still plays when a picture moves; the
+// replay cannot.
 #include <gtest/gtest.h>
 
 #include "AppDelegate.h"

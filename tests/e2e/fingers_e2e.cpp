@@ -146,7 +146,7 @@ protected:
         int open = 0;
         for (int k = 1; k <= d->Category_Count(); ++k) {
             ItemColumn& c = d->Column(k);
-            open += c.isOpen();
+            open += c.Is_Open();
             EXPECT_FALSE(c.Item_View->isDragging()) << "column " << k;
             for (MenuItemImage* t : c.Thumbnail) EXPECT_FALSE(t->isSelected()) << "column " << k;
             const ItemCategory& cat = d->Category(k);
@@ -184,8 +184,8 @@ TEST_F(MakeoverFingers, WardrobeThumbnailsButtonsAndColumnsUnderSeveralFingersLe
     expectSettled(d);
 
     // A column scrolled by one finger while two others tap thumbnails in it, lifting in turn.
-    ItemColumn& column = d->Column(d->Column(5).isOpen() ? 5 : 3);
-    ASSERT_TRUE(column.isOpen());
+    ItemColumn& column = d->Column(d->Column(5).Is_Open() ? 5 : 3);
+    ASSERT_TRUE(column.Is_Open());
     std::vector<MenuItemImage*> shown = thumbnailsInView(column);
     ASSERT_GE(shown.size(), 3u);
     Vec2 s0 = onScreen(shown[0]), s1 = onScreen(shown[1]), s2 = onScreen(shown[2]);

@@ -128,8 +128,8 @@ TEST_F(GuidanceEndToEnd, TheMakeUpTablesNextCategoryOnAnotherPageOfItsStripIsSho
     advance(2.0);
     tapNode(table->Category_Button[1]);  // the hair column opens
     advance(1.6);  // the thumbnails fly in
-    ASSERT_TRUE(table->Column(1).isOpen());
-    tapNode(table->Column(1).thumbnailFor(3));
+    ASSERT_TRUE(table->Column(1).Is_Open());
+    tapNode(table->Column(1).Thumbnail_For(3));
     ASSERT_EQ(table->Category_Done[1], 1);
     clearCaptured();
     advance(6.2);
@@ -193,7 +193,7 @@ TEST_F(GuidanceEndToEnd, AFullPlayHasTheSameTraceWithTheAdditionsOnAndOff) {
              for (int k = 1; k <= DressUp::kCategories; ++k) {
                  tapNode(d->Category_Button[static_cast<size_t>(k)]);
                  advance(1.6);
-                 tapNode(d->Column(k).thumbnailFor(d->Column(k).layout().first));
+                 tapNode(d->Column(k).Thumbnail_For(d->Column(k).Layout().first));
                  advance(0.5);
              }
              EXPECT_EQ(std::count(d->Category_Done.begin() + 1, d->Category_Done.end(), 1), DressUp::kCategories);

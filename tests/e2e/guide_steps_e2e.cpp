@@ -135,7 +135,7 @@ TEST_F(GuideSteps, AfterEachThingAChildMayHaveDoneTheHandShowsAStepThatMovesTheL
          [this] {
              MakeUp* m = open<MakeUp>();
              tapNode(m->Category_Button[1]);
-             ASSERT_TRUE(m->Column(1).isOpen());
+             ASSERT_TRUE(m->Column(1).Is_Open());
          },
          "point Hair item 3"},
         {"dress-up: the dress column open",

@@ -1,5 +1,10 @@
 // A child plays from launch through the face spa and then the whole hair spa with touches alone on
 // the real pictures, pages turned by swiping; the progress is stored and the back spa opens.
+//
+// Beside its twin, hairspa_replay_test.sh in tests/program (the program playing what this test
+// recorded): this one sees inside the level (every treatment's flag, the new hair style, the
+// menu button, the stored progress) and finds the tools and buttons where they are drawn, so it
+// says which step went wrong and still plays when a picture moves; the replay cannot.
 #include <gtest/gtest.h>
 
 #include "AppDelegate.h"

@@ -1,6 +1,11 @@
 // A child who finished the spa levels plays the make-up table from launch with touches alone:
 // level selection, every category's column, an item in each, a column scrolled to reach an item
 // out of sight, one item taken off again, the finished level, and on to the dress-up level.
+//
+// Beside its twin, makeup_replay_test.sh in tests/program (the program playing what this test
+// recorded): this one sees inside the level (which item each category wears, a column scrolled
+// to an item out of sight, a take-off) and finds the tools and buttons where they are drawn, so
+// it says which step went wrong and still plays when a picture moves; the replay cannot.
 #include <gtest/gtest.h>
 
 #include "AppDelegate.h"
@@ -16,14 +21,13 @@ class MakeUpEndToEnd : public testkit::GamePlay {
 protected:
     // Swipes the category strip on to category k's page and opens its column.
     void openCategory(MakeUp* m, int k) {
-        while (Which_Page < k) swipePanel(true, 60);
-        ASSERT_EQ(Which_Page, k);
+        toPage(k, 60);
         tapNode(m->Category_Button[static_cast<size_t>(k)]);
         advance(1.6);  // the thumbnails fly in
-        ASSERT_TRUE(m->Column(k).isOpen());
+        ASSERT_TRUE(m->Column(k).Is_Open());
     }
     static bool inView(const ItemColumn& c, int n) {
-        return c.Item_View->viewRectInWorld().containsPoint(onScreen(c.thumbnailFor(n)));
+        return c.Item_View->viewRectInWorld().containsPoint(onScreen(c.Thumbnail_For(n)));
     }
 };
 
@@ -43,9 +47,9 @@ TEST_F(MakeUpEndToEnd, FromLaunchThroughEveryCategoryToTheDressUpLevel) {
         int n = choice[k];
         if (k == 6) {
             // The top lipstick is out of sight until the column is scrolled.
-            n = column.layout().last;
+            n = column.Layout().last;
             ASSERT_FALSE(inView(column, n));
-            Vec2 start = onScreen(column.thumbnailFor(3));
+            Vec2 start = onScreen(column.Thumbnail_For(3));
             press(start);
             moveTo({start.x, start.y - 500});
             letGo();
@@ -53,7 +57,7 @@ TEST_F(MakeUpEndToEnd, FromLaunchThroughEveryCategoryToTheDressUpLevel) {
             EXPECT_EQ(LipStick_var, 0);  // the scroll picked nothing
             ASSERT_TRUE(inView(column, n));
         }
-        tapNode(column.thumbnailFor(n));
+        tapNode(column.Thumbnail_For(n));
         EXPECT_EQ(*m->Category(k).variable, n) << "category " << k;
     }
     EXPECT_TRUE(pCharacter_LipStick->isVisible());
@@ -61,9 +65,8 @@ TEST_F(MakeUpEndToEnd, FromLaunchThroughEveryCategoryToTheDressUpLevel) {
     EXPECT_EQ(m->Eye_Ball_Right->getTexture()->getName(), "Char_Eyes_3.png");
 
     // The necklace's column is long closed; the strip turns back to it and the necklace comes off.
-    while (Which_Page > 9) swipePanel(false, 60);
     openCategory(m, 9);
-    tapNode(m->Column(9).thumbnailFor(choice[9]));
+    tapNode(m->Column(9).Thumbnail_For(choice[9]));
     EXPECT_FALSE(pCharacter_Nackless->isVisible());
     EXPECT_EQ(Nackless_var, 0);
 

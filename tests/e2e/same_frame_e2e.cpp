@@ -80,9 +80,9 @@ TEST_F(SameFrame, AThumbnailReleasedAfterNextInTheSameFrameIsNotWorn) {
     ASSERT_FALSE(shown.empty());
     MenuItemImage* thumb = shown.front();
     int before = LipStick_var;
-    std::string tapped = "_Lips_" + std::to_string(m->Column(6).itemNumber(thumb)) + ".png";
+    std::string tapped = "_Lips_" + std::to_string(m->Column(6).Item_Number(thumb)) + ".png";
     auto wears = [&] { return pCharacter_LipStick->isVisible() && pictureOf(pCharacter_LipStick).ends_with(tapped); };
-    ASSERT_NE(before, m->Column(6).itemNumber(thumb));
+    ASSERT_NE(before, m->Column(6).Item_Number(thumb));
     Vec2 next = onScreen(m->Next_Button), t = onScreen(thumb);
     queue(TouchPhase::Began, next, 0);
     queue(TouchPhase::Began, t, 1);

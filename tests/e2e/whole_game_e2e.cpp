@@ -3,6 +3,11 @@
 // the hair spa, the back spa, the make-up table and the dress-up wardrobe — and back to level
 // selection, where every level is open. A second launch from the same settings file finds the
 // spa levels open and the stored progress at 3 (the make-over levels keep theirs in memory).
+//
+// Beside its twin, whole_game_replay_test.sh in tests/program (the program playing what this
+// test recorded): this one sees inside the level (each level's flags, what each category wears,
+// the settings file after each level) and finds the tools and buttons where they are drawn, so
+// it says which step went wrong and still plays when a picture moves; the replay cannot.
 #include <gtest/gtest.h>
 
 #include <filesystem>

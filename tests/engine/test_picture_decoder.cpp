@@ -64,7 +64,7 @@ protected:
         PictureLoader::instance().setDecoder(&decoder);
     }
     void TearDown() override {
-        PictureLoader::instance().request(Scene::create());  // nothing of this test's left pending
+        PictureLoader::instance().request({});  // nothing of this test's left pending
         PictureLoader::instance().setDecoder(nullptr);
         GameFixture::TearDown();
     }
@@ -85,7 +85,7 @@ protected:
 TEST_F(PlatformDecoding, AScenesPicturesGoToThePlatformWholeAndAreItsOnceFinished) {
     std::vector<Texture*> made;
     PictureLoader& loader = PictureLoader::instance();
-    loader.request(sceneOf({3, 5}, made));
+    loader.request(sceneOf({3, 5}, made)->collectPictures());
     ASSERT_EQ(decoder.jobs.size(), 2u);
     EXPECT_EQ(decoder.jobs[1].bytes, made[0]->getEncoded().size());
     EXPECT_EQ(decoder.jobs[2].height, 5);
@@ -115,7 +115,7 @@ TEST_F(PlatformDecoding, WhatThePlatformCannotDoInTimeIsDecodedHereAndItsWorkDro
         decoder.refuse = c.refuse;
         std::vector<Texture*> made;
         PictureLoader& loader = PictureLoader::instance();
-        loader.request(sceneOf({4}, made));
+        loader.request(sceneOf({4}, made)->collectPictures());
         if (c.finish) decoder.finishAll();
         for (auto& [id, j] : decoder.jobs) j.failed = c.fail;
         EXPECT_FALSE(c.refuse && loader.decoding());
@@ -138,7 +138,7 @@ TEST_F(PlatformDecoding, AMasksShapeIsDecodedAheadAndShownLater) {
     Texture* shape = TextureCache::instance().addImageFromMemory("shape-7", encodePng(2, 7));
     scene->addChild(MaskedNode::create(Sprite::createWithTexture(shape), scene));
     PictureLoader& loader = PictureLoader::instance();
-    loader.request(scene);
+    loader.request(scene->collectPictures(), scene->collectPicturesShownLater());
     ASSERT_EQ(decoder.jobs.size(), 2u);
     EXPECT_EQ(decoder.jobs[2].height, 7);
     decoder.jobs[1].finished = true;
@@ -158,10 +158,10 @@ TEST_F(PlatformDecoding, ANewRequestDropsTheLastOnesPicturesItDoesNotShow) {
     PictureLoader& loader = PictureLoader::instance();
     Scene* first = sceneOf({1, 2}, made);
     first->retain();
-    loader.request(first);
+    loader.request(first->collectPictures());
     Scene* second = Scene::create();
     second->addChild(Sprite::createWithTexture(made[1]));
-    loader.request(second);
+    loader.request(second->collectPictures());
     EXPECT_EQ(decoder.dropped, std::vector<int>{1});
     EXPECT_EQ(decoder.jobs.size(), 2u);  // the picture both show is not started again
     first->release();

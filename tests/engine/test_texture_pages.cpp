@@ -277,7 +277,7 @@ TEST_F(PictureDecoding, ARequestedScenesPicturesAreHandedOutOnceTallestFirst) {
         scene->addChild(Sprite::createWithTexture(t));
     }
     PictureLoader& loader = PictureLoader::instance();
-    loader.request(scene);
+    loader.request(scene->collectPictures());
     std::vector<RefPtr<Texture>> group = loader.takeGroup(made[2]);
     ASSERT_EQ(group.size(), 3u);
     EXPECT_EQ(group[0].get(), made[1]);

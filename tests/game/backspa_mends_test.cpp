@@ -1,6 +1,7 @@
-// The back spa played the way that used to go wrong: a touch after a stone was let go, a press on
-// a stone already laid, fingers that keep moving over six laid stones, a round of stones left
-// half-way, a visit after one that stopped mid-drag, cancelled touches.
+// The back spa's stones played the way that used to go wrong: a touch after a stone was let go, a
+// press on a stone already laid, fingers that keep moving over six laid stones, a round of stones
+// left half-way, a stone in hand when the touch is cancelled. (What every spa level does with a
+// cancelled touch, a jar, a tool of another page and a new visit: spa_toolkit_test.cpp.)
 #include <gtest/gtest.h>
 
 #include "BackSpaPlay.h"
@@ -108,8 +109,7 @@ TEST_F(BackSpaMends, ARoundLeftHalfWayGivesNoRewardEvenIfPageTwoShowsAgainInTime
     EXPECT_EQ(said("have to wait for a while.mp3"), 2u);
 }
 
-TEST_F(BackSpaMends, CancelledTouchesAreLetGos) {
-    // A stone in hand goes back into the bowl.
+TEST_F(BackSpaMends, ACancelledTouchPutsTheStoneInHandBackIntoTheBowl) {
     toPage(2);
     carryStone(0, {400, 700}, false);
     ASSERT_FALSE(spa->Setting_Menu->isVisible());
@@ -118,41 +118,6 @@ TEST_F(BackSpaMends, CancelledTouchesAreLetGos) {
     EXPECT_EQ(spa->Panel_Stone[0]->getPosition(), spa->Rest_Of(spa->Panel_Stone[0]));
     EXPECT_TRUE(spa->Setting_Menu->isVisible());
     EXPECT_FALSE(spa->Tool_Picked);
-    // A shower on fresh cream loses its waiting wash.
-    toPage(1);
-    paintBack(spa->GreenCream_Applier);
-    shower(1.0f, false);
-    touchCancel(finger().x, finger().y);
-    advance(3.0);
-    EXPECT_EQ(spa->Wash_Done, 0);
-    EXPECT_EQ(spa->Shower->getOpacity(), 0);
-    EXPECT_EQ(spa->Shower_Icon->getOpacity(), 255);
-}
-
-TEST_F(BackSpaMends, TheMenuComesBackAfterAPressOnAJar) {
-    press(pressPointOf(spa->GreenCream_Jar, 1.0f));
-    ASSERT_EQ(spa->Tool_Id, 0);
-    EXPECT_FALSE(spa->Setting_Menu->isVisible());
-    letGo();
-    EXPECT_TRUE(spa->Setting_Menu->isVisible());
-}
-
-using BackSpaVisit = testkit::BackSpaPlay;
-
-TEST_F(BackSpaVisit, StartsWithThePagerFreeAndItsToolNoisesAudible) {
-    // As a visit left in the middle of a drag and of a noise leaves them.
-    IsScrollEnable = false;
-    GreenCreamS = ShowerS = PinkCreamS = StoneSoundS = true;
-    openBackSpa();
-    EXPECT_TRUE(IsScrollEnable);
-    EXPECT_FALSE(GreenCreamS || ShowerS || PinkCreamS || StoneSoundS);
-    swipePanel(true);
-    EXPECT_EQ(Which_Page, 2);
-    // Once a tool has been dragged the pager no longer follows the finger, yet a long swipe turns it.
-    paintBack(spa->PinkCream_Applier);
-    EXPECT_FALSE(IsScrollEnable);
-    swipePanel(false);
-    EXPECT_EQ(Which_Page, 1);
 }
 
 }  // namespace

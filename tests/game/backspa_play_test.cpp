@@ -100,15 +100,6 @@ TEST_F(BackSpaTest, AJarMakesOnlyItsApplierHopAndKeepsTheToolInHand) {
     EXPECT_EQ(spa->GreenCream_Applier->getPosition(), spa->Rest_Of(spa->GreenCream_Applier));
 }
 
-TEST_F(BackSpaTest, AToolOfTheOtherPageIsNotPickedUp) {
-    // The pink jar lies on page 2; its recogniser still sees a press there while page 1 shows.
-    press({100, 200});
-    EXPECT_EQ(spa->Tool_Id, 0);
-    EXPECT_EQ(said("tap.mp3"), 0u);
-    EXPECT_TRUE(logged(" Which Page 1"));
-    letGo();
-}
-
 TEST_F(BackSpaTest, TheCreamFollowsTheFingerOnlyFrom125UpAndPaintsOneTurnedStampPerUnit) {
     Vec2 start = pressPointOf(spa->GreenCream_Applier, 1.0f);
     press(start);

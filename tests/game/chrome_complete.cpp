@@ -84,7 +84,7 @@ protected:
 };
 
 TEST_P(ChromeEndMenuTest, SlidesDownAfterTheLevelsWaitThenPulsesForEver) {
-    const LevelValues& v = levelValues(GetParam());
+    const LevelValues& v = Level_Values(GetParam());
     TestLevel* level = start(GetParam());
     level->finishAll();
     Track track = play(level, 60);

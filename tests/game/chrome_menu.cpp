@@ -11,7 +11,7 @@ namespace {
 class ChromeMenuTest : public ChromeTest, public ::testing::WithParamInterface<Level> {};
 
 TEST_P(ChromeMenuTest, ATapOnTheChromeReachesOnlyMenuButtonWhichLeadsToLevelSelection) {
-    const LevelValues& v = levelValues(GetParam());
+    const LevelValues& v = Level_Values(GetParam());
     TestLevel* level = start(GetParam());
     // The invisible items sit on the same spot; even made visible and enabled they stay out of reach.
     level->Sound_Button->setVisible(true);

@@ -11,7 +11,7 @@ namespace {
 class ChromeStartTest : public ChromeTest, public ::testing::WithParamInterface<Level> {};
 
 TEST_P(ChromeStartTest, RunsTheStartStepsWithTheLevelsValues) {
-    const LevelValues& v = levelValues(GetParam());
+    const LevelValues& v = Level_Values(GetParam());
     Dress_var = 3;
     Hair_var = 2;
     TestLevel* level = start(GetParam());
@@ -87,7 +87,7 @@ TEST_F(ChromeTest, MusicSwitchedOffBeforeTheLevelShowsTheOffPicture) {
 
 TEST_F(ChromeTest, ALevelThatFailsToBuildIsNotCreated) {
     EXPECT_EQ(TestLevel::create(Level::FaceSpa, true), nullptr);
-    Scene* empty = LevelChrome::sceneWith(nullptr);
+    Scene* empty = LevelChrome::Scene_With(nullptr);
     EXPECT_TRUE(empty->getChildren().empty());
 }
 

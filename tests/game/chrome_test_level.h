@@ -77,7 +77,7 @@ protected:
     }
     TestLevel* start(Level level) {
         TestLevel* l = TestLevel::create(level);
-        show(LevelChrome::sceneWith(l));
+        show(LevelChrome::Scene_With(l));
         return l;
     }
     // The middle of an item as it is on the screen.

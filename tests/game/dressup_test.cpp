@@ -22,7 +22,7 @@ protected:
     }
     DressUp* current() const { return screen<DressUp>(); }
     // Item n of category k, tapped as its thumbnail would fire.
-    static void tapItem(DressUp* d, int k, int n) { d->Column(k).thumbnailFor(n)->activate(); }
+    static void tapItem(DressUp* d, int k, int n) { d->Column(k).Thumbnail_For(n)->activate(); }
     static void tapCategory(DressUp* d, int k) { d->Category_Button[static_cast<size_t>(k)]->activate(); }
     bool played(const std::string& file) const { return audio().countCalls("playEffect " + file) > 0; }
     size_t stops() const { return audio().countCalls("stopAllEffects"); }
@@ -46,7 +46,7 @@ TEST_F(DressUpTest, AfterTheSpaLevelsSheWearsTheDefaultsOnly) {
     for (const char* line : {"DressUp_Eyes = 0", "Hair_var = 0", "Nackless_var = 0", "HeadOver_var = 0"})
         EXPECT_TRUE(logged(line)) << line;
     EXPECT_FALSE(d->Side_Panel->isVisible());
-    for (int k = 1; k <= DressUp::kCategories; ++k) EXPECT_FALSE(d->Column(k).isOpen()) << k;
+    for (int k = 1; k <= DressUp::kCategories; ++k) EXPECT_FALSE(d->Column(k).Is_Open()) << k;
     EXPECT_TRUE(d->Previous_Button->isVisible());
     EXPECT_TRUE(d->Previous_Button->isEnabled());
     EXPECT_EQ(d->Previous_Button->getTag(), 505);
@@ -167,7 +167,7 @@ TEST_F(DressUpTest, AfterAMakeUpVisitTheFirstTapPutsTheItemOn) {
 
 TEST_F(DressUpTest, ThumbnailsPulseToTheirCategorysScale) {
     DressUp* d = start();
-    MenuItemImage* shoes = d->Column(6).thumbnailFor(3);
+    MenuItemImage* shoes = d->Column(6).Thumbnail_For(3);
     EXPECT_FLOAT_EQ(shoes->getScale(), 1 / 1.7f);
     tapItem(d, 6, 3);
     EXPECT_TRUE(logged("Shape Item Tag 3"));
@@ -268,7 +268,7 @@ TEST_F(DressUpTest, TakingItemsOffStillCountsTheirCategories) {
 TEST_F(DressUpTest, ACategoryButtonOpensItsColumnAloneAndClosesIt) {
     DressUp* d = start();
     tapCategory(d, 3);
-    EXPECT_TRUE(d->Column(3).isOpen());
+    EXPECT_TRUE(d->Column(3).Is_Open());
     EXPECT_TRUE(d->Column(3).Item_View->isTouchEnabled());
     EXPECT_TRUE(d->Side_Panel->isVisible());
     EXPECT_TRUE(played("tap.mp3"));
@@ -278,11 +278,11 @@ TEST_F(DressUpTest, ACategoryButtonOpensItsColumnAloneAndClosesIt) {
     advance(1.6);
     EXPECT_FLOAT_EQ(d->Column(3).Thumbnail_Menu[2]->getPositionY(), 360);
     tapCategory(d, 5);
-    EXPECT_FALSE(d->Column(3).isOpen());
-    EXPECT_TRUE(d->Column(5).isOpen());
+    EXPECT_FALSE(d->Column(3).Is_Open());
+    EXPECT_TRUE(d->Column(5).Is_Open());
     audio().clearCalls();
     tapCategory(d, 5);
-    EXPECT_FALSE(d->Column(5).isOpen());
+    EXPECT_FALSE(d->Column(5).Is_Open());
     EXPECT_FALSE(d->Column(5).Item_View->isTouchEnabled());
     EXPECT_FALSE(d->Side_Panel->isVisible());
     EXPECT_TRUE(played("tap.mp3"));
@@ -301,16 +301,16 @@ TEST_F(DressUpTest, TheColumnsStandAtTheRightEdgeTheBraceletsNarrower) {
         EXPECT_EQ(v->getPosition(), Vec2(650, 180)) << k;
         EXPECT_FLOAT_EQ(v->getViewSize().width, k == 4 ? 60 : 120) << k;
         EXPECT_EQ(v->getZOrder(), k == 1 ? 40 : 21) << k;
-        EXPECT_EQ(d->Column(k).count(), k == 1 || k == 5 ? 8 : 9) << k;
+        EXPECT_EQ(d->Column(k).Count(), k == 1 || k == 5 ? 8 : 9) << k;
     }
 }
 
 TEST_F(DressUpTest, AHairThumbnailWithAButtonsTagOpensNoColumn) {
     DressUp* d = start();
-    MenuItemImage* hair3 = d->Column(1).thumbnailFor(3);
+    MenuItemImage* hair3 = d->Column(1).Thumbnail_For(3);
     ASSERT_EQ(hair3->getTag(), d->Category_Button[3]->getTag());
     d->Thumb_Panel_Touch(hair3);
-    for (int k = 1; k <= DressUp::kCategories; ++k) EXPECT_FALSE(d->Column(k).isOpen()) << k;
+    for (int k = 1; k <= DressUp::kCategories; ++k) EXPECT_FALSE(d->Column(k).Is_Open()) << k;
 }
 
 TEST_F(DressUpTest, ATouchInTheBottomLeftCornerOpensTheHairColumnQuietly) {
@@ -319,7 +319,7 @@ TEST_F(DressUpTest, ATouchInTheBottomLeftCornerOpensTheHairColumnQuietly) {
     audio().clearCalls();
     touchDown(20, 30);
     touchUp(20, 30);
-    EXPECT_TRUE(d->Column(1).isOpen());
+    EXPECT_TRUE(d->Column(1).Is_Open());
     EXPECT_TRUE(d->Side_Panel->isVisible());
     EXPECT_EQ(audio().calls, std::vector<std::string>{});
     advance(1.6);

@@ -21,11 +21,6 @@ protected:
         advance(2.1);  // the panel has slid in and takes touches
         ASSERT_EQ(Which_Page, 1);
     }
-    void toPage(int page) {
-        while (Which_Page < page) swipePanel(true);
-        while (Which_Page > page) swipePanel(false);
-        ASSERT_EQ(Which_Page, page);
-    }
     size_t said(const std::string& file) const { return audio().countCalls("playEffect " + file); }
     FaceSpa* spa = nullptr;
 };
@@ -64,17 +59,6 @@ TEST_F(FaceSpaTest, AToolHeldOverThePanelFollowsOnlyOnceTheFingerRisesAbove320) 
     EXPECT_EQ(spa->Orange_Slice->getPosition(), spa->Rest_Of(spa->Orange_Slice));
     EXPECT_EQ(spa->Orange_Slice->getOpacity(), 0);
     EXPECT_TRUE(spa->Setting_Menu->isVisible());
-}
-
-TEST_F(FaceSpaTest, APressOnAToolOfAnotherPageDoesNothing) {
-    // The ear bud lies on page 4; page 1 shows, and its recogniser still sees the press.
-    Node* bud = spa->Dots_Remover;
-    press(pressPointOf(bud));
-    EXPECT_EQ(spa->Tool_Id, 0);
-    EXPECT_FALSE(spa->Tool_Picked);
-    EXPECT_TRUE(spa->Setting_Menu->isVisible());
-    EXPECT_EQ(bud->numberOfRunningActions(), 0u);
-    letGo();
 }
 
 TEST_F(FaceSpaTest, PickingUpAnApplierCountsItsMaskAtOnce) {

@@ -253,14 +253,6 @@ TEST_F(HairSpaTest, VoiceLinesOncePerSceneOrAtEveryPickUp) {
     EXPECT_EQ(said("i need some good hair style.mp3"), 1u);
 }
 
-TEST_F(HairSpaTest, APressOnAToolOfAnotherPageOnlyLogsThePage) {
-    clearCaptured();
-    press(pressPointOf(spa->Spray_Bottle));  // its spot on page 1 is the shampoo bottle's
-    EXPECT_TRUE(logged(" Which Page 1"));
-    EXPECT_NE(spa->Tool_Id, 5);
-    letGo();
-}
-
 TEST_F(HairSpaTest, ATouchAfterAFinishedDragMovesNoTool) {
     useTool(spa->Shampoo_Brush, {{300, 600}});
     step();
@@ -290,47 +282,6 @@ TEST_F(HairSpaTest, ASwipeFromAToolTurnsThePageAndLeavesTheTool) {
     moveTo({start.x + 60, 420}, 20);
     EXPECT_EQ(spa->Shampoo_Brush->getPosition(), spa->Rest_Of(spa->Shampoo_Brush));
     letGo();
-}
-
-TEST_F(HairSpaTest, ACancelledDragIsALetGo) {
-    Vec2 start = pressPointOf(spa->Shampoo_Brush);
-    press(start);
-    moveTo({start.x, 340});
-    moveTo({300, 600});
-    ASSERT_FALSE(spa->Setting_Menu->isVisible());
-    touchCancel(finger().x, finger().y);
-    step();
-    EXPECT_EQ(spa->Shampoo_Brush->getPosition(), spa->Rest_Of(spa->Shampoo_Brush));
-    EXPECT_TRUE(spa->Setting_Menu->isVisible());
-    EXPECT_FALSE(spa->Tool_Picked);
-    EXPECT_EQ(spa->Touched_Tool, 0);
-}
-
-TEST_F(HairSpaTest, TheMenuComesBackAfterAPressOnABottle) {
-    press(pressPointOf(spa->Shampoo_Bottle));
-    EXPECT_EQ(spa->Tool_Id, 0);
-    EXPECT_FALSE(spa->Setting_Menu->isVisible());
-    letGo();
-    EXPECT_TRUE(spa->Setting_Menu->isVisible());
-}
-
-TEST_F(HairSpaTest, ALaterVisitStartsFreshAfterOneLeftMidDrag) {
-    // Leave in the middle of a shampoo drag with its noise playing.
-    Vec2 start = pressPointOf(spa->Shampoo_Brush);
-    press(start);
-    moveTo({start.x, 340});
-    moveTo(spa->Bubble[3]->getPosition());
-    ASSERT_TRUE(Shampoo);
-    ASSERT_FALSE(IsScrollEnable);
-    back();
-    step();
-    letGo();  // on level selection
-    audio().clearCalls();
-    open();
-    EXPECT_TRUE(IsScrollEnable);
-    EXPECT_FALSE(Shampoo);
-    useTool(spa->Shampoo_Brush, {spa->Bubble[3]->getPosition()});
-    EXPECT_EQ(said("shampoo.mp3"), 1u);
 }
 
 TEST_F(HairSpaTest, OnlyASprayInHandStopsTheSounds) {

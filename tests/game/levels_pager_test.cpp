@@ -29,7 +29,7 @@ protected:
             buttons.push_back(b);
         }
         engine::Scene* scene = engine::Scene::create();
-        strip = ::Layer::create(buttons, touchRect);
+        strip = LevelStrip::create(buttons, touchRect);
         ASSERT_NE(strip, nullptr);
         scene->addChild(strip);
         show(scene);
@@ -58,7 +58,7 @@ protected:
         touchUp(points.back().x, points.back().y);
     }
 
-    ::Layer* strip = nullptr;
+    LevelStrip* strip = nullptr;
     std::vector<int> fired;
 };
 
@@ -66,7 +66,7 @@ TEST_F(LevelStripTest, ButtonsSitHalfAStepApartAndTheStripSlidesInFromTheLeft) {
     std::vector<engine::MenuItem*> buttons;
     for (int i = 0; i < 5; ++i) buttons.push_back(engine::makeAutoreleased<engine::MenuItem>(nullptr));
     engine::Scene* scene = engine::Scene::create();
-    ::Layer* layer = ::Layer::create(buttons, engine::Rect(10, 0, 768, 1024));
+    LevelStrip* layer = LevelStrip::create(buttons, engine::Rect(10, 0, 768, 1024));
     scene->addChild(layer);
     show(scene);
     EXPECT_EQ(layer->getPageStep(), 993);
@@ -221,9 +221,9 @@ TEST_F(LevelStripTest, MenusAreBuiltFromTheItemsUpToTheFirstGap) {
 }
 
 TEST_F(LevelStripTest, AStripNeedsAButtonOnEveryPage) {
-    EXPECT_EQ(::Layer::create({}, engine::Rect(0, 0, 768, 1024)), nullptr);
+    EXPECT_EQ(LevelStrip::create({}, engine::Rect(0, 0, 768, 1024)), nullptr);
     EXPECT_TRUE(logged("Layer: no buttons to page through"));
-    EXPECT_EQ(::Layer::create({engine::makeAutoreleased<engine::MenuItem>(nullptr), nullptr},
+    EXPECT_EQ(LevelStrip::create({engine::makeAutoreleased<engine::MenuItem>(nullptr), nullptr},
                               engine::Rect(0, 0, 768, 1024)),
               nullptr);
     EXPECT_TRUE(logged("Layer: a page has no button"));

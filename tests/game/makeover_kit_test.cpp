@@ -12,21 +12,24 @@ using namespace engine;
 
 namespace {
 
-const ItemCategory kDress{{"DressUp_Panel_Dress_%d.png", 2, 10, 3000, {650, 180}, {120, 745}, {110, 1300}, 1, 40,
-                           140, 60, 150, 21},
-                          "pick a smart dress for me.mp3",
-                          "sparkle 3.mp3",
-                          {{{"Dressup_Particle.plist", {390, 770}}, {"Dressup_Particle.plist", {390, 590}}}},
-                          0.6f,
-                          1,
-                          "DressUp_Dress_%d.png",
-                          1,
-                          1,
-                          &Dress_var,
-                          3,
-                          true,
-                          true,
-                          nullptr};
+const ItemCategory kDress{
+    .name = "Dress",
+    .column = {.thumbPicture = "DressUp_Panel_Dress_%d.png", .first = 2, .last = 10, .tagBase = 3000,
+               .viewPosition = {650, 180}, .viewSize = {120, 745}, .contentSize = {110, 1300}, .thumbScale = 1,
+               .layoutY = 40, .layoutStep = 140, .slideY = 60, .slideStep = 150, .z = 21},
+    .requestVoice = "pick a smart dress for me.mp3",
+    .sparkle = "sparkle 3.mp3",
+    .bursts = {{{.plist = "Dressup_Particle.plist", .at = {390, 770}},
+                {.plist = "Dressup_Particle.plist", .at = {390, 590}}}},
+    .pulseUp = 0.6f,
+    .pulseRest = 1,
+    .wornPicture = "DressUp_Dress_%d.png",
+    .startPicture = 1,
+    .offPicture = 1,
+    .variable = &Dress_var,
+    .slot = 3,
+    .quietTakeOff = true,
+    .speaksOnlyWithMusic = true};
 
 class KitLevel : public MakeoverLevel {
 public:
@@ -68,7 +71,7 @@ class MakeoverKitTest : public testkit::GameFixture {
 protected:
     KitLevel* start() {
         auto* level = KitLevel::create();
-        show(LevelChrome::sceneWith(level));
+        show(LevelChrome::Scene_With(level));
         return level;
     }
     size_t played(const std::string& file) const { return audio().countCalls("playEffect " + file); }
@@ -101,10 +104,10 @@ TEST_F(MakeoverKitTest, AGlanceGoesThreeUnits) {
 TEST_F(MakeoverKitTest, TheDressStartsAsPictureOneAndComesBackToIt) {
     KitLevel* k = start();
     EXPECT_EQ(k->Dress->getTexture()->getName(), "DressUp_Dress_1.png");
-    k->Column(1).thumbnailFor(4)->activate();
+    k->Column(1).Thumbnail_For(4)->activate();
     EXPECT_EQ(k->Dress->getTexture()->getName(), "DressUp_Dress_4.png");
     EXPECT_EQ(preValue[3], 4);
-    k->Column(1).thumbnailFor(4)->activate();
+    k->Column(1).Thumbnail_For(4)->activate();
     EXPECT_EQ(k->Dress->getTexture()->getName(), "DressUp_Dress_1.png");
     EXPECT_TRUE(k->Dress->isVisible());
     EXPECT_EQ(k->completions, (std::vector<int>{1, 1}));
@@ -114,27 +117,27 @@ TEST_F(MakeoverKitTest, ComplimentsOnlyWithTheMusicOnAndNeverOnATakeOff) {
     KitLevel* k = start();
     size_t stops = audio().countCalls("stopAllEffects");
     music = 0;
-    for (int n = 2; n <= 10; ++n) k->Column(1).thumbnailFor(n)->activate();
+    for (int n = 2; n <= 10; ++n) k->Column(1).Thumbnail_For(n)->activate();
     EXPECT_EQ(compliments(), 0u);
     EXPECT_EQ(audio().countCalls("stopAllEffects"), stops);
     EXPECT_EQ(played("sparkle 3.mp3"), 9u);
     music = 1;
-    k->Column(1).thumbnailFor(10)->activate();  // takes dress 10 off
+    k->Column(1).Thumbnail_For(10)->activate();  // takes dress 10 off
     EXPECT_EQ(audio().countCalls("stopAllEffects"), stops);
-    for (int round = 0; round < 10; ++round) k->Column(1).thumbnailFor(2 + round % 2)->activate();
+    for (int round = 0; round < 10; ++round) k->Column(1).Thumbnail_For(2 + round % 2)->activate();
     EXPECT_GT(compliments(), 0u);  // two draws in three speak
 }
 
 TEST_F(MakeoverKitTest, AColumnCanFlyInAlongItsOwnLine) {
     KitLevel* k = start();
-    k->Column(1).open(100, 160);
+    k->Column(1).Open(100, 160);
     advance(1.6);
     EXPECT_FLOAT_EQ(k->Column(1).Thumbnail_Menu[2]->getPositionY(), 420);
     k->Open_Column(1);
     advance(1.6);
     EXPECT_FLOAT_EQ(k->Column(1).Thumbnail_Menu[2]->getPositionY(), 360);
     k->Hide_All_Panel();
-    EXPECT_FALSE(k->Column(1).isOpen());
+    EXPECT_FALSE(k->Column(1).Is_Open());
     EXPECT_FALSE(k->Column(1).Item_View->isTouchEnabled());
 }
 

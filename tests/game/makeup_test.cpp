@@ -22,7 +22,7 @@ protected:
     }
     MakeUp* current() const { return screen<MakeUp>(); }
     // Item n of category k, tapped as its thumbnail would fire.
-    static void tapItem(MakeUp* m, int k, int n) { m->Column(k).thumbnailFor(n)->activate(); }
+    static void tapItem(MakeUp* m, int k, int n) { m->Column(k).Thumbnail_For(n)->activate(); }
     bool played(const std::string& file) const { return audio().countCalls("playEffect " + file) > 0; }
     static Vec2 onScreen(const Node* n) {
         Size s = n->getContentSize();
@@ -129,7 +129,7 @@ TEST_F(MakeUpTest, AWornItemCarriedInIsTakenOffByItsFirstTap) {
 
 TEST_F(MakeUpTest, ATapPulsesSparklesAndSometimesCompliments) {
     MakeUp* m = start();
-    MenuItemImage* thumb = m->Column(6).thumbnailFor(4);
+    MenuItemImage* thumb = m->Column(6).Thumbnail_For(4);
     size_t stops = audio().countCalls("stopAllEffects");
     tapItem(m, 6, 4);
     EXPECT_TRUE(logged("Shape Item Tag 4"));
@@ -157,17 +157,17 @@ TEST_F(MakeUpTest, OnlyOneColumnIsOpenAtATime) {
     MakeUp* m = start();
     auto openColumns = [&] {
         int open = 0;
-        for (int k = 1; k <= MakeUp::kCategories; ++k) open += m->Column(k).isOpen() ? 1 : 0;
+        for (int k = 1; k <= MakeUp::kCategories; ++k) open += m->Column(k).Is_Open() ? 1 : 0;
         return open;
     };
     EXPECT_EQ(openColumns(), 0);
     m->Thumb_Panel_Touch(m->Category_Button[1]);
-    EXPECT_TRUE(m->Column(1).isOpen());
+    EXPECT_TRUE(m->Column(1).Is_Open());
     EXPECT_TRUE(pItem_Panel_Right->isVisible());
     EXPECT_TRUE(played("select a cool hair style for me.mp3"));
     m->Thumb_Panel_Touch(m->Category_Button[5]);
     EXPECT_EQ(openColumns(), 1);
-    EXPECT_TRUE(m->Column(5).isOpen());
+    EXPECT_TRUE(m->Column(5).Is_Open());
     m->Thumb_Panel_Touch(m->Category_Button[5]);
     EXPECT_EQ(openColumns(), 0);
     EXPECT_FALSE(pItem_Panel_Right->isVisible());
@@ -195,7 +195,7 @@ TEST_F(MakeUpTest, ATapOverTheCharacterNeverReachesAThumbnailOutOfSight) {
     advance(1.6);
     ItemColumn& lips = m->Column(6);
     // Lipstick 7 stands above the column's window, beside the princess's head.
-    Vec2 above = onScreen(lips.thumbnailFor(7));
+    Vec2 above = onScreen(lips.Thumbnail_For(7));
     ASSERT_GT(above.y, lips.Item_View->viewRectInWorld().maxY());
     ASSERT_LT(above.y, 1024);
     tap(above.x, above.y);
@@ -203,12 +203,12 @@ TEST_F(MakeUpTest, ATapOverTheCharacterNeverReachesAThumbnailOutOfSight) {
     lips.Item_View->setContentOffset(lips.Item_View->minContainerOffset());
     step();
     // The lowest lipstick now sits below the column's window, over the category strip.
-    Vec2 at = onScreen(lips.thumbnailFor(2));
+    Vec2 at = onScreen(lips.Thumbnail_For(2));
     ASSERT_FALSE(lips.Item_View->viewRectInWorld().containsPoint(at));
     tap(at.x, at.y);
     EXPECT_EQ(LipStick_var, 0);
     // What shows through the window is picked as usual.
-    Vec2 top = onScreen(lips.thumbnailFor(10));
+    Vec2 top = onScreen(lips.Thumbnail_For(10));
     ASSERT_TRUE(lips.Item_View->viewRectInWorld().containsPoint(top));
     tap(top.x, top.y);
     EXPECT_EQ(LipStick_var, 10);

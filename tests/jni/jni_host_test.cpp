@@ -9,7 +9,7 @@
 #include "AppDelegate.h"
 #include "host/GoogleAnalytics.h"
 #include "host/HostNames.h"
-#include "host/JniHost.h"
+#include "JniHost.h"
 #include "host/demoClass.h"
 
 namespace {

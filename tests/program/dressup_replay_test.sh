@@ -2,6 +2,11 @@
 # The program plays a recorded child's wardrobe headless: with the spa levels done (stored
 # progress 3), level selection, the dress-up level, three whole looks chosen by touch, and the
 # menu button back to level selection. The level is finished in memory only.
+#
+# Beside its twin, DressUpEndToEnd.ThreeFinishedLooksByTouchAlone in tests/e2e/dressup_e2e.cpp,
+# which this replay was recorded from: this one plays the shipped program itself (its options, the
+# headless platform, the replay reader, the settings file on disk and the trace, whose lines the
+# screen checks and any reshaping compare), which the in-process test never runs.
 source "$(dirname "$0")/replay_kit.sh"
 
 stored_progress 3

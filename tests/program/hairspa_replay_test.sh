@@ -1,6 +1,11 @@
 #!/bin/bash
 # The program plays a recorded child's game headless: title, level selection, the whole face spa,
 # the whole hair spa and into the back spa; both finished levels are stored.
+#
+# Beside its twin, HairSpaEndToEnd in tests/e2e/hairspa_e2e.cpp, which this replay was recorded
+# from: this one plays the shipped program itself (its options, the headless platform, the replay
+# reader, the settings file on disk and the trace, whose lines the screen checks and any reshaping
+# compare), which the in-process test never runs.
 source "$(dirname "$0")/replay_kit.sh"
 
 play hairspa.replay 71

@@ -2,6 +2,11 @@
 # The program plays a recorded child's game headless from a launch with progress 3 stored:
 # level selection, every make-up category, the finished level and on to the dress-up level.
 # The progress is lifted for the run only: the settings file keeps 3.
+#
+# Beside its twin, MakeUpEndToEnd in tests/e2e/makeup_e2e.cpp, which this replay was recorded
+# from: this one plays the shipped program itself (its options, the headless platform, the replay
+# reader, the settings file on disk and the trace, whose lines the screen checks and any reshaping
+# compare), which the in-process test never runs.
 source "$(dirname "$0")/replay_kit.sh"
 
 stored_progress 3

@@ -5,6 +5,11 @@
 # Re-record when a level changes: SORVANE_RECORD_REPLAY=FILE e2e_tests --gtest_filter='WholeGame.*',
 # then the lines before the second press on the title's play button are whole_game.replay and the
 # rest, shifted so that press is at 4.2167 s again, whole_game_relaunch.replay.
+#
+# Beside its twin, WholeGame in tests/e2e/whole_game_e2e.cpp, which this replay was recorded from:
+# this one plays the shipped program itself (its options, the headless platform, the replay
+# reader, the settings file on disk and the trace, whose lines the screen checks and any reshaping
+# compare), which the in-process test never runs.
 source "$(dirname "$0")/replay_kit.sh"
 
 play whole_game.replay 174 "$tmp/first.txt"

@@ -24,12 +24,6 @@ protected:
     // The window point over a point of the level (the level is widened by a tenth).
     engine::Vec2 window(engine::Vec2 levelPoint) const { return spa->convertToWorldSpace(levelPoint); }
 
-    void toPage(int page) {
-        while (Which_Page < page) swipePanel(true);
-        while (Which_Page > page) swipePanel(false);
-        ASSERT_EQ(Which_Page, page);
-    }
-
     // Picks a cream applier up and paints through the given points of the level.
     void paint(const engine::Node* applier, const std::vector<engine::Vec2>& levelPoints) {
         std::vector<engine::Vec2> points;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/GameState.h"
+
 namespace testkit {
 
 using engine::Vec2;
@@ -54,6 +56,12 @@ void ChildPlay::swipePanel(bool toNextPage, float y) {
     moveTo({to, y}, 40);
     letGo();
     advance(0.5);  // the page move, and a frame at rest for the page check
+}
+
+void ChildPlay::toPage(int page, float y) {
+    // A swipe that turns nothing must not keep the test going for ever.
+    for (int tries = 0; Which_Page != page && tries < 16; ++tries) swipePanel(Which_Page < page, y);
+    ASSERT_EQ(Which_Page, page);
 }
 
 void ChildPlay::tapNode(const engine::Node* node) {

@@ -24,6 +24,8 @@ protected:
     void useTool(const engine::Node* tool, const std::vector<engine::Vec2>& points, float stretch = 1.1f);
     // One swipe across the panel strip: to the left turns to the next page, to the right back.
     void swipePanel(bool toNextPage, float y = 25);
+    // Swipes the strip at height `y` until `page` shows.
+    void toPage(int page, float y = 25);
     void tapNode(const engine::Node* node);
 
     engine::Vec2 finger() const { return _finger; }

@@ -23,12 +23,10 @@ protected:
 
     // --- the make-up table (its strip slid in: 2.2 s after the level starts) ---
     void openCategory(MakeUp* m, int k) {
-        while (Which_Page < k) swipePanel(true, 60);
-        while (Which_Page > k) swipePanel(false, 60);
-        ASSERT_EQ(Which_Page, k);
+        toPage(k, 60);
         tapNode(m->Category_Button[static_cast<size_t>(k)]);
         advance(1.7);  // the thumbnails' flight
-        ASSERT_TRUE(m->Column(k).isOpen()) << "make-up category " << k;
+        ASSERT_TRUE(m->Column(k).Is_Open()) << "make-up category " << k;
     }
     void wear(MakeUp* m, int k, int n) {
         openCategory(m, k);
@@ -39,7 +37,7 @@ protected:
     void openCategory(DressUp* d, int k) {
         tapNode(d->Category_Button[static_cast<size_t>(k)]);
         advance(1.7);
-        ASSERT_TRUE(d->Column(k).isOpen()) << "wardrobe category " << k;
+        ASSERT_TRUE(d->Column(k).Is_Open()) << "wardrobe category " << k;
     }
     void wear(DressUp* d, int k, int n) {
         openCategory(d, k);
@@ -56,7 +54,7 @@ protected:
     }
     // Scrolls an open column until item n sits inside it, then taps it.
     void chooseItem(ItemColumn& column, int n) {
-        engine::MenuItemImage* thumb = column.thumbnailFor(n);
+        engine::MenuItemImage* thumb = column.Thumbnail_For(n);
         ASSERT_NE(thumb, nullptr);
         engine::Rect view = column.Item_View->viewRectInWorld();
         engine::Vec2 p = onScreen(thumb);

@@ -10,11 +10,6 @@ namespace testkit {
 
 using engine::Vec2;
 
-void SpaPlay::toPage(int page) {
-    for (int tries = 0; Which_Page != page && tries < 10; ++tries) swipePanel(Which_Page < page);
-    ASSERT_EQ(Which_Page, page);
-}
-
 // --- the face spa ---
 
 void SpaPlay::faceWash(engine::Node* icon) {

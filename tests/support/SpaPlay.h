@@ -12,9 +12,6 @@ namespace testkit {
 
 class SpaPlay : public virtual ChildPlay {
 protected:
-    // Swipes the panel until `page` shows.
-    void toPage(int page);
-
     // --- the face spa ---
     // Every treatment, page by page, from page 1.
     void playFaceSpa(FaceSpa* spa);

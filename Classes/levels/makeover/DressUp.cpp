@@ -1,8 +1,10 @@
 #include "levels/makeover/DressUp.h"
 
-#include "levels/makeover/MakeUp.h"
+#include <functional>
+
 #include "levels/makeover/MakeoverGuide.h"
 #include "shared/GameState.h"
+#include "shared/Screens.h"
 #include "shared/VelSound.h"
 #include "widgets/MenuTouchDown.h"
 
@@ -19,64 +21,112 @@ constexpr int kHairColumnZ = 40, kColumnZ = 21;
 constexpr const char* kBlush = "blushparticle.plist";
 constexpr const char* kSparkles = "Dressup_Particle.plist";
 
-// The six categories, in category order. Columns: thumbnails, numbers, tag base, where the view
-// stands, its size, content size, thumbnail scale, first layout and slide-in lines, z-order.
-// Every category but the hair speaks only with the music on, and never on a take-off.
-const ItemCategory kCatalogue[DressUp::kCategories] = {
-    {{"DressUp_Panel_Hair_%d.png", 3, 10, 1000, kColumnAt, kView, kHairContent, k13, 40, 140, 70, 170, kHairColumnZ},
-     "let me have a great hair style.mp3", "sparkle 1.mp3", {{{"dressuphairparticle.plist", {350, 960}}}}, 0.6f, 0.8f,
-     "DressUp_Hair_%d.png", 2, 2, &Hair_var, 1, false, false, nullptr},
-    {{"DressUp_Panel_Neckless_%d.png", 2, 10, 2000, kColumnAt, kView, kContent, 1, 40, 140, 60, 150, kColumnZ},
-     "choose a neckless for me.mp3", "sparkle 2.mp3", {{{kBlush, {380, 790}}}}, 0.6f, 1, "DressUp_Neckless_%d.png", 0,
-     0, &Nackless_var, 2, true, true, nullptr},
-    {{"DressUp_Panel_Dress_%d.png", 2, 10, 3000, kColumnAt, kView, kContent, 1, 40, 140, 60, 150, kColumnZ},
-     "pick a smart dress for me.mp3", "sparkle 3.mp3", {{{kSparkles, {390, 770}}, {kSparkles, {390, 590}}}}, 0.6f, 1,
-     "DressUp_Dress_%d.png", 1, 1, &Dress_var, 3, true, true, nullptr},
-    {{"DressUp_Panel_Bracelet_%d.png", 2, 10, 4000, kColumnAt, kNarrowView, kContent, 1, 150, 120, 60, 150, kColumnZ},
-     "choose a brasclete for me.mp3", "sparkle 4.mp3", {{{kBlush, {320, 630}}}}, 0.6f, 1, "DressUp_Bracelet_%d.png", 0,
-     0, &Bracelet_var, 4, true, true, nullptr},
-    {{"DressUp_Panel_Skirt_%d.png", 2, 9, 5000, kColumnAt, kView, kSkirtContent, k12, 150, 120, 60, 150, kColumnZ},
-     "i need to wear some stockings.mp3", "sparkle 5.mp3", {{{kSparkles, {400, 500}}}}, 0.6f, 1,
-     "DressUp_Skirt_%d.png", 1, 1, &Skirt_var, 5, true, true, nullptr},
-    {{"DressUp_Panel_Shoes_%d.png", 2, 10, 6000, kColumnAt, kView, kContent, k17, 150, 120, 60, 150, kColumnZ},
-     "can i have a nice foot wear.mp3", "sparkle 6.mp3", {{{kSparkles, {400, 200}}}}, 0.3f, k17,
-     "DressUp_Shoes_%d.png", 1, 1, &Shoes_var, 6, true, true, nullptr},
-};
+using Sprites = std::vector<Sprite*>;
 
+// One category of the wardrobe: what its column holds and a tap does, its button down the left
+// edge, its thumbnail handler and who wears it.
 struct CategoryButton {
     const char* picture;
     int tag;  // the same numbers as some hair thumbnails: buttons are told apart by identity
     float y;
 };
-const CategoryButton kButtons[DressUp::kCategories] = {
-    {"10_0005_Hair-Button.png", 1001, 817},  {"10_0004_Neck-less-Button.png", 1002, 685},
-    {"10_0003_Dress-Button.png", 1003, 555}, {"10_0002_Bracelet-Button.png", 1004, 425},
-    {"10_0001_Skirt-Button.png", 1005, 295}, {"10_0000_Shoes-Button.png", 1006, 165},
+struct CategoryRow {
+    ItemCategory item;
+    CategoryButton button;
+    void (DressUp::*handler)(Ref*);
+    Sprites (*wornBy)(const DressUp&);
+};
+
+// The six categories, in category order (DressUp::Kind). Every category but the hair speaks only
+// with the music on, and never on a take-off.
+const CategoryRow kCatalogue[DressUp::kCategories] = {
+    {.item = {.name = "Hair",
+              .column = {.thumbPicture = "DressUp_Panel_Hair_%d.png", .first = 3, .last = 10, .tagBase = 1000,
+                         .viewPosition = kColumnAt, .viewSize = kView, .contentSize = kHairContent, .thumbScale = k13,
+                         .layoutY = 40, .layoutStep = 140, .slideY = 70, .slideStep = 170, .z = kHairColumnZ},
+              .requestVoice = "let me have a great hair style.mp3", .sparkle = "sparkle 1.mp3",
+              .bursts = {{{.plist = "dressuphairparticle.plist", .at = {350, 960}}}},
+              .pulseUp = 0.6f, .pulseRest = 0.8f,
+              .wornPicture = "DressUp_Hair_%d.png", .startPicture = 2, .offPicture = 2,
+              .variable = &Hair_var, .slot = 1},
+     .button = {.picture = "10_0005_Hair-Button.png", .tag = 1001, .y = 817},
+     .handler = &DressUp::Hair_Thumb_Panel_Touch,
+     .wornBy = [](const DressUp&) { return Sprites{pCharacter_Hair}; }},
+    {.item = {.name = "NeckLess",
+              .column = {.thumbPicture = "DressUp_Panel_Neckless_%d.png", .first = 2, .last = 10, .tagBase = 2000,
+                         .viewPosition = kColumnAt, .viewSize = kView, .contentSize = kContent, .thumbScale = 1,
+                         .layoutY = 40, .layoutStep = 140, .slideY = 60, .slideStep = 150, .z = kColumnZ},
+              .requestVoice = "choose a neckless for me.mp3", .sparkle = "sparkle 2.mp3",
+              .bursts = {{{.plist = kBlush, .at = {380, 790}}}}, .pulseUp = 0.6f, .pulseRest = 1,
+              .wornPicture = "DressUp_Neckless_%d.png", .startPicture = 0, .offPicture = 0,
+              .variable = &Nackless_var, .slot = 2, .quietTakeOff = true, .speaksOnlyWithMusic = true},
+     .button = {.picture = "10_0004_Neck-less-Button.png", .tag = 1002, .y = 685},
+     .handler = &DressUp::NeckLess_Thumb_Panel_Touch,
+     .wornBy = [](const DressUp&) { return Sprites{pCharacter_Nackless}; }},
+    {.item = {.name = "Dress",
+              .column = {.thumbPicture = "DressUp_Panel_Dress_%d.png", .first = 2, .last = 10, .tagBase = 3000,
+                         .viewPosition = kColumnAt, .viewSize = kView, .contentSize = kContent, .thumbScale = 1,
+                         .layoutY = 40, .layoutStep = 140, .slideY = 60, .slideStep = 150, .z = kColumnZ},
+              .requestVoice = "pick a smart dress for me.mp3", .sparkle = "sparkle 3.mp3",
+              .bursts = {{{.plist = kSparkles, .at = {390, 770}}, {.plist = kSparkles, .at = {390, 590}}}},
+              .pulseUp = 0.6f, .pulseRest = 1,
+              .wornPicture = "DressUp_Dress_%d.png", .startPicture = 1, .offPicture = 1,
+              .variable = &Dress_var, .slot = 3, .quietTakeOff = true, .speaksOnlyWithMusic = true},
+     .button = {.picture = "10_0003_Dress-Button.png", .tag = 1003, .y = 555},
+     .handler = &DressUp::Dress_Thumb_Panel_Touch,
+     .wornBy = [](const DressUp&) { return Sprites{pCharacter_Dress}; }},
+    {.item = {.name = "Bracelet",
+              .column = {.thumbPicture = "DressUp_Panel_Bracelet_%d.png", .first = 2, .last = 10, .tagBase = 4000,
+                         .viewPosition = kColumnAt, .viewSize = kNarrowView, .contentSize = kContent, .thumbScale = 1,
+                         .layoutY = 150, .layoutStep = 120, .slideY = 60, .slideStep = 150, .z = kColumnZ},
+              .requestVoice = "choose a brasclete for me.mp3", .sparkle = "sparkle 4.mp3",
+              .bursts = {{{.plist = kBlush, .at = {320, 630}}}}, .pulseUp = 0.6f, .pulseRest = 1,
+              .wornPicture = "DressUp_Bracelet_%d.png", .startPicture = 0, .offPicture = 0,
+              .variable = &Bracelet_var, .slot = 4, .quietTakeOff = true, .speaksOnlyWithMusic = true},
+     .button = {.picture = "10_0002_Bracelet-Button.png", .tag = 1004, .y = 425},
+     .handler = &DressUp::Bracelet_Thumb_Panel_Touch,
+     .wornBy = [](const DressUp&) { return Sprites{pCharacter_Bracelet}; }},
+    {.item = {.name = "Skirt",
+              .column = {.thumbPicture = "DressUp_Panel_Skirt_%d.png", .first = 2, .last = 9, .tagBase = 5000,
+                         .viewPosition = kColumnAt, .viewSize = kView, .contentSize = kSkirtContent, .thumbScale = k12,
+                         .layoutY = 150, .layoutStep = 120, .slideY = 60, .slideStep = 150, .z = kColumnZ},
+              .requestVoice = "i need to wear some stockings.mp3", .sparkle = "sparkle 5.mp3",
+              .bursts = {{{.plist = kSparkles, .at = {400, 500}}}}, .pulseUp = 0.6f, .pulseRest = 1,
+              .wornPicture = "DressUp_Skirt_%d.png", .startPicture = 1, .offPicture = 1,
+              .variable = &Skirt_var, .slot = 5, .quietTakeOff = true, .speaksOnlyWithMusic = true},
+     .button = {.picture = "10_0001_Skirt-Button.png", .tag = 1005, .y = 295},
+     .handler = &DressUp::Skirt_Thumb_Panel_Touch,
+     .wornBy = [](const DressUp&) { return Sprites{pCharacter_Skirt}; }},
+    {.item = {.name = "Shoes",
+              .column = {.thumbPicture = "DressUp_Panel_Shoes_%d.png", .first = 2, .last = 10, .tagBase = 6000,
+                         .viewPosition = kColumnAt, .viewSize = kView, .contentSize = kContent, .thumbScale = k17,
+                         .layoutY = 150, .layoutStep = 120, .slideY = 60, .slideStep = 150, .z = kColumnZ},
+              .requestVoice = "can i have a nice foot wear.mp3", .sparkle = "sparkle 6.mp3",
+              .bursts = {{{.plist = kSparkles, .at = {400, 200}}}}, .pulseUp = 0.3f, .pulseRest = k17,
+              .wornPicture = "DressUp_Shoes_%d.png", .startPicture = 1, .offPicture = 1,
+              .variable = &Shoes_var, .slot = 6, .quietTakeOff = true, .speaksOnlyWithMusic = true},
+     .button = {.picture = "10_0000_Shoes-Button.png", .tag = 1006, .y = 165},
+     .handler = &DressUp::Shoes_Thumb_Panel_Touch,
+     .wornBy = [](const DressUp&) { return Sprites{pCharacter_Shoes}; }},
 };
 constexpr float kButtonX = 100;
 constexpr int kButtonZ = 3;
 constexpr int kPulseTag = 0x3a2;
-
-using Handler = void (DressUp::*)(Ref*);
-const std::array<Handler, DressUp::kCategories> kHandlers{
-    &DressUp::Hair_Thumb_Panel_Touch,     &DressUp::NeckLess_Thumb_Panel_Touch, &DressUp::Dress_Thumb_Panel_Touch,
-    &DressUp::Bracelet_Thumb_Panel_Touch, &DressUp::Skirt_Thumb_Panel_Touch,    &DressUp::Shoes_Thumb_Panel_Touch,
-};
 
 // The make-up carried over from the make-up table, in this level's own pictures.
 struct CarriedLayer {
     int* variable;
     Sprite** wearer;
     const char* picture;
-    int whenNone;  // picture shown while nothing was chosen (0: hidden)
+    int whenNone = 0;  // picture shown while nothing was chosen (0: hidden)
 };
 const CarriedLayer kCarried[] = {
-    {&Blush_var, &pCharacter_Blush, "DressUp_Blush_%d.png", 0},
-    {&EarRing_var, &pCharacter_EarRing, "DressUp_EarRings_%d.png", 0},
-    {&EyeGloss_var, &pCharacter_EyeGloss, "DressUp_EyeShadow_%d.png", 0},
-    {&EyeLash_var, &pCharacter_EyeLash, "DressUp_EyeLash_%d.png", 1},
-    {&LipStick_var, &pCharacter_LipStick, "DressUp_Lips_%d.png", 1},
-    {&EyeLiner_var, &pCharacter_EyeLiner, "DressUp_EyeLiner_%d.png", 0},
+    {.variable = &Blush_var, .wearer = &pCharacter_Blush, .picture = "DressUp_Blush_%d.png"},
+    {.variable = &EarRing_var, .wearer = &pCharacter_EarRing, .picture = "DressUp_EarRings_%d.png"},
+    {.variable = &EyeGloss_var, .wearer = &pCharacter_EyeGloss, .picture = "DressUp_EyeShadow_%d.png"},
+    {.variable = &EyeLash_var, .wearer = &pCharacter_EyeLash, .picture = "DressUp_EyeLash_%d.png", .whenNone = 1},
+    {.variable = &LipStick_var, .wearer = &pCharacter_LipStick, .picture = "DressUp_Lips_%d.png", .whenNone = 1},
+    {.variable = &EyeLiner_var, .wearer = &pCharacter_EyeLiner, .picture = "DressUp_EyeLiner_%d.png"},
 };
 // The make-up table's last head ornament has no picture of its own here.
 constexpr int kLastMakeUpHeadOver = 10;
@@ -103,14 +153,8 @@ bool DressUp::Build_Level() {
     Start_Expressions();
     buildCharacter();
 
-    Add_Category(kCatalogue[0], {pCharacter_Hair});
-    Add_Category(kCatalogue[1], {pCharacter_Nackless});
-    Add_Category(kCatalogue[2], {pCharacter_Dress});
-    Add_Category(kCatalogue[3], {pCharacter_Bracelet});
-    Add_Category(kCatalogue[4], {pCharacter_Skirt});
-    Add_Category(kCatalogue[5], {pCharacter_Shoes});
-    const std::vector<int>& d = Category_Done;
-    Completion_Flags({&d[1], &d[2], &d[3], &d[4], &d[5], &d[6]});
+    for (const CategoryRow& c : kCatalogue) Add_Category(c.item, c.wornBy(*this));
+    Require_Categories();
 
     log("DressUp_Eyes = %d", EyeLense_var);
     dressMakeUp();
@@ -175,7 +219,7 @@ void DressUp::dressClothes() {
 
 void DressUp::buildCategoryButtons() {
     for (int k = 1; k <= kCategories; ++k) {
-        const CategoryButton& b = kButtons[k - 1];
+        const CategoryButton& b = kCatalogue[k - 1].button;
         auto open = [this](Ref* item) { Thumb_Panel_Touch(item); };
         MenuItemImage* button = MenuItemImage::create(b.picture, b.picture, open);
         button->setTag(b.tag);
@@ -186,7 +230,7 @@ void DressUp::buildCategoryButtons() {
     }
 }
 
-void DressUp::Create_All_Scrollview() { Create_Columns({1, 2, 3, 4, 5, 6}); }
+void DressUp::Create_All_Scrollview() { Create_Columns({Hair, Necklace, Dress, Bracelet, Skirt, Shoes}); }
 
 // --- the category buttons --------------------------------------------------------------------------
 
@@ -205,7 +249,7 @@ void DressUp::Thumb_Panel_Touch(Ref* item) {
     ItemColumn& column = Column(k);
     VelSound::stopAllEffects();
     VelSound::playEffect("tap.mp3");
-    if (column.isOpen()) {
+    if (column.Is_Open()) {
         pulse(k);
         Hide_All_Panel();
         Side_Panel->setVisible(false);
@@ -216,7 +260,7 @@ void DressUp::Thumb_Panel_Touch(Ref* item) {
     pulse(k);
     Hide_All_Panel();
     Side_Panel->setVisible(true);
-    column.open();
+    column.Open();
 }
 
 void DressUp::onTouchesBegan(const std::vector<Touch*>& touches) {
@@ -224,22 +268,22 @@ void DressUp::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (touches.empty()) return;
     // The hair button's box as the button reports it, in its own menu's coordinates: a box round
     // the window origin. A touch there opens the hair column, quietly.
-    if (!Category_Button[1]->boundingBox().containsPoint(Touch_Point)) return;
+    if (!Category_Button[Hair]->boundingBox().containsPoint(Touch_Point)) return;
     Hide_All_Panel();
     Side_Panel->setVisible(true);
-    Column(1).open(kCornerSlideY, kCornerSlideStep);
+    Column(Hair).Open(kCornerSlideY, kCornerSlideStep);
 }
 
 // --- the thumbnails ------------------------------------------------------------------------------
 
-void DressUp::Thumb_Tapped(int k, Ref* thumbnail) { (this->*kHandlers[static_cast<size_t>(k - 1)])(thumbnail); }
+void DressUp::Thumb_Tapped(int k, Ref* thumbnail) { std::invoke(kCatalogue[k - 1].handler, this, thumbnail); }
 
-void DressUp::Hair_Thumb_Panel_Touch(Ref* item) { Apply_Item(1, item); }
-void DressUp::NeckLess_Thumb_Panel_Touch(Ref* item) { Apply_Item(2, item); }
-void DressUp::Dress_Thumb_Panel_Touch(Ref* item) { Apply_Item(3, item); }
-void DressUp::Bracelet_Thumb_Panel_Touch(Ref* item) { Apply_Item(4, item); }
-void DressUp::Skirt_Thumb_Panel_Touch(Ref* item) { Apply_Item(5, item); }
-void DressUp::Shoes_Thumb_Panel_Touch(Ref* item) { Apply_Item(6, item); }
+void DressUp::Hair_Thumb_Panel_Touch(Ref* item) { Apply_Item(Hair, item); }
+void DressUp::NeckLess_Thumb_Panel_Touch(Ref* item) { Apply_Item(Necklace, item); }
+void DressUp::Dress_Thumb_Panel_Touch(Ref* item) { Apply_Item(Dress, item); }
+void DressUp::Bracelet_Thumb_Panel_Touch(Ref* item) { Apply_Item(Bracelet, item); }
+void DressUp::Skirt_Thumb_Panel_Touch(Ref* item) { Apply_Item(Skirt, item); }
+void DressUp::Shoes_Thumb_Panel_Touch(Ref* item) { Apply_Item(Shoes, item); }
 
 // --- the chrome ------------------------------------------------------------------------------------
 
@@ -298,19 +342,10 @@ void DressUp::goBackToMakeUp() {
     VelSound::stopAllEffects();
     VelSound::playEffect(kButtonSound);
     Wobble(Previous_Button);
-    Director::getInstance().replaceSceneOnce(&MakeUp::scene);
+    Screens::goTo(Screen::MakeUp);
 }
 
-// --- the idle guide's steps ------------------------------------------------------------------------
+// --- the idle guide ----------------------------------------------------------------------------------
 
-namespace {
-
-const MakeoverGuideRow kGuide[] = {
-    {.category = 1, .name = "Hair"},     {.category = 2, .name = "NeckLess"}, {.category = 3, .name = "Dress"},
-    {.category = 4, .name = "Bracelet"}, {.category = 5, .name = "Skirt"},    {.category = 6, .name = "Shoes"},
-};
-
-}  // namespace
-
-GuideStep DressUp::Next_Step() { return Makeover_Guide_Step(*this, kGuide, Category_Button, nullptr); }
+GuideStep DressUp::Next_Step() { return Makeover_Guide_Step(*this, Category_Button, nullptr); }
 std::vector<Rect> DressUp::Her_Figure() const { return Boxes_Above({Character_Layer}, 0); }

@@ -11,8 +11,10 @@
 class DressUp : public MakeoverLevel {
 public:
     static constexpr int kCategories = 6;
+    // The categories by their number k; each is one row of kCatalogue in DressUp.cpp.
+    enum Kind : int { Hair = 1, Necklace, Dress, Bracelet, Skirt, Shoes };
 
-    static engine::Scene* scene() { return sceneWith(create()); }
+    static engine::Scene* scene() { return Scene_With(create()); }
     static DressUp* create() { return engine::makeAutoreleased<DressUp>(); }
     DressUp();
 

@@ -40,7 +40,7 @@ ItemColumn::ItemColumn(Node* parent, const ColumnLayout& layout, MenuItem::Callb
     }
 }
 
-void ItemColumn::open(float slideY, float slideStep) {
+void ItemColumn::Open(float slideY, float slideStep) {
     Item_View->setTouchEnabled(true);
     Item_View->setVisible(true);
     Item_View->setContentOffset(Vec2(0, 0));
@@ -55,16 +55,16 @@ void ItemColumn::open(float slideY, float slideStep) {
     }
 }
 
-void ItemColumn::close() {
+void ItemColumn::Close() {
     Item_View->setTouchEnabled(false);
     Item_View->setVisible(false);
 }
 
-int ItemColumn::itemNumber(const Ref* thumbnail) const {
+int ItemColumn::Item_Number(const Ref* thumbnail) const {
     return static_cast<const Node*>(thumbnail)->getTag() - _layout.tagBase;
 }
 
-MenuItemImage* ItemColumn::thumbnailFor(int n) const {
+MenuItemImage* ItemColumn::Thumbnail_For(int n) const {
     if (n < _layout.first || n > _layout.last) return nullptr;
     return Thumbnail[static_cast<size_t>(n - _layout.first)];
 }

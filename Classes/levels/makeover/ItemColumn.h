@@ -30,19 +30,19 @@ public:
     // Adds the column to `parent`, hidden and untouchable; every thumbnail calls `onTap`.
     ItemColumn(engine::Node* parent, const ColumnLayout& layout, engine::MenuItem::Callback onTap);
 
-    bool isOpen() const { return Item_View->isVisible(); }
+    bool Is_Open() const { return Item_View->isVisible(); }
     // Touchable and visible, back at its start, the thumbnails flying in to the layout's places.
-    void open() { open(_layout.slideY, _layout.slideStep); }
-    void open(float slideY, float slideStep);
+    void Open() { Open(_layout.slideY, _layout.slideStep); }
+    void Open(float slideY, float slideStep);
     // Untouchable and invisible.
-    void close();
+    void Close();
 
-    const ColumnLayout& layout() const { return _layout; }
-    int count() const { return _layout.last - _layout.first + 1; }
+    const ColumnLayout& Layout() const { return _layout; }
+    int Count() const { return _layout.last - _layout.first + 1; }
     // The item number a thumbnail stands for.
-    int itemNumber(const engine::Ref* thumbnail) const;
+    int Item_Number(const engine::Ref* thumbnail) const;
     // Thumbnail of item n (nullptr outside the column's range).
-    engine::MenuItemImage* thumbnailFor(int n) const;
+    engine::MenuItemImage* Thumbnail_For(int n) const;
 
     engine::ScrollView* Item_View = nullptr;
     std::vector<engine::MenuItemImage*> Thumbnail;  // k-th from the bottom

@@ -1,8 +1,11 @@
 #include "levels/makeover/MakeUp.h"
 
-#include "levels/makeover/DressUp.h"
+#include <functional>
+#include <iterator>
+
 #include "levels/makeover/MakeoverGuide.h"
 #include "shared/GameState.h"
+#include "shared/Screens.h"
 #include "shared/VelSound.h"
 #include "widgets/ScrollLayer.h"
 
@@ -21,71 +24,145 @@ constexpr const char* kHair = "hairparticle.plist";
 constexpr const char* kBlush = "blushparticle.plist";
 constexpr const char* kShocks = "dressupshocks.plist";
 constexpr Vec2 kEyes{370, 690};
+constexpr float kDrawerTop = 269;  // the drawer under the strip covers her below this
 
-// The ten categories, in category order. Columns: thumbnails, numbers, tag base, where the view
-// stands, content size, thumbnail scale, first layout and slide-in lines.
-const ItemCategory kCatalogue[MakeUp::kCategories] = {
-    {{"MakeUp_Panel_Hair_%d.png", 3, 10, 1000, kRightColumn, kView, kTall, k13, 40, 140, 60, 160, kColumnZ},
-     "select a cool hair style for me.mp3", "1.sparkle for hair.mp3", {{{kHair, {370, 900}}}}, 0.6f, 0.8f,
-     "MakeUp_Hair_%d.png", 2, 2, &Hair_var, 1, false, false, nullptr},
-    {{"MakeUp_Panel_EyeButton_%d.png", 2, 10, 10000, kLeftColumn, kView, kShort, k13, 40, 140, 50, 140, kColumnZ},
-     "i need to change my color lences.mp3", "2.sparkle for lens.mp3", {{{kHair, kEyes}}}, kLensUp, kLensRest,
-     "Char_Eyes_%d.png", 1, 1, &EyeLense_var, 10, false, false, nullptr},
-    {{"MakeUp_Panel_EyeLiner_%d.png", 2, 10, 2000, kRightColumn, kView, kShort, k13, 40, 140, 50, 140, kColumnZ},
-     "i wish to have some eye liner.mp3", "3.sparkle for eyeliner.mp3", {{{kHair, kEyes}}}, 0.6f * k13, k13,
-     "MakeUp_EyeLiner_%d.png", 0, 0, &EyeLiner_var, 3, false, false, nullptr},
-    {{"MakeUp_Panel_EyeLash_%d.png", 2, 9, 3000, kLeftColumn, kView, kTall, k15, 40, 140, 70, 160, kColumnZ},
-     "i need some muscara.mp3", "4.sparkle for maskara.mp3", {{{kHair, kEyes}}}, 0.6f * k15, k15,
-     "MakeUp_EyeLash_%d.png", 1, 1, &EyeLash_var, 4, false, false, nullptr},
-    {{"MakeUp_Panel_EyeShadow_%d.png", 2, 10, 4000, kRightColumn, kView, kShort, k13, 40, 140, 50, 140, kColumnZ},
-     "can i have some eye shadows.mp3", "5.sparcle for coloring eyeshadow.mp3", {{{kHair, kEyes}}}, 0.6f * k13, k13,
-     "MakeUp_EyeShadow_%d.png", 0, 0, &EyeGloss_var, 5, false, false, nullptr},
-    {{"MakeUp_Panel_Lips_%d.png", 2, 10, 5000, kLeftColumn, kView, kShort, 1, 40, 140, 50, 140, kColumnZ},
-     "choose a smart lips stick shade for me.mp3", "6.sparkle for lipstick.mp3", {{{kBlush, {370, 530}}}}, 0.6f, 1,
-     "MakeUp_Lips_%d.png", 0, 1, &LipStick_var, 6, false, false, nullptr},
-    {{"MakeUp_Panel_Blusher_%d.png", 2, 10, 6000, kLeftColumn, kView, kShort, k13, 40, 140, 50, 140, kColumnZ},
-     "apply some blush.mp3", "7.sparkle for make powder.mp3", {{{kBlush, {255, 530}}, {kBlush, {484, 530}}}},
-     0.6f * k13, k13, "MakeUp_Blush_%d.png", 0, 0, &Blush_var, 7, false, false, nullptr},
-    {{"MakeUp_Panel_EarRings_%d.png", 2, 10, 7000, kLeftColumn, kView, kShort, 1, 40, 140, 50, 140, kColumnZ},
-     "choose a smart ear rings for me.mp3", "8.sparkle for earring.mp3", {{{kBlush, {190, 575}}, {kBlush, {543, 575}}}},
-     0.6f * k12, k12, "MakeUp_EarRings_%d.png", 0, 0, &EarRing_var, 8, false, false, nullptr},
-    // Taking the necklace off says nothing and lets a playing voice finish.
-    {{"MakeUp_Panel_Neckless_%d.png", 2, 10, 8000, kLeftColumn, kView, kShort, 1, 40, 140, 50, 140, kColumnZ},
-     "choose a good neckless for me.mp3", "10.sparkle for neckless.mp3", {{{kShocks, {343, 337}}}}, 0.6f, 1,
-     "MakeUp_Neckless_%d.png", 0, 0, &Nackless_var, 2, true, false, "Nackless_var = %d"},
-    {{"MakeUp_Panel_HeadOver_%d.png", 2, 10, 9000, kLeftColumn, kView, kShort, 1, 40, 140, 50, 140, kColumnZ},
-     "i need to have some cap.mp3", "9.sparkle for flowercap.mp3", {{{kShocks, {270, 900}}}}, 0.6f, 1,
-     "MakeUp_Header_%d.png", 0, 1, &HeadOver_var, 9, false, false, nullptr},
-};
+using Sprites = std::vector<Sprite*>;
 
+// One category of the make-up table: what its column holds and a tap does, its button on the
+// strip, its thumbnail handler and who wears it.
 struct CategoryButton {
     const char* picture;
-    float scale;
+    float scale = 1;
     int tag;
 };
-const CategoryButton kButtons[MakeUp::kCategories] = {
-    {"Comb.png", 1, 1001},
-    {"Eye-Box.png", 1.5f, 10001},
-    {"MakeUp_Panel2_EyeLiner.png", 1, 2001},
-    {"MakeUp_Panel2_EyeLash.png", 1, 3001},
-    {"MakeUp_Panel2_EyeShadow.png", 1, 4001},
-    {"MakeUp_Panel2_LipStick.png", 1, 5001},
-    {"MakeUp_Panel2_Blusher.png", 1, 6001},
-    {"Ear-ring-Button.png", 1.2f, 7001},
-    {"MakeUp_Panel2_Neckless.png", 1, 8001},
-    {"Tiara-Button.png", 1.5f, 9001},
+struct CategoryRow {
+    ItemCategory item;
+    CategoryButton button;
+    void (MakeUp::*handler)(Ref*);
+    Sprites (*wornBy)(const MakeUp&);
 };
 
-// The order the columns are built in (category numbers).
-const std::vector<int> kBuildOrder{1, 3, 4, 5, 6, 7, 8, 9, 10, 2};
-
-using Handler = void (MakeUp::*)(Ref*);
-const std::array<Handler, MakeUp::kCategories> kHandlers{
-    &MakeUp::Hair_Thumb_Panel_Touch,     &MakeUp::EyeLence_Thumb_Panel_Touch, &MakeUp::EyeLiner_Thumb_Panel_Touch,
-    &MakeUp::EyeLash_Thumb_Panel_Touch,  &MakeUp::EyeGloss_Thumb_Panel_Touch, &MakeUp::LipStick_Thumb_Panel_Touch,
-    &MakeUp::Blush_Thumb_Panel_Touch,    &MakeUp::EarRing_Thumb_Panel_Touch,  &MakeUp::NeckLess_Thumb_Panel_Touch,
-    &MakeUp::HeadOver_Thumb_Panel_Touch,
+// The ten categories, in category order (MakeUp::Kind). The necklace is not needed to finish.
+const CategoryRow kCatalogue[MakeUp::kCategories] = {
+    {.item = {.name = "Hair",
+              .column = {.thumbPicture = "MakeUp_Panel_Hair_%d.png", .first = 3, .last = 10, .tagBase = 1000,
+                         .viewPosition = kRightColumn, .viewSize = kView, .contentSize = kTall, .thumbScale = k13,
+                         .layoutY = 40, .layoutStep = 140, .slideY = 60, .slideStep = 160, .z = kColumnZ},
+              .requestVoice = "select a cool hair style for me.mp3", .sparkle = "1.sparkle for hair.mp3",
+              .bursts = {{{.plist = kHair, .at = {370, 900}}}}, .pulseUp = 0.6f, .pulseRest = 0.8f,
+              .wornPicture = "MakeUp_Hair_%d.png", .startPicture = 2, .offPicture = 2,
+              .variable = &Hair_var, .slot = 1},
+     .button = {.picture = "Comb.png", .tag = 1001},
+     .handler = &MakeUp::Hair_Thumb_Panel_Touch,
+     .wornBy = [](const MakeUp&) { return Sprites{pCharacter_Hair}; }},
+    {.item = {.name = "EyeLence",
+              .column = {.thumbPicture = "MakeUp_Panel_EyeButton_%d.png", .first = 2, .last = 10, .tagBase = 10000,
+                         .viewPosition = kLeftColumn, .viewSize = kView, .contentSize = kShort, .thumbScale = k13,
+                         .layoutY = 40, .layoutStep = 140, .slideY = 50, .slideStep = 140, .z = kColumnZ},
+              .requestVoice = "i need to change my color lences.mp3", .sparkle = "2.sparkle for lens.mp3",
+              .bursts = {{{.plist = kHair, .at = kEyes}}}, .pulseUp = kLensUp, .pulseRest = kLensRest,
+              .wornPicture = "Char_Eyes_%d.png", .startPicture = 1, .offPicture = 1,
+              .variable = &EyeLense_var, .slot = 10},
+     .button = {.picture = "Eye-Box.png", .scale = 1.5f, .tag = 10001},
+     .handler = &MakeUp::EyeLence_Thumb_Panel_Touch,
+     .wornBy = [](const MakeUp& m) { return Sprites{m.Eye_Ball_Left, m.Eye_Ball_Right}; }},
+    {.item = {.name = "EyeLiner",
+              .column = {.thumbPicture = "MakeUp_Panel_EyeLiner_%d.png", .first = 2, .last = 10, .tagBase = 2000,
+                         .viewPosition = kRightColumn, .viewSize = kView, .contentSize = kShort, .thumbScale = k13,
+                         .layoutY = 40, .layoutStep = 140, .slideY = 50, .slideStep = 140, .z = kColumnZ},
+              .requestVoice = "i wish to have some eye liner.mp3", .sparkle = "3.sparkle for eyeliner.mp3",
+              .bursts = {{{.plist = kHair, .at = kEyes}}}, .pulseUp = 0.6f * k13, .pulseRest = k13,
+              .wornPicture = "MakeUp_EyeLiner_%d.png", .startPicture = 0, .offPicture = 0,
+              .variable = &EyeLiner_var, .slot = 3},
+     .button = {.picture = "MakeUp_Panel2_EyeLiner.png", .tag = 2001},
+     .handler = &MakeUp::EyeLiner_Thumb_Panel_Touch,
+     .wornBy = [](const MakeUp&) { return Sprites{pCharacter_EyeLiner}; }},
+    {.item = {.name = "EyeLash",
+              .column = {.thumbPicture = "MakeUp_Panel_EyeLash_%d.png", .first = 2, .last = 9, .tagBase = 3000,
+                         .viewPosition = kLeftColumn, .viewSize = kView, .contentSize = kTall, .thumbScale = k15,
+                         .layoutY = 40, .layoutStep = 140, .slideY = 70, .slideStep = 160, .z = kColumnZ},
+              .requestVoice = "i need some muscara.mp3", .sparkle = "4.sparkle for maskara.mp3",
+              .bursts = {{{.plist = kHair, .at = kEyes}}}, .pulseUp = 0.6f * k15, .pulseRest = k15,
+              .wornPicture = "MakeUp_EyeLash_%d.png", .startPicture = 1, .offPicture = 1,
+              .variable = &EyeLash_var, .slot = 4},
+     .button = {.picture = "MakeUp_Panel2_EyeLash.png", .tag = 3001},
+     .handler = &MakeUp::EyeLash_Thumb_Panel_Touch,
+     .wornBy = [](const MakeUp&) { return Sprites{pCharacter_EyeLash}; }},
+    {.item = {.name = "EyeGloss",
+              .column = {.thumbPicture = "MakeUp_Panel_EyeShadow_%d.png", .first = 2, .last = 10, .tagBase = 4000,
+                         .viewPosition = kRightColumn, .viewSize = kView, .contentSize = kShort, .thumbScale = k13,
+                         .layoutY = 40, .layoutStep = 140, .slideY = 50, .slideStep = 140, .z = kColumnZ},
+              .requestVoice = "can i have some eye shadows.mp3", .sparkle = "5.sparcle for coloring eyeshadow.mp3",
+              .bursts = {{{.plist = kHair, .at = kEyes}}}, .pulseUp = 0.6f * k13, .pulseRest = k13,
+              .wornPicture = "MakeUp_EyeShadow_%d.png", .startPicture = 0, .offPicture = 0,
+              .variable = &EyeGloss_var, .slot = 5},
+     .button = {.picture = "MakeUp_Panel2_EyeShadow.png", .tag = 4001},
+     .handler = &MakeUp::EyeGloss_Thumb_Panel_Touch,
+     .wornBy = [](const MakeUp&) { return Sprites{pCharacter_EyeGloss}; }},
+    {.item = {.name = "LipStick",
+              .column = {.thumbPicture = "MakeUp_Panel_Lips_%d.png", .first = 2, .last = 10, .tagBase = 5000,
+                         .viewPosition = kLeftColumn, .viewSize = kView, .contentSize = kShort, .thumbScale = 1,
+                         .layoutY = 40, .layoutStep = 140, .slideY = 50, .slideStep = 140, .z = kColumnZ},
+              .requestVoice = "choose a smart lips stick shade for me.mp3", .sparkle = "6.sparkle for lipstick.mp3",
+              .bursts = {{{.plist = kBlush, .at = {370, 530}}}}, .pulseUp = 0.6f, .pulseRest = 1,
+              .wornPicture = "MakeUp_Lips_%d.png", .startPicture = 0, .offPicture = 1,
+              .variable = &LipStick_var, .slot = 6},
+     .button = {.picture = "MakeUp_Panel2_LipStick.png", .tag = 5001},
+     .handler = &MakeUp::LipStick_Thumb_Panel_Touch,
+     .wornBy = [](const MakeUp&) { return Sprites{pCharacter_LipStick}; }},
+    {.item = {.name = "Blush",
+              .column = {.thumbPicture = "MakeUp_Panel_Blusher_%d.png", .first = 2, .last = 10, .tagBase = 6000,
+                         .viewPosition = kLeftColumn, .viewSize = kView, .contentSize = kShort, .thumbScale = k13,
+                         .layoutY = 40, .layoutStep = 140, .slideY = 50, .slideStep = 140, .z = kColumnZ},
+              .requestVoice = "apply some blush.mp3", .sparkle = "7.sparkle for make powder.mp3",
+              .bursts = {{{.plist = kBlush, .at = {255, 530}}, {.plist = kBlush, .at = {484, 530}}}},
+              .pulseUp = 0.6f * k13, .pulseRest = k13,
+              .wornPicture = "MakeUp_Blush_%d.png", .startPicture = 0, .offPicture = 0,
+              .variable = &Blush_var, .slot = 7},
+     .button = {.picture = "MakeUp_Panel2_Blusher.png", .tag = 6001},
+     .handler = &MakeUp::Blush_Thumb_Panel_Touch,
+     .wornBy = [](const MakeUp&) { return Sprites{pCharacter_Blush}; }},
+    {.item = {.name = "EarRing",
+              .column = {.thumbPicture = "MakeUp_Panel_EarRings_%d.png", .first = 2, .last = 10, .tagBase = 7000,
+                         .viewPosition = kLeftColumn, .viewSize = kView, .contentSize = kShort, .thumbScale = 1,
+                         .layoutY = 40, .layoutStep = 140, .slideY = 50, .slideStep = 140, .z = kColumnZ},
+              .requestVoice = "choose a smart ear rings for me.mp3", .sparkle = "8.sparkle for earring.mp3",
+              .bursts = {{{.plist = kBlush, .at = {190, 575}}, {.plist = kBlush, .at = {543, 575}}}},
+              .pulseUp = 0.6f * k12, .pulseRest = k12,
+              .wornPicture = "MakeUp_EarRings_%d.png", .startPicture = 0, .offPicture = 0,
+              .variable = &EarRing_var, .slot = 8},
+     .button = {.picture = "Ear-ring-Button.png", .scale = 1.2f, .tag = 7001},
+     .handler = &MakeUp::EarRing_Thumb_Panel_Touch,
+     .wornBy = [](const MakeUp&) { return Sprites{pCharacter_EarRing}; }},
+    // Taking the necklace off says nothing and lets a playing voice finish.
+    {.item = {.name = "NeckLess", .required = false,
+              .column = {.thumbPicture = "MakeUp_Panel_Neckless_%d.png", .first = 2, .last = 10, .tagBase = 8000,
+                         .viewPosition = kLeftColumn, .viewSize = kView, .contentSize = kShort, .thumbScale = 1,
+                         .layoutY = 40, .layoutStep = 140, .slideY = 50, .slideStep = 140, .z = kColumnZ},
+              .requestVoice = "choose a good neckless for me.mp3", .sparkle = "10.sparkle for neckless.mp3",
+              .bursts = {{{.plist = kShocks, .at = {343, 337}}}}, .pulseUp = 0.6f, .pulseRest = 1,
+              .wornPicture = "MakeUp_Neckless_%d.png", .startPicture = 0, .offPicture = 0,
+              .variable = &Nackless_var, .slot = 2, .quietTakeOff = true, .logBefore = "Nackless_var = %d"},
+     .button = {.picture = "MakeUp_Panel2_Neckless.png", .tag = 8001},
+     .handler = &MakeUp::NeckLess_Thumb_Panel_Touch,
+     .wornBy = [](const MakeUp&) { return Sprites{pCharacter_Nackless}; }},
+    {.item = {.name = "HeadOver",
+              .column = {.thumbPicture = "MakeUp_Panel_HeadOver_%d.png", .first = 2, .last = 10, .tagBase = 9000,
+                         .viewPosition = kLeftColumn, .viewSize = kView, .contentSize = kShort, .thumbScale = 1,
+                         .layoutY = 40, .layoutStep = 140, .slideY = 50, .slideStep = 140, .z = kColumnZ},
+              .requestVoice = "i need to have some cap.mp3", .sparkle = "9.sparkle for flowercap.mp3",
+              .bursts = {{{.plist = kShocks, .at = {270, 900}}}}, .pulseUp = 0.6f, .pulseRest = 1,
+              .wornPicture = "MakeUp_Header_%d.png", .startPicture = 0, .offPicture = 1,
+              .variable = &HeadOver_var, .slot = 9},
+     .button = {.picture = "Tiara-Button.png", .scale = 1.5f, .tag = 9001},
+     .handler = &MakeUp::HeadOver_Thumb_Panel_Touch,
+     .wornBy = [](const MakeUp&) { return Sprites{pCharacter_HeadOver}; }},
 };
+
+// The order the columns are built in: the lenses' last.
+const MakeUp::Kind kBuildOrder[] = {MakeUp::Hair,     MakeUp::EyeLiner, MakeUp::EyeLash,      MakeUp::EyeShadow,
+                                    MakeUp::LipStick, MakeUp::Blush,    MakeUp::EarRing,      MakeUp::Necklace,
+                                    MakeUp::HeadOrnament, MakeUp::EyeLens};
 
 constexpr float kStripIn = 0.51f;
 constexpr Rect kStripTouch{10, 10, 768, 275};
@@ -113,19 +190,8 @@ bool MakeUp::Build_Level() {
     Start_Expressions();
     buildCharacter();
 
-    Add_Category(kCatalogue[0], {pCharacter_Hair});
-    Add_Category(kCatalogue[1], {Eye_Ball_Left, Eye_Ball_Right});
-    Add_Category(kCatalogue[2], {pCharacter_EyeLiner});
-    Add_Category(kCatalogue[3], {pCharacter_EyeLash});
-    Add_Category(kCatalogue[4], {pCharacter_EyeGloss});
-    Add_Category(kCatalogue[5], {pCharacter_LipStick});
-    Add_Category(kCatalogue[6], {pCharacter_Blush});
-    Add_Category(kCatalogue[7], {pCharacter_EarRing});
-    Add_Category(kCatalogue[8], {pCharacter_Nackless});
-    Add_Category(kCatalogue[9], {pCharacter_HeadOver});
-    // The necklace (9) is not needed to finish.
-    const std::vector<int>& d = Category_Done;
-    Completion_Flags({&d[1], &d[2], &d[3], &d[4], &d[5], &d[6], &d[7], &d[8], &d[10]});
+    for (const CategoryRow& c : kCatalogue) Add_Category(c.item, c.wornBy(*this));
+    Require_Categories();
 
     log("EyeGloss_var = %d", EyeGloss_var);
     for (int k = 1; k <= kCategories; ++k) Dress_Category(k);
@@ -167,7 +233,7 @@ void MakeUp::buildCharacter() {
 void MakeUp::buildCategoryStrip() {
     std::vector<Node*> pages;
     for (int k = 1; k <= kCategories; ++k) {
-        const CategoryButton& b = kButtons[k - 1];
+        const CategoryButton& b = kCatalogue[k - 1].button;
         MenuItemImage* button = MenuItemImage::create(b.picture, b.picture, [this](Ref* item) { Thumb_Panel_Touch(item); });
         button->setScale(b.scale);
         button->setTag(b.tag);
@@ -188,7 +254,7 @@ void MakeUp::buildCategoryStrip() {
     Category_Pager->SetTouchOff(true);
 }
 
-void MakeUp::Create_All_Scrollview() { Create_Columns(kBuildOrder); }
+void MakeUp::Create_All_Scrollview() { Create_Columns({std::begin(kBuildOrder), std::end(kBuildOrder)}); }
 
 void MakeUp::Start_Level_Timers() {
     schedule([this](float) { tools_complete(); }, "tools_complete", 1.0f);
@@ -210,10 +276,10 @@ void MakeUp::Thumb_Panel_Touch(Ref* item) {
     int k = 1;
     while (k <= kCategories && Category_Button[static_cast<size_t>(k)] != item) ++k;
     if (k > kCategories) return;
-    if (k == 1) log("makeup crash...2");
+    if (k == Hair) log("makeup crash...2");
     VelSound::stopAllEffects();
     VelSound::playEffect("tap.mp3");
-    if (Column(k).isOpen()) {
+    if (Column(k).Is_Open()) {
         jump(k);
         Hide_All_Panel();
         pItem_Panel_Right->setVisible(false);
@@ -223,24 +289,24 @@ void MakeUp::Thumb_Panel_Touch(Ref* item) {
     jump(k);
     Hide_All_Panel();
     pItem_Panel_Right->setVisible(true);
-    Column(k).open();
-    if (k == 1) log("makeup crash...3");
+    Column(k).Open();
+    if (k == Hair) log("makeup crash...3");
 }
 
 // --- the thumbnails ------------------------------------------------------------------------------
 
-void MakeUp::Thumb_Tapped(int k, Ref* thumbnail) { (this->*kHandlers[static_cast<size_t>(k - 1)])(thumbnail); }
+void MakeUp::Thumb_Tapped(int k, Ref* thumbnail) { std::invoke(kCatalogue[k - 1].handler, this, thumbnail); }
 
-void MakeUp::Hair_Thumb_Panel_Touch(Ref* item) { Apply_Item(1, item); }
-void MakeUp::EyeLence_Thumb_Panel_Touch(Ref* item) { Apply_Item(2, item); }
-void MakeUp::EyeLiner_Thumb_Panel_Touch(Ref* item) { Apply_Item(3, item); }
-void MakeUp::EyeLash_Thumb_Panel_Touch(Ref* item) { Apply_Item(4, item); }
-void MakeUp::EyeGloss_Thumb_Panel_Touch(Ref* item) { Apply_Item(5, item); }
-void MakeUp::LipStick_Thumb_Panel_Touch(Ref* item) { Apply_Item(6, item); }
-void MakeUp::Blush_Thumb_Panel_Touch(Ref* item) { Apply_Item(7, item); }
-void MakeUp::EarRing_Thumb_Panel_Touch(Ref* item) { Apply_Item(8, item); }
-void MakeUp::NeckLess_Thumb_Panel_Touch(Ref* item) { Apply_Item(9, item); }
-void MakeUp::HeadOver_Thumb_Panel_Touch(Ref* item) { Apply_Item(10, item); }
+void MakeUp::Hair_Thumb_Panel_Touch(Ref* item) { Apply_Item(Hair, item); }
+void MakeUp::EyeLence_Thumb_Panel_Touch(Ref* item) { Apply_Item(EyeLens, item); }
+void MakeUp::EyeLiner_Thumb_Panel_Touch(Ref* item) { Apply_Item(EyeLiner, item); }
+void MakeUp::EyeLash_Thumb_Panel_Touch(Ref* item) { Apply_Item(EyeLash, item); }
+void MakeUp::EyeGloss_Thumb_Panel_Touch(Ref* item) { Apply_Item(EyeShadow, item); }
+void MakeUp::LipStick_Thumb_Panel_Touch(Ref* item) { Apply_Item(LipStick, item); }
+void MakeUp::Blush_Thumb_Panel_Touch(Ref* item) { Apply_Item(Blush, item); }
+void MakeUp::EarRing_Thumb_Panel_Touch(Ref* item) { Apply_Item(EarRing, item); }
+void MakeUp::NeckLess_Thumb_Panel_Touch(Ref* item) { Apply_Item(Necklace, item); }
+void MakeUp::HeadOver_Thumb_Panel_Touch(Ref* item) { Apply_Item(HeadOrnament, item); }
 
 // --- completion and the chrome -----------------------------------------------------------------------
 
@@ -306,23 +372,10 @@ void MakeUp::goToDressUp() {
     if (Director::getInstance().hasPendingScene()) return;  // already leaving this frame
     VelSound::stopAllEffects();
     VelSound::playEffect("Other button.mp3");
-    Director::getInstance().replaceSceneOnce(&DressUp::scene);
+    Screens::goTo(Screen::DressUp);
 }
 
-// --- the idle guide's steps ------------------------------------------------------------------------
+// --- the idle guide ----------------------------------------------------------------------------------
 
-namespace {
-
-constexpr float kDrawerTop = 269;  // the drawer under the strip covers her below this
-
-// Every category but the necklace, which the completion does not ask for.
-const MakeoverGuideRow kGuide[] = {
-    {.category = 1, .name = "Hair"},     {.category = 2, .name = "EyeLence"}, {.category = 3, .name = "EyeLiner"},
-    {.category = 4, .name = "EyeLash"},  {.category = 5, .name = "EyeGloss"}, {.category = 6, .name = "LipStick"},
-    {.category = 7, .name = "Blush"},    {.category = 8, .name = "EarRing"},  {.category = 10, .name = "HeadOver"},
-};
-
-}  // namespace
-
-GuideStep MakeUp::Next_Step() { return Makeover_Guide_Step(*this, kGuide, Category_Button, Category_Pager); }
+GuideStep MakeUp::Next_Step() { return Makeover_Guide_Step(*this, Category_Button, Category_Pager); }
 std::vector<Rect> MakeUp::Her_Figure() const { return Boxes_Above({Character_Layer}, kDrawerTop); }

@@ -13,8 +13,12 @@ class ScrollLayer;
 class MakeUp : public MakeoverLevel {
 public:
     static constexpr int kCategories = 10;
+    // The categories by their number k; each is one row of kCatalogue in MakeUp.cpp.
+    enum Kind : int {
+        Hair = 1, EyeLens, EyeLiner, EyeLash, EyeShadow, LipStick, Blush, EarRing, Necklace, HeadOrnament
+    };
 
-    static engine::Scene* scene() { return sceneWith(create()); }
+    static engine::Scene* scene() { return Scene_With(create()); }
     static MakeUp* create() { return engine::makeAutoreleased<MakeUp>(); }
     MakeUp();
 

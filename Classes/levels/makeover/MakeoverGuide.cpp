@@ -20,20 +20,21 @@ Vec2 middleOf(const Node* n) {
 
 namespace makeoverguide {
 
-GuideStep step(MakeoverLevel& level, const MakeoverGuideRow& row, const Node* button, const ScrollLayer* pager) {
-    const ItemColumn& column = level.Column(row.category);
-    if (column.isOpen()) {
+GuideStep step(MakeoverLevel& level, int k, const Node* button, const ScrollLayer* pager) {
+    const ItemColumn& column = level.Column(k);
+    const char* name = level.Category(k).name;
+    if (column.Is_Open()) {
         Rect view = column.Item_View->viewRectInWorld();
-        int worn = preValue[level.Category(row.category).slot];
-        for (int n = column.layout().first; n <= column.layout().last; ++n) {
-            const Node* thumb = column.thumbnailFor(n);
+        int worn = preValue[level.Category(k).slot];
+        for (int n = column.Layout().first; n <= column.Layout().last; ++n) {
+            const Node* thumb = column.Thumbnail_For(n);
             Vec2 at = middleOf(thumb);
             if (n == worn || at.y < view.minY() + kInside || at.y > view.maxY() - kInside) continue;
-            return {.target = thumb, .name = std::string(row.name) + " item " + std::to_string(n), .press = at};
+            return {.target = thumb, .name = std::string(name) + " item " + std::to_string(n), .press = at};
         }
     }
-    GuideStep press{.target = button, .name = row.name, .press = middleOf(button)};
-    return pager ? On_Strip(std::move(press), row.category, pager->getCurrentPage()) : press;
+    GuideStep press{.target = button, .name = name, .press = middleOf(button)};
+    return pager ? On_Strip(std::move(press), k, pager->getCurrentPage()) : press;
 }
 
 }  // namespace makeoverguide

@@ -1,6 +1,6 @@
 #pragma once
-// The idle guide's steps in a make-over level. Each level keeps a table of the categories its
-// completion wants, in its own file, and answers Next_Step with the first one not chosen from yet:
+// The idle guide's steps in a make-over level. The level answers Next_Step with the first category
+// its completion wants (ItemCategory::required) that nothing was chosen from yet:
 // a tap on its button, which opens its column, or, while the column is open, a tap on a thumbnail
 // there (one she does not wear, so that the tap puts it on). The hand never shows the button of an
 // open column: tapping it would only close the column again.
@@ -12,22 +12,17 @@
 
 class ScrollLayer;
 
-struct MakeoverGuideRow {
-    int category;
-    const char* name;  // for the trace
-};
-
 namespace makeoverguide {
-// The step of category `row`, whose button is `button` on page `row.category` of `pager` (nullptr:
-// always in view).
-GuideStep step(MakeoverLevel& level, const MakeoverGuideRow& row, const engine::Node* button, const ScrollLayer* pager);
+// The step of category k, whose button is `button` on page k of `pager` (nullptr: always in view).
+GuideStep step(MakeoverLevel& level, int k, const engine::Node* button, const ScrollLayer* pager);
 }  // namespace makeoverguide
 
-template <size_t N, size_t B>
-GuideStep Makeover_Guide_Step(MakeoverLevel& level, const MakeoverGuideRow (&rows)[N],
-                              const std::array<engine::MenuItemImage*, B>& buttons, const ScrollLayer* pager) {
-    for (const MakeoverGuideRow& row : rows)
-        if (level.Category_Done[static_cast<size_t>(row.category)] == 0)
-            return makeoverguide::step(level, row, buttons[static_cast<size_t>(row.category)], pager);
+// `buttons` holds category k's button at [k].
+template <size_t B>
+GuideStep Makeover_Guide_Step(MakeoverLevel& level, const std::array<engine::MenuItemImage*, B>& buttons,
+                              const ScrollLayer* pager) {
+    for (int k = 1; k <= level.Category_Count(); ++k)
+        if (level.Category(k).required && level.Category_Done[static_cast<size_t>(k)] == 0)
+            return makeoverguide::step(level, k, buttons[static_cast<size_t>(k)], pager);
     return {};
 }

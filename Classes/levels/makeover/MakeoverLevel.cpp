@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "levels/makeover/PhotoBooth.h"
 #include "shared/GameState.h"
 #include "shared/VelSound.h"
 
@@ -38,10 +39,10 @@ void MakeoverLevel::LiveExpression() {
         Happy_Expression_Left();
 }
 
-void MakeoverLevel::Happy_Expression_Left() { Glance(-_eyes.glance); }
-void MakeoverLevel::Happy_Expression_Right() { Glance(_eyes.glance); }
+void MakeoverLevel::Happy_Expression_Left() { glance(-_eyes.glance); }
+void MakeoverLevel::Happy_Expression_Right() { glance(_eyes.glance); }
 
-void MakeoverLevel::Glance(float dx) {
+void MakeoverLevel::glance(float dx) {
     Expression_Ready = false;
     // From home: a glance that began while the eyes were still on their way back would
     // otherwise settle them off-centre for good.
@@ -112,6 +113,13 @@ void MakeoverLevel::Add_Category(const ItemCategory& row, std::vector<Sprite*> w
     Category_Done.push_back(0);
 }
 
+void MakeoverLevel::Require_Categories() {
+    std::vector<const int*> flags;
+    for (int k = 1; k <= Category_Count(); ++k)
+        if (Category(k).required) flags.push_back(&Category_Done[static_cast<size_t>(k)]);
+    Completion_Flags(std::move(flags));
+}
+
 void MakeoverLevel::Create_Columns(const std::vector<int>& order) {
     _columns.reserve(order.size());
     for (int k : order) {
@@ -122,7 +130,7 @@ void MakeoverLevel::Create_Columns(const std::vector<int>& order) {
 }
 
 void MakeoverLevel::Hide_All_Panel() {
-    for (ItemColumn& c : _columns) c.close();
+    for (ItemColumn& c : _columns) c.Close();
 }
 
 void MakeoverLevel::Show_Picture(const std::vector<Sprite*>& sprites, const char* pattern, int n) {
@@ -143,7 +151,7 @@ void MakeoverLevel::Write_Slots() {
     for (const Entry& e : _categories) preValue[e.row->slot] = *e.row->variable;
 }
 
-void MakeoverLevel::Compliment() {
+void MakeoverLevel::compliment() {
     VelSound::stopAllEffects();
     int r = Random::instance().next() % 15;
     if (r < 10) VelSound::playEffect(kCompliments[r]);
@@ -152,7 +160,7 @@ void MakeoverLevel::Compliment() {
 void MakeoverLevel::Apply_Item(int k, Ref* thumbnail) {
     const ItemCategory& c = Category(k);
     auto* thumb = static_cast<Node*>(thumbnail);
-    int n = Column(k).itemNumber(thumbnail);
+    int n = Column(k).Item_Number(thumbnail);
     log("Shape Item Tag %d", n);
 
     thumb->stopActionByTag(kPulseTag);
@@ -163,7 +171,7 @@ void MakeoverLevel::Apply_Item(int k, Ref* thumbnail) {
     bool takeOff = n == preValue[c.slot];
     bool quiet = (c.quietTakeOff && takeOff) || (c.speaksOnlyWithMusic && music != 1);
     int before = *c.variable;
-    if (!quiet) Compliment();
+    if (!quiet) compliment();
     if (c.logBefore) log(c.logBefore, before);
 
     VelSound::playEffect(c.sparkle);
@@ -193,6 +201,8 @@ void MakeoverLevel::Keep_Handle(Sprite*& handle, Sprite* sprite) {
     handle = sprite;
     _handles.emplace_back(&handle, sprite);
 }
+
+void MakeoverLevel::Add_Level_Extras() { PhotoBooth::Attach(this); }
 
 void MakeoverLevel::onExit() {
     // The next make-over scene is built before this one leaves: its handles stay.

@@ -3,17 +3,20 @@
 // columns, a thumbnail tap that puts an item on or takes it off again, and the princess's eyes,
 // which glance about by themselves and follow the finger.
 //
-// A level derives from MakeoverLevel, gives its eye values to the constructor, and in Build_Level
-// makes its character, then declares its categories in category order and builds their columns:
+// A level derives from MakeoverLevel, gives its eye values to the constructor, and keeps its
+// categories in one table in its own file, one row each in category order (an ItemCategory with
+// the level's own button and thumbnail handler, and who wears it). In Build_Level it makes its
+// character, then declares the categories and builds their columns:
 //
-//   Add_Category(kCatalogue[0], {pCharacter_Hair});          // category 1, worn by the hair sprite
-//   ...
-//   Create_Columns({1, 3, 4, ...});                           // the order they are built in
+//   for (const CategoryRow& c : kCatalogue) Add_Category(c.item, c.wornBy(*this));
+//   Require_Categories();                                     // the completion's flags
+//   Create_Columns({...});                                    // the order they are built in
 //   Write_Slots();                                            // preValue from the chosen items
 //   Start_Expressions();                                      // LiveExpression every 3.0 s
 //
 // Its category buttons open a column with Open_Column / Hide_All_Panel; its thumbnail handlers
-// are thin entries into Apply_Item(k, thumbnail). The catalogue is data (ItemCategory rows).
+// are thin entries into Apply_Item(k, thumbnail). The idle guide's steps follow from the rows
+// (MakeoverGuide.h).
 //
 // The chosen items live in the process-wide item-selection variables, and `preValue` remembers
 // per slot which item is worn, so that a second tap on it takes it off. The two levels use the
@@ -35,6 +38,8 @@ struct ItemBurst {
 
 // One category of a make-over level, as data.
 struct ItemCategory {
+    const char* name;      // as its handler is named, for the idle guide's trace
+    bool required = true;  // the level's completion wants a tap in it
     ColumnLayout column;
     const char* requestVoice;  // said when the column opens
     const char* sparkle;       // played on every tap
@@ -45,9 +50,9 @@ struct ItemCategory {
     int offPicture;            // shown after a take-off (0: the layer is hidden)
     int* variable;             // the item-selection variable
     int slot;                  // its `preValue` slot
-    bool quietTakeOff;         // a take-off neither stops the playing voice nor speaks
-    bool speaksOnlyWithMusic;  // compliments only while the music is on
-    const char* logBefore;     // logged with the variable's value before the tap (nullptr: nothing)
+    bool quietTakeOff = false;            // a take-off neither stops the playing voice nor speaks
+    bool speaksOnlyWithMusic = false;     // compliments only while the music is on
+    const char* logBefore = nullptr;      // logged with the variable's value before the tap (nullptr: nothing)
 };
 
 // How the eyes move: the share of the finger's offset they follow, how far a glance goes, and
@@ -102,6 +107,8 @@ public:
 protected:
     // Declares the next category (category order), worn by `wearers`.
     void Add_Category(const ItemCategory& row, std::vector<engine::Sprite*> wearers);
+    // Once every category is declared: tools_complete() wants a tap in each required one.
+    void Require_Categories();
     // Builds the columns on this layer in `order` (category numbers); their thumbnails tap
     // through Thumb_Tapped.
     void Create_Columns(const std::vector<int>& order);
@@ -110,7 +117,7 @@ protected:
     // Opens category k's column alone (the side panel is the level's own).
     void Open_Column(int k) {
         Hide_All_Panel();
-        Column(k).open();
+        Column(k).Open();
     }
 
     // The eye balls are placed: their positions become their homes.
@@ -128,6 +135,8 @@ protected:
     // leaves the stage, unless another scene has set it meanwhile.
     void Keep_Handle(engine::Sprite*& handle, engine::Sprite* sprite);
     void onExit() override;
+    // The camera (PhotoBooth).
+    void Add_Level_Extras() override;
 
     // `sprites` show picture n of `pattern`; n = 0 hides them.
     static void Show_Picture(const std::vector<engine::Sprite*>& sprites, const char* pattern, int n);
@@ -138,8 +147,8 @@ private:
         std::vector<engine::Sprite*> wearers;
         int column = -1;  // index into _columns
     };
-    void Glance(float dx);
-    void Compliment();
+    void glance(float dx);
+    void compliment();
 
     EyeRigValues _eyes;
     std::vector<Entry> _categories;

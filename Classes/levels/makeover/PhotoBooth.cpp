@@ -108,18 +108,16 @@ std::string failed(const std::string& why) {
 }
 
 // The nodes that make the photo: the room and the princess, not the panels or the chrome.
-std::vector<Node*> subjectOf(LevelChrome* level) {
-    auto* m = dynamic_cast<MakeoverLevel*>(level);
-    if (!m) return {};
+std::vector<Node*> subjectOf(MakeoverLevel* level) {
     std::vector<Node*> nodes;
     if (pCover && pCover->getParent() == level) nodes.push_back(pCover);
-    if (m->Character_Layer) nodes.push_back(m->Character_Layer);
+    if (level->Character_Layer) nodes.push_back(level->Character_Layer);
     return nodes;
 }
 
 // Draws the level as the screen shows it, with everything but `subject` (panels, chrome, bursts)
 // hidden for the moment of the drawing.
-void drawOnly(RenderTexture* photo, LevelChrome* level, const std::vector<Node*>& subject) {
+void drawOnly(RenderTexture* photo, MakeoverLevel* level, const std::vector<Node*>& subject) {
     std::vector<Node*> hidden;
     for (Node* child : level->getChildren()) {
         if (!child->isVisible() || std::find(subject.begin(), subject.end(), child) != subject.end()) continue;
@@ -130,7 +128,7 @@ void drawOnly(RenderTexture* photo, LevelChrome* level, const std::vector<Node*>
     for (Node* child : hidden) child->setVisible(true);
 }
 
-void flash(LevelChrome* level) {
+void flash(MakeoverLevel* level) {
     LayerColor* white = LayerColor::create(Color4B{255, 255, 255, 255});
     level->addChild(white, kFlashZ);
     white->runAction(Sequence::create(FadeTo::create(kFlashTime, 0), CallFunc::create([white] { white->removeFromParent(); })));
@@ -173,7 +171,7 @@ bool Delete(const std::string& path) {
     return true;
 }
 
-void SweepTemporaryFiles() {
+void Sweep_Temporary_Files() {
     sweepTemporaryFiles(Folder(), [](const std::string& target) { return numberOf(target) > 0; });
 }
 
@@ -195,7 +193,7 @@ std::string Save(int width, int height, const std::vector<uint8_t>& rgba) {
     return failed(lastNumber == kLastNumber ? "no photo number is left" : "every name tried is taken");
 }
 
-std::string Take(LevelChrome* level) {
+std::string Take(MakeoverLevel* level) {
     std::vector<Node*> subject = subjectOf(level);
     if (subject.empty()) return failed("nothing to photograph");
     Size win = Director::getInstance().getWinSize();
@@ -210,16 +208,16 @@ std::string Take(LevelChrome* level) {
     return Save(w, h, rgba);
 }
 
-void setKeeper(Keeper* k) { keeper = k; }
+void Set_Keeper(Keeper* k) { keeper = k; }
 
-void NotKept(const std::string& path, const std::string& why) {
+void Not_Kept(const std::string& path, const std::string& why) {
     std::error_code ec;
     fs::remove(path, ec);
     failed(path + ": " + why);
 }
 
-void Attach(LevelChrome* level) {
-    if (!Enabled() || !dynamic_cast<MakeoverLevel*>(level)) return;
+void Attach(MakeoverLevel* level) {
+    if (!Enabled()) return;
     MenuItemImage* camera = MenuItemImage::create(kCamera, kCamera, [level](Ref*) {
         VelSound::playEffect(kShutter);
         Take(level);

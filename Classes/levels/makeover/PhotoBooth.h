@@ -12,7 +12,7 @@
 
 #include "engine.h"
 
-class LevelChrome;
+class MakeoverLevel;
 
 namespace PhotoBooth {
 
@@ -32,7 +32,7 @@ std::vector<std::string> Photos();
 // Removes one photo; false (and a log line) if it is not one or could not be removed.
 bool Delete(const std::string& path);
 // Removes what a photo being written when the program was stopped left in the folder (at launch).
-void SweepTemporaryFiles();
+void Sweep_Temporary_Files();
 
 // Where a platform keeps the photos beyond the folder (the browser's storage, since the page's
 // files last only until it closes): told of each photo saved and each removed. None on the desktop.
@@ -42,14 +42,14 @@ public:
     virtual void saved(const std::string& path) = 0;
     virtual void removed(const std::string& path) = 0;
 };
-void setKeeper(Keeper* keeper);
+void Set_Keeper(Keeper* keeper);
 // A saved photo the keeper could not keep (a full storage): it goes, with one log line and the sound.
-void NotKept(const std::string& path, const std::string& why);
+void Not_Kept(const std::string& path, const std::string& why);
 
-// The camera button on a make-over level (nothing on other levels or with photos off).
-void Attach(LevelChrome* level);
+// The camera button on a make-over level (nothing with photos off).
+void Attach(MakeoverLevel* level);
 // The princess's picture now: the saved file's path, or "" when it could not be saved.
-std::string Take(LevelChrome* level);
+std::string Take(MakeoverLevel* level);
 // Keeps `rgba` (width x height, top row first) as the next photo: its path, or "" (and a log line
 // and the sound) when it could not be saved.
 std::string Save(int width, int height, const std::vector<uint8_t>& rgba);

@@ -23,67 +23,129 @@ constexpr float kLowestStroke = 125;  // the appliers do not follow the finger b
 constexpr float kStonePick = 30, kStoneHold = 20;  // a stone is picked and held this far above the finger
 constexpr float kWashDelay = 2.5f, kBarDelay = 0.8f, kBarRun = 6.5f, kPinkPiece = 0.1f;
 
+constexpr float kShelfTop = 284;  // the tool shelf covers her below this
+
 bool meets(const Node* a, const Node* b) { return a->boundingBox().intersectsRect(b->boundingBox()); }
 
 // Stone i has the same picture in the bowl and on the back.
 std::string stonePicture(int i) { return "BackSpa_Stone_" + std::to_string(i + 1) + ".png"; }
 
+// --- what the idle guide needs of the scene ---
+
+using Points = std::vector<Vec2>;
+
+Points overTheBack(const BackSpa&) { return {{330, 430}, {420, 460}, {360, 520}, {300, 470}}; }
+
+// The stone the child lays next: the first still in the bowl.
+int nextStone(const BackSpa& b) {
+    for (int i = 0; i < BackSpa::kStones; ++i)
+        if (!b.Placed_Stone[i]->isVisible()) return i;
+    return 0;
+}
+
+// A stone is picked where the press, 30 below the point the level tests, lies in the bowl's front
+// (its press readies the stones) and the stone is the last one under that point.
+Pick stonePick(const BackSpa& b) {
+    int i = nextStone(b);
+    auto tested = [&b](int k) {
+        Rect box = spaguide::pageBoxInWindow(b, TouchSpace::Level, 2, b.Panel_Stone[k]->boundingBox());
+        return Rect(box.origin - Vec2(0, kStonePick), box.size);
+    };
+    Pick pick{{b.Bowl_Front->boundingBox(), tested(i)}, {}, b.Panel_Stone[i]};
+    for (int k = i + 1; k < BackSpa::kStones; ++k)
+        if (b.Panel_Stone[k]->isVisible()) pick.outside.push_back(tested(k));
+    return pick;
+}
+
 }  // namespace
 
 Vec2 BackSpa::Stone_Place(int i) { return kPlaces[i] + Vec2(0, static_cast<float>(I5)); }
 
-// --- the pick-up table -------------------------------------------------------------------------
+// --- the tools ---------------------------------------------------------------------------------------
 
-enum class BackSpa::Pick { GreenJar, GreenApplier, Shower, PinkJar, PinkApplier, Bowl };
-
-namespace {
-
-using Row = SpaLevel::PickUp<BackSpa>;
-constexpr auto kAlways = SpaLevel::PageLog::Always;
-
-// Jars (tool 0) only make their applier hop. An applier counts its cream as soon as it is picked up;
-// the bowl does not move, it only lets the stones be dragged.
-const Row kPickUps[] = {
-    {1, 0, &BackSpa::GreenCream_Applier, &BackSpa::GreenCream_Applier, nullptr, nullptr, nullptr, nullptr, kAlways},
-    {1, 1, &BackSpa::GreenCream_Applier, &BackSpa::GreenCream_Applier, nullptr, "let me apply some mask.mp3",
-     [](const BackSpa& b) { return b.Green_Cream_Done == 0; },
-     [](BackSpa& b, bool) {
-         b.Green_Cream_Done = 1;
-         b.tools_complete();
-     },
-     kAlways},
-    {1, 2, &BackSpa::Shower, &BackSpa::Shower,
-     [](BackSpa& b) {
-         b.Shower_Icon->setOpacity(0);
-         b.Shower->setOpacity(255);
-     },
-     "let me wash it.mp3", nullptr, nullptr, kAlways},
-    {2, 0, &BackSpa::PinkCream_Applier, &BackSpa::PinkCream_Applier, nullptr, nullptr, nullptr, nullptr, kAlways},
-    {2, 3, &BackSpa::PinkCream_Applier, &BackSpa::PinkCream_Applier, nullptr, "let me apply some masaj cream.mp3",
-     [](const BackSpa& b) { return b.Pink_Cream_Done == 0; },
-     [](BackSpa& b, bool) {
-         b.Pink_Cream_Done = 1;
-         b.tools_complete();
-     },
-     kAlways},
-    {2, 4, nullptr, nullptr, nullptr, "leave some stones on the back.mp3",
-     [](const BackSpa& b) { return b.Stones_Placed == 0; }, nullptr, kAlways},
+// Jars only make their applier hop (Pick_Up_Jar). An applier counts its cream as soon as it is
+// picked up; the bowl does not move, it only lets the stones be dragged (the touch-began step picks
+// the stone). For the guide: the green cream counts once its applier is picked up, but only a
+// shower over fresh green cream washes: the applier paints first. The stones, once all six lie on
+// the back, are only waited for.
+const SpaTool<BackSpa> BackSpa::kTools[] = {
+    {.id = Tool::GreenApplier, .page = 1, .panel = &BackSpa::GreenCream_Applier, .touchLog = "Shampoo_Brush Touch",
+     .hop = &BackSpa::GreenCream_Applier,
+     .voice = {.line = "let me apply some mask.mp3", .due = [](const BackSpa& b) { return b.Green_Cream_Done == 0; }},
+     .picked =
+         [](BackSpa& b) {
+             b.Green_Cream_Done = 1;
+             b.tools_complete();
+         },
+     .pageLog = PageLog::Always,
+     .work =
+         [](BackSpa& b, const SpaMove& m) {
+             float y = b.Touch_Point.y;
+             if (y < kLowestStroke) return;
+             b.paintCream(b.GreenCream_Applier, b.Green_Paint, b.Green_Brush, b.Green_Painted, m.touch);
+             if (y > 180 && y < 562 && m.onPageOne.x > 246 && m.onPageOne.x < 522) b.Work_Noise();
+         },
+     .release = [](BackSpa& b) { b.Send_Home(b.GreenCream_Applier); },
+     .noise = {.flag = &GreenCreamS, .file = "green paint.mp3", .period = 0.3f},
+     .guide = {.name = "GreenCream_Applier",
+               .due =
+                   [](const BackSpa& b) {
+                       return b.Green_Cream_Done == 0 || (b.Wash_Done == 0 && b.Green_Painted != 1);
+                   },
+               .to = overTheBack}},
+    {.id = Tool::Shower, .page = 1, .panel = &BackSpa::Shower_Icon, .touchLog = "HairColor_Brush Touch ",
+     .hop = &BackSpa::Shower,
+     .onPress =
+         [](BackSpa& b) {
+             b.Shower_Icon->setOpacity(0);
+             b.Shower->setOpacity(255);
+         },
+     .voice = {.line = "let me wash it.mp3"}, .pageLog = PageLog::Always,
+     .work = [](BackSpa& b, const SpaMove&) { b.wash(); },
+     .release = [](BackSpa& b) { b.Put_Shower_Away(b.Shower_Icon); },
+     .noise = {.flag = &ShowerS, .file = "shower.mp3", .period = 0.7f},
+     // Its spray lands 150 left of and 130 above the finger, on the back.
+     .guide = {.name = "Shower_Icon", .due = [](const BackSpa& b) { return b.Wash_Done == 0; },
+               .carried = &BackSpa::Shower, .to = [](const BackSpa&) { return Points{{520, 330}}; }, .hold = 3.0f}},
+    {.id = Tool::PinkApplier, .page = 2, .panel = &BackSpa::PinkCream_Applier, .touchLog = "HairColor_Brush Touch ",
+     .hop = &BackSpa::PinkCream_Applier,
+     .voice = {.line = "let me apply some masaj cream.mp3",
+               .due = [](const BackSpa& b) { return b.Pink_Cream_Done == 0; }},
+     .picked =
+         [](BackSpa& b) {
+             b.Pink_Cream_Done = 1;
+             b.tools_complete();
+         },
+     .pageLog = PageLog::Always,
+     .work =
+         [](BackSpa& b, const SpaMove& m) {
+             if (b.Touch_Point.y < kLowestStroke) return;
+             b.paintCream(b.PinkCream_Applier, b.Pink_Paint, b.Pink_Brush, b.Pink_Painted, m.touch);
+             b.pinkSound(m.onPageOne);
+         },
+     .release = [](BackSpa& b) { b.Send_Home(b.PinkCream_Applier); },
+     .guide = {.name = "PinkCream_Applier", .due = [](const BackSpa& b) { return b.Pink_Cream_Done == 0; },
+               .to = overTheBack}},
+    {.id = Tool::Stones, .page = 2, .panel = &BackSpa::Bowl_Front,
+     .voice = {.line = "leave some stones on the back.mp3",
+               .due = [](const BackSpa& b) { return b.Stones_Placed == 0; }},
+     .pageLog = PageLog::Always,
+     .work =
+         [](BackSpa& b, const SpaMove&) {
+             if (Which_Page == 2) b.moveStone();
+         },
+     .guide = {.name = "Panel_Stone",
+               .due = [](const BackSpa& b) { return b.Stones_Done == 0 && !b.Stone_Timer_Armed; },
+               .to = [](const BackSpa& b) { return Points{BackSpa::Stone_Place(nextStone(b)) - Vec2(0, kStoneHold)}; },
+               .pick = stonePick}},
 };
 
-}  // namespace
-
-void BackSpa::pickUp(Pick which) {
-    static_assert(std::size(kPickUps) == static_cast<size_t>(Pick::Bowl) + 1,
-                  "one row of the pick-up table for every handler, in the order of Pick");
-    Pick_Up(kPickUps[static_cast<int>(which)]);
-}
-
-void BackSpa::BackSpa_Green_Cream_Detect_Long_Press(LongPress*) { pickUp(Pick::GreenJar); }
-void BackSpa::BackSpa_Green_Cream_Applier_Detect_Long_Press(LongPress*) { pickUp(Pick::GreenApplier); }
-void BackSpa::Shampoo_Shower_Detect_Long_Press(LongPress*) { pickUp(Pick::Shower); }
-void BackSpa::BackSpa_Pink_Cream_Detect_Long_Press(LongPress*) { pickUp(Pick::PinkJar); }
-void BackSpa::BackSpa_Pink_Cream_Applier_Detect_Long_Press(LongPress*) { pickUp(Pick::PinkApplier); }
-void BackSpa::BackSpa_Bowl_Detect_Long_Press(LongPress*) { pickUp(Pick::Bowl); }
+void BackSpa::BackSpa_Green_Cream_Detect_Long_Press(LongPress*) { Pick_Up_Jar(kTools, Tool::GreenApplier); }
+void BackSpa::BackSpa_Green_Cream_Applier_Detect_Long_Press(LongPress*) { Pick_Up(kTools, Tool::GreenApplier); }
+void BackSpa::Shampoo_Shower_Detect_Long_Press(LongPress*) { Pick_Up(kTools, Tool::Shower); }
+void BackSpa::BackSpa_Pink_Cream_Detect_Long_Press(LongPress*) { Pick_Up_Jar(kTools, Tool::PinkApplier); }
+void BackSpa::BackSpa_Pink_Cream_Applier_Detect_Long_Press(LongPress*) { Pick_Up(kTools, Tool::PinkApplier); }
+void BackSpa::BackSpa_Bowl_Detect_Long_Press(LongPress*) { Pick_Up(kTools, Tool::Stones); }
 
 // --- building the scene --------------------------------------------------------------------------
 
@@ -158,28 +220,23 @@ void BackSpa::buildBody() {
 
 void BackSpa::buildPages() {
     Build_Pager(2, Item_Scroll3);
-    struct Tool {
-        Sprite* BackSpa::*member;
-        int page;
-        const char* picture;
-        Vec2 at;
-        Vec2 anchor;
-        int z;
+    const PanelSprite<BackSpa> sprites[] = {
+        {.member = &BackSpa::GreenCream_Jar, .page = 1, .picture = "BackSpa_Panel_GreenCream.png",
+         .at = {200, 170}, .z = 4},
+        {.member = &BackSpa::GreenCream_Applier, .page = 1, .picture = "BackSpa_Panel_GreenCream_Applier.png",
+         .at = {290, 200}, .z = 4},
+        {.member = &BackSpa::Shower_Icon, .page = 1, .picture = "BackSpa_Panel_Shower.png",
+         .at = {560, 270}, .anchor = {0.2f, 0.8f}, .z = 4},
+        {.member = &BackSpa::PinkCream_Jar, .page = 2, .picture = "BackSpa_Panel_PinkCream.png",
+         .at = {130, 200}, .anchor = {0.4f, 0.4f}, .z = 4},
+        {.member = &BackSpa::PinkCream_Applier, .page = 2, .picture = "BackSpa_Panel_PinkCream_Applier.png",
+         .at = {295, 230}, .z = 4},
+        {.member = &BackSpa::Bowl_Back, .page = 2, .picture = "BackSpa_Panel_WhiteBowl_1.png",
+         .at = {560, 240}, .anchor = {0.2f, 0.8f}, .z = 4},
+        {.member = &BackSpa::Bowl_Front, .page = 2, .picture = "BackSpa_Panel_WhiteBowl_2.png",
+         .at = {560, 220}, .anchor = {0.2f, 0.8f}, .z = 11},
     };
-    const Tool tools[] = {
-        {&BackSpa::GreenCream_Jar, 1, "BackSpa_Panel_GreenCream.png", {200, 170}, {0.5f, 0.5f}, 4},
-        {&BackSpa::GreenCream_Applier, 1, "BackSpa_Panel_GreenCream_Applier.png", {290, 200}, {0.5f, 0.5f}, 4},
-        {&BackSpa::Shower_Icon, 1, "BackSpa_Panel_Shower.png", {560, 270}, {0.2f, 0.8f}, 4},
-        {&BackSpa::PinkCream_Jar, 2, "BackSpa_Panel_PinkCream.png", {130, 200}, {0.4f, 0.4f}, 4},
-        {&BackSpa::PinkCream_Applier, 2, "BackSpa_Panel_PinkCream_Applier.png", {295, 230}, {0.5f, 0.5f}, 4},
-        {&BackSpa::Bowl_Back, 2, "BackSpa_Panel_WhiteBowl_1.png", {560, 240}, {0.2f, 0.8f}, 4},
-        {&BackSpa::Bowl_Front, 2, "BackSpa_Panel_WhiteBowl_2.png", {560, 220}, {0.2f, 0.8f}, 11},
-    };
-    for (const Tool& t : tools) {
-        Sprite* s = Add_Sprite(Page[t.page - 1], t.picture, t.z, t.at);
-        s->setAnchorPoint(t.anchor);
-        this->*t.member = s;
-    }
+    Lay_Out_Panel(sprites);
     // The stones lie between the bowl's back (z 4) and its front (z 11).
     for (int i = 0; i < kStones; ++i) Panel_Stone[i] = Add_Sprite(Page[1], stonePicture(i).c_str(), 5 + i, kStoneRest[i]);
     for (Node* tool : {GreenCream_Applier, Shower, PinkCream_Applier}) Keep_Rest_Position(tool);
@@ -192,11 +249,7 @@ void BackSpa::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (touches.empty()) return;
     Touch_Point = convertTouchToNodeSpace(touches.front());
     Touch_Start = Touch_Point;
-    Note_Touched_Tool({
-        {GreenCream_Applier, 1, 1, "Shampoo_Brush Touch"},
-        {Shower_Icon, 1, 2, "HairColor_Brush Touch "},
-        {PinkCream_Applier, 2, 3, "HairColor_Brush Touch "},
-    });
+    Note_Touched_Tool(kTools);
     // A stone is picked a little above the finger, so the finger does not hide it; the last one
     // under that point wins.
     Vec2 p = Page_Point(2, Touch_Point) + Vec2(0, kStonePick);
@@ -204,7 +257,7 @@ void BackSpa::onTouchesBegan(const std::vector<Touch*>& touches) {
         Sprite* stone = Panel_Stone[k - 1];
         // A stone already laid waits hidden in the bowl: picking it would drag nothing the child sees.
         if (!stone->isVisible() || !stone->boundingBox().containsPoint(p)) continue;
-        Touched_Tool = 4;
+        Touched_Tool = static_cast<int>(Tool::Stones);
         Tool_Picked = true;
         Stone_Sound_Said = 0;
         Which_Page = 2;
@@ -222,18 +275,7 @@ void BackSpa::onTouchesMoved(const std::vector<Touch*>& touches) {
     log("x=%f y=%f", p.x, p.y);
     log(" POSX --> %3.0f , POSY-->%3.0f  ", p.x, p.y);
     Lift_Or_Drop(p);
-    float y = Touch_Point.y;
-    if (Holding(1) && y >= kLowestStroke) {
-        paintCream(GreenCream_Applier, Green_Paint, Green_Brush, Green_Painted, touch);
-        if (y > 180 && y < 562 && p.x > 246 && p.x < 522) Work_Noise();
-    } else if (Holding(2)) {
-        wash();
-    } else if (Holding(3) && y >= kLowestStroke) {
-        paintCream(PinkCream_Applier, Pink_Paint, Pink_Brush, Pink_Painted, touch);
-        pinkSound(p);
-    } else if (Tool_Id == 4 && Touched_Tool == 4 && Which_Page == 2 && Tool_Picked) {
-        moveStone();
-    }
+    Work_Held_Tool(kTools, {touch, p});
 }
 
 void BackSpa::paintCream(Sprite* applier, RenderTexture* paint, Sprite* brush, int& painted, const Touch* touch) {
@@ -291,12 +333,7 @@ void BackSpa::moveStone() {
 
 void BackSpa::onTouchesEnded(const std::vector<Touch*>& touches) {
     if (!touches.empty()) Touch_Point = convertTouchToNodeSpace(touches.front());
-    switch (Tool_Id) {
-        case 1: Send_Home(GreenCream_Applier); break;
-        case 2: Put_Shower_Away(Shower_Icon); break;
-        case 3: Send_Home(PinkCream_Applier); break;
-        default: break;
-    }
+    Release_Tool(kTools);
     if (Stone_Index >= 1 && Stone_Index <= kStones) {
         Send_Home(Panel_Stone[Stone_Index - 1], false);
         Stone_Hint[Stone_Index - 1]->setVisible(false);
@@ -382,9 +419,7 @@ void BackSpa::Clear_Render() {
     Wipe_Paint(Pink_Paint);
 }
 
-void BackSpa::sound_call() {
-    Play_Tool_Noise({{1, &GreenCreamS, "green paint.mp3", 0.3f}, {2, &ShowerS, "shower.mp3", 0.7f}});
-}
+void BackSpa::sound_call() { Play_Tool_Noise(kTools); }
 
 void BackSpa::sound_finish() { GreenCreamS = PinkCreamS = StoneSoundS = ShowerS = false; }
 
@@ -393,57 +428,7 @@ void BackSpa::startFaceSound() {
     Pink_Sound_Hold = 0;
 }
 
-// --- the idle guide's steps ------------------------------------------------------------------------
+// --- the idle guide ----------------------------------------------------------------------------------
 
-namespace {
-
-constexpr float kShelfTop = 284;  // the tool shelf covers her below this
-
-using Points = std::vector<Vec2>;
-using Guide = SpaGuideRow<BackSpa>;
-
-Points overTheBack(const BackSpa&) { return {{330, 430}, {420, 460}, {360, 520}, {300, 470}}; }
-
-// The stone the child lays next: the first still in the bowl.
-int nextStone(const BackSpa& b) {
-    for (int i = 0; i < BackSpa::kStones; ++i)
-        if (!b.Placed_Stone[i]->isVisible()) return i;
-    return 0;
-}
-
-// A stone is picked where the press, 30 below the point the level tests, lies in the bowl's front
-// (its press readies the stones) and the stone is the last one under that point.
-Pick stonePick(const BackSpa& b) {
-    int i = nextStone(b);
-    auto tested = [&b](int k) {
-        Rect box = spaguide::pageBoxInWindow(b, TouchSpace::Level, 2, b.Panel_Stone[k]->boundingBox());
-        return Rect(box.origin - Vec2(0, kStonePick), box.size);
-    };
-    Pick pick{{b.Bowl_Front->boundingBox(), tested(i)}, {}, b.Panel_Stone[i]};
-    for (int k = i + 1; k < BackSpa::kStones; ++k)
-        if (b.Panel_Stone[k]->isVisible()) pick.outside.push_back(tested(k));
-    return pick;
-}
-
-// The green cream counts once its applier is picked up, but only a shower over fresh green cream
-// washes: the applier paints first. The stones, once all six lie on the back, are only waited for.
-const Guide kGuide[] = {
-    {.name = "GreenCream_Applier",
-     .due = [](const BackSpa& b) { return b.Green_Cream_Done == 0 || (b.Wash_Done == 0 && b.Green_Painted != 1); },
-     .page = 1, .tool = &BackSpa::GreenCream_Applier, .to = overTheBack},
-    {.name = "Shower_Icon", .due = [](const BackSpa& b) { return b.Wash_Done == 0; }, .page = 1,
-     .tool = &BackSpa::Shower_Icon, .carried = &BackSpa::Shower,
-     // Its spray lands 150 left of and 130 above the finger, on the back.
-     .to = [](const BackSpa&) { return Points{{520, 330}}; }, .hold = 3.0f},
-    {.name = "PinkCream_Applier", .due = [](const BackSpa& b) { return b.Pink_Cream_Done == 0; }, .page = 2,
-     .tool = &BackSpa::PinkCream_Applier, .to = overTheBack},
-    {.name = "Panel_Stone", .due = [](const BackSpa& b) { return b.Stones_Done == 0 && !b.Stone_Timer_Armed; },
-     .page = 2, .tool = &BackSpa::Bowl_Front,
-     .to = [](const BackSpa& b) { return Points{BackSpa::Stone_Place(nextStone(b)) - Vec2(0, kStoneHold)}; },
-     .pick = stonePick},
-};
-
-}  // namespace
-
-GuideStep BackSpa::Next_Step() { return Spa_Guide_Step(*this, kGuide, TouchSpace::Level); }
+GuideStep BackSpa::Next_Step() { return Spa_Guide_Step(*this, kTools, TouchSpace::Level); }
 std::vector<Rect> BackSpa::Her_Figure() const { return Boxes_Above({Body}, kShelfTop); }

@@ -14,11 +14,14 @@ class BackSpa : public SpaLevel {
 public:
     static constexpr int kStones = 6;
 
-    static engine::Scene* scene() { return sceneWith(create()); }
+    static engine::Scene* scene() { return Scene_With(create()); }
     static BackSpa* create() { return engine::makeAutoreleased<BackSpa>(); }
     BackSpa() : SpaLevel(Level::BackSpa) {}
 
-    // The six pick-up handlers, one per watched sprite (thin entries into the pick-up table).
+    // The tools, by their Tool_Id; each is one row of kTools in BackSpa.cpp.
+    enum class Tool { None, GreenApplier, Shower, PinkApplier, Stones };
+
+    // The six pick-up handlers, one per watched sprite (thin entries into Pick_Up and Pick_Up_Jar).
     void BackSpa_Green_Cream_Detect_Long_Press(LongPress* press);
     void BackSpa_Green_Cream_Applier_Detect_Long_Press(LongPress* press);
     void Shampoo_Shower_Detect_Long_Press(LongPress* press);
@@ -79,8 +82,8 @@ protected:
     bool Build_Level() override;
 
 private:
-    enum class Pick;
-    void pickUp(Pick which);
+    static const SpaTool<BackSpa> kTools[];
+
     void buildBody();
     void buildPages();
 

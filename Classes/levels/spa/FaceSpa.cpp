@@ -16,110 +16,248 @@ constexpr Vec2 kGone{654654, 65456};
 constexpr Vec2 kSpots[7] = {{375, 710}, {460, 770}, {510, 590}, {420, 530}, {360, 430}, {290, 470}, {260, 570}};
 constexpr int kPageCount = 7;
 constexpr float kWashDelay = 2.5f;
+constexpr float kShelfTop = 284;  // the tool shelf covers her below this
 
 bool meets(const Node* a, const Node* b) { return a->boundingBox().intersectsRect(b->boundingBox()); }
 
-}  // namespace
+// --- what the idle guide needs of the scene ---
 
-// --- the pick-up table -------------------------------------------------------------------------
+using Points = std::vector<Vec2>;
 
-enum class FaceSpa::Pick {
-    Orange, GreenJar, GreenApplier, Shower3, PinkJar, PinkApplier, Shower5, DotsJar, DotsRemover, Plucker,
-    Tweezer, GelJar, GelApplier, GlowJar, GlowApplier, Sponge
-};
+Points overTheFace(const FaceSpa&) { return {{375, 600}, {390, 640}}; }
+// The shower's spray lands 150 left of and 130 above the finger, on the face.
+Points washSpot(const FaceSpa&) { return {{500, 470}}; }
 
-namespace {
-
-// Jars (tool 0) only make their applier hop; the orange bowl stops its own actions, not the slice's.
-const SpaLevel::PickUp<FaceSpa> kPickUps[] = {
-    // orange slices
-    {1, 1, &FaceSpa::Orange_Slice, &FaceSpa::Orange_Bowl,
-     [](FaceSpa& f) {
-         log("111111111111");
-         f.Orange_Slice->setOpacity(255);
-     },
-     "let me rub some orange slices.mp3", [](const FaceSpa& f) { return f.Orange_Done == 0; }, nullptr},
-    // green jar, green applier
-    {2, 0, &FaceSpa::Green_Applier, &FaceSpa::Green_Applier, nullptr, nullptr, nullptr, nullptr},
-    {2, 2, &FaceSpa::Green_Applier, &FaceSpa::Green_Applier, nullptr, "time to apply some face mask.mp3",
-     [](const FaceSpa& f) { return f.GreenMask_Done == 0; }, [](FaceSpa& f, bool) { f.GreenMask_Done = 1; }},
-    // shower over the green mask
-    {2, 3, &FaceSpa::Shower, &FaceSpa::Shower,
-     [](FaceSpa& f) {
-         f.Shower_Icon_1->setOpacity(0);
-         f.Shower->setOpacity(255);
-     },
-     "let me wash it with shower.mp3", nullptr, nullptr},
-    // pink jar, pink applier
-    {3, 0, &FaceSpa::Pink_Applier, &FaceSpa::Pink_Applier, nullptr, nullptr, nullptr, nullptr},
-    {3, 4, &FaceSpa::Pink_Applier, &FaceSpa::Pink_Applier, nullptr, "apply some face mask.mp3",
-     [](const FaceSpa& f) { return f.PinkMask_Done == 0; }, [](FaceSpa& f, bool) { f.PinkMask_Done = 1; }},
-    // shower over the pink mask
-    {3, 5, &FaceSpa::Shower, &FaceSpa::Shower,
-     [](FaceSpa& f) {
-         f.Shower_Icon_2->setOpacity(0);
-         f.Shower->setOpacity(255);
-     },
-     "let me wash it with shower.mp3", nullptr, nullptr},
-    // dots jar (it alone of the jars speaks), ear bud
-    {4, 0, &FaceSpa::Dots_Remover, &FaceSpa::Dots_Remover, nullptr, "let me clean with the ear bud.mp3",
-     [](const FaceSpa& f) { return f.Dots_Voice_Due && f.Dots_Done == 0; },
-     [](FaceSpa& f, bool) { f.Dots_Voice_Due = false; }},
-    {4, 6, &FaceSpa::Dots_Remover, &FaceSpa::Dots_Remover, nullptr, nullptr, nullptr, nullptr},
-    // pimple plucker
-    {4, 7, &FaceSpa::Plucker, &FaceSpa::Plucker, [](FaceSpa& f) { f.Plucker->setRotation(80); },
-     "let me remove them.mp3", [](const FaceSpa& f) { return f.Plucker_Voice_Due && f.Pimples_Done == 0; },
-     [](FaceSpa& f, bool said) {
-         if (said) f.Plucker_Voice_Due = false;
-     }},
-    // tweezer
-    {5, 8, &FaceSpa::Tweezer, &FaceSpa::Tweezer,
-     [](FaceSpa& f) {
-         f.Tweezer_Icon->setOpacity(0);
-         f.Tweezer->setOpacity(255);
-     },
-     "i need to shape up my eye brows.mp3",
-     [](const FaceSpa& f) { return f.Tweezer_Voice_Due && f.Tweezer_Done == 0; },
-     [](FaceSpa& f, bool said) {
-         if (said) f.Tweezer_Voice_Due = false;
-     }},
-    // eyebrow gel jar and applier
-    {6, 0, &FaceSpa::Gel_Applier, &FaceSpa::Gel_Applier, nullptr, nullptr, nullptr, nullptr},
-    {6, 9, &FaceSpa::Gel_Applier, &FaceSpa::Gel_Applier, nullptr, "gel for the eye brows.mp3",
-     [](const FaceSpa& f) { return f.Gel_Done == 0; }, nullptr},
-    // glow cream jar and applier
-    {7, 0, &FaceSpa::Glow_Applier, &FaceSpa::Glow_Applier, nullptr, nullptr, nullptr, nullptr},
-    {7, 10, &FaceSpa::Glow_Applier, &FaceSpa::Glow_Applier, nullptr, "i'm sure it's gonna help me.mp3",
-     [](const FaceSpa& f) { return f.Glow_Done == 0; }, nullptr},
-    // sponge
-    {7, 11, &FaceSpa::Sponge, &FaceSpa::Sponge, nullptr, "that's natural and good.mp3",
-     [](const FaceSpa& f) { return f.Sponge_Done == 0; }, nullptr},
-};
-
-}  // namespace
-
-void FaceSpa::pickUp(Pick which) {
-    static_assert(std::size(kPickUps) == static_cast<size_t>(Pick::Sponge) + 1,
-                  "one row of the pick-up table for every handler, in the order of Pick");
-    Pick_Up(kPickUps[static_cast<int>(which)]);
+// Where the finger goes for the tool's tip to reach every spot still showing.
+template <class Spots>
+Points spotsLeft(const Spots& spots, Vec2 tipOffset) {
+    Points at;
+    for (const Sprite* s : spots)
+        if (s->isVisible()) at.push_back(s->getPosition() - tipOffset);
+    return at;
 }
 
-void FaceSpa::Orange_Bowl_Detect_Long_Press(LongPress*) { pickUp(Pick::Orange); }
-void FaceSpa::FaceSpa_Green_Cream_Detect_Long_Press(LongPress*) { pickUp(Pick::GreenJar); }
-void FaceSpa::FaceSpa_Green_Cream_Applier_Detect_Long_Press(LongPress*) { pickUp(Pick::GreenApplier); }
-void FaceSpa::Shampoo_Shower_Detect_Long_Press(LongPress*) { pickUp(Pick::Shower3); }
-void FaceSpa::FaceSpa_Pink_Cream_Detect_Long_Press(LongPress*) { pickUp(Pick::PinkJar); }
-void FaceSpa::FaceSpa_Pink_Cream_Applier_Detect_Long_Press(LongPress*) { pickUp(Pick::PinkApplier); }
-void FaceSpa::Shampoo_Shower2_Detect_Long_Press(LongPress*) { pickUp(Pick::Shower5); }
-void FaceSpa::FaceSpa_Blue_Cream_Detect_Long_Press(LongPress*) { pickUp(Pick::DotsJar); }
-void FaceSpa::FaceSpa_Blue_Cream_Applier_Detect_Long_Press(LongPress*) { pickUp(Pick::DotsRemover); }
-void FaceSpa::FaceSpa_PimplePlucker_Detect_Long_Press(LongPress*) { pickUp(Pick::Plucker); }
-void FaceSpa::FaceSpa_Tweezer_Detect_Long_Press(LongPress*) { pickUp(Pick::Tweezer); }
-void FaceSpa::FaceSpa_EyeBrow_Cream_Detect_Long_Press(LongPress*) { pickUp(Pick::GelJar); }
-void FaceSpa::FaceSpa_EyeBrow_Cream_Applier_Detect_Long_Press(LongPress*) { pickUp(Pick::GelApplier); }
-void FaceSpa::FaceSpa_Glow_Cream_Detect_Long_Press(LongPress*) { pickUp(Pick::GlowJar); }
-void FaceSpa::FaceSpa_Glow_Cream_Applier_Detect_Long_Press(LongPress*) { pickUp(Pick::GlowApplier); }
-void FaceSpa::FaceSpa_Spunch_Detect_Long_Press(LongPress*) { pickUp(Pick::Sponge); }
+}  // namespace
+
+// --- the tools ---------------------------------------------------------------------------------------
+
+// Jars only make their applier hop (Pick_Up_Jar); of them only the ear bud's speaks. The orange bowl
+// stops its own actions, not the slice's. A mask counts as soon as its applier is picked up. For the
+// guide: the orange, the glow cream and the sponge count once they meet the face, a mask once its
+// applier is picked up (it is painted on, so that the shower has something to wash); a painted
+// mask is washed before the next treatment; the tweezer needs a hair of the right brow, the gel
+// both brows.
+const SpaTool<FaceSpa> FaceSpa::kTools[] = {
+    {.id = Tool::OrangeSlice, .page = 1, .panel = &FaceSpa::Orange_Bowl, .touchLog = "Shampoo_Brush Touch",
+     .hop = &FaceSpa::Orange_Slice, .stops = &FaceSpa::Orange_Bowl,
+     .onPress =
+         [](FaceSpa& f) {
+             log("111111111111");
+             f.Orange_Slice->setOpacity(255);
+         },
+     .voice = {.line = "let me rub some orange slices.mp3", .due = [](const FaceSpa& f) { return f.Orange_Done == 0; }},
+     .work =
+         [](FaceSpa& f, const SpaMove&) {
+             f.Orange_Slice->setPosition(f.Touch_Point);
+             f.rubOnFace(f.Orange_Slice, &FaceSpa::orange_parti, f.Orange_Done);
+         },
+     .release =
+         [](FaceSpa& f) {
+             f.Orange_Bowl->stopAllActions();
+             f.Send_Home(f.Orange_Slice, false);
+             f.Orange_Slice->setOpacity(0);
+         },
+     .guide = {.name = "Orange_Bowl", .due = [](const FaceSpa& f) { return f.Orange_Done == 0; },
+               .carried = &FaceSpa::Orange_Slice, .to = overTheFace}},
+    {.id = Tool::GreenApplier, .page = 2, .panel = &FaceSpa::Green_Applier, .touchLog = "HairColor_Brush Touch ",
+     .hop = &FaceSpa::Green_Applier,
+     .voice = {.line = "time to apply some face mask.mp3",
+               .due = [](const FaceSpa& f) { return f.GreenMask_Done == 0; }},
+     .picked = [](FaceSpa& f) { f.GreenMask_Done = 1; },
+     .work =
+         [](FaceSpa& f, const SpaMove& m) {
+             Vec2 p = f.Touch_Point;
+             if (p.y < 125) return;
+             f.Follow_Finger(f.Green_Applier, f.Shower);
+             f.soundWindow(p.y, m.onPageOne.x, 420, 800, -504, -220);
+             if (f.Paint_Stroke(f.Green_Paint, f.Green_Stamp, {-20, 25}, m.touch, f.Skin_Mask.get()))
+                 f.Green_Painted = 1;
+         },
+     .release =
+         [](FaceSpa& f) {
+             f.Send_Home(f.Green_Applier);
+             f.Green_Stamp->setPosition(kParked);
+         },
+     .noise = {.flag = &GreenCream, .file = "face green mask.mp3", .period = 0.3f},
+     .guide = {.name = "Green_Applier", .due = [](const FaceSpa& f) { return f.GreenMask_Done == 0; },
+               .to = [](const FaceSpa&) { return Points{{380, 600}, {440, 620}, {380, 660}, {320, 620}}; }}},
+    {.id = Tool::GreenShower, .page = 2, .panel = &FaceSpa::Shower_Icon_1, .touchLog = "HairColor_Brush Touch ",
+     .hop = &FaceSpa::Shower,
+     .onPress =
+         [](FaceSpa& f) {
+             f.Shower_Icon_1->setOpacity(0);
+             f.Shower->setOpacity(255);
+         },
+     .voice = {.line = "let me wash it with shower.mp3"},
+     .work = [](FaceSpa& f, const SpaMove&) { f.wash(f.Touch_Point, f.Green_Painted, &f.GreenMask_Done); },
+     .release = [](FaceSpa& f) { f.Put_Shower_Away(f.Shower_Icon_1); },
+     .noise = {.flag = &ShowerSound, .file = "shower.mp3", .period = 0.7f},
+     .guide = {.name = "Shower_Icon_1", .due = [](const FaceSpa& f) { return f.Green_Painted == 1; },
+               .carried = &FaceSpa::Shower, .to = washSpot, .hold = 3.0f}},
+    {.id = Tool::PinkApplier, .page = 3, .panel = &FaceSpa::Pink_Applier, .touchLog = "HairColor_Brush Touch ",
+     .hop = &FaceSpa::Pink_Applier,
+     .voice = {.line = "apply some face mask.mp3", .due = [](const FaceSpa& f) { return f.PinkMask_Done == 0; }},
+     .picked = [](FaceSpa& f) { f.PinkMask_Done = 1; },
+     .work =
+         [](FaceSpa& f, const SpaMove& m) {
+             Vec2 p = f.Touch_Point;
+             if (p.y < 125) return;
+             f.Follow_Finger(f.Pink_Applier, f.Shower);
+             if (f.Paint_Stroke(f.Pink_Paint, f.Pink_Stamp, {-45, 60}, m.touch, f.Skin_Mask.get())) f.Pink_Painted = 1;
+             f.soundWindow(p.y, m.onPageOne.x, 375, 775, -1250, -950);
+         },
+     .release =
+         [](FaceSpa& f) {
+             f.Send_Home(f.Pink_Applier);
+             f.Pink_Stamp->setPosition(kParked);
+         },
+     .noise = {.flag = &PinkCream, .file = "paint brush pink.mp3", .period = 0.3f},
+     .guide = {.name = "Pink_Applier", .due = [](const FaceSpa& f) { return f.PinkMask_Done == 0; },
+               .to = [](const FaceSpa&) { return Points{{420, 600}, {480, 640}, {420, 680}}; }}},
+    {.id = Tool::PinkShower, .page = 3, .panel = &FaceSpa::Shower_Icon_2, .touchLog = "Spray_Bottle Touch",
+     .hop = &FaceSpa::Shower,
+     .onPress =
+         [](FaceSpa& f) {
+             f.Shower_Icon_2->setOpacity(0);
+             f.Shower->setOpacity(255);
+         },
+     .voice = {.line = "let me wash it with shower.mp3"},
+     .work = [](FaceSpa& f, const SpaMove&) { f.wash(f.Touch_Point, f.Pink_Painted, nullptr); },
+     .release = [](FaceSpa& f) { f.Put_Shower_Away(f.Shower_Icon_2); },
+     .noise = {.flag = &ShowerSound, .file = "shower.mp3", .period = 0.7f},
+     .guide = {.name = "Shower_Icon_2", .due = [](const FaceSpa& f) { return f.Pink_Painted == 1; },
+               .carried = &FaceSpa::Shower, .to = washSpot, .hold = 3.0f}},
+    {.id = Tool::EarBud, .page = 4, .panel = &FaceSpa::Dots_Remover, .touchLog = "Bounding Touch",
+     .hop = &FaceSpa::Dots_Remover,
+     .jarVoice = {.line = "let me clean with the ear bud.mp3",
+                  .due = [](const FaceSpa& f) { return f.Dots_Voice_Due && f.Dots_Done == 0; },
+                  .after = [](FaceSpa& f, bool) { f.Dots_Voice_Due = false; }},
+     .work =
+         [](FaceSpa& f, const SpaMove&) {
+             log("pimple remover");
+             f.Dots_Remover->setPosition(f.Touch_Point);
+             f.Dots_Remover->setZOrder(kBehindZ);
+             f.removeSpots(f.Dot, f.Dot_Hint, {-90, 100}, "bud .mp3", f.Dots_Done, false);
+         },
+     .release =
+         [](FaceSpa& f) {
+             f.Send_Home(f.Dots_Remover);
+             for (Sprite* h : f.Dot_Hint) h->setVisible(false);
+         },
+     .guide = {.name = "Dots_Remover", .due = [](const FaceSpa& f) { return f.Dots_Done == 0; },
+               .to = [](const FaceSpa& f) { return spotsLeft(f.Dot, {-90, 100}); }}},
+    {.id = Tool::Plucker, .page = 4, .panel = &FaceSpa::Plucker, .touchLog = "HairSpa Touch",
+     .hop = &FaceSpa::Plucker, .onPress = [](FaceSpa& f) { f.Plucker->setRotation(80); },
+     .voice = {.line = "let me remove them.mp3",
+               .due = [](const FaceSpa& f) { return f.Plucker_Voice_Due && f.Pimples_Done == 0; },
+               .after =
+                   [](FaceSpa& f, bool said) {
+                       if (said) f.Plucker_Voice_Due = false;
+                   }},
+     .work =
+         [](FaceSpa& f, const SpaMove&) {
+             f.Plucker->setPosition(f.Touch_Point);
+             f.Plucker->setZOrder(kBehindZ);
+             f.removeSpots(f.Pimple, f.Pimple_Hint, {60, 145}, "pimple.mp3", f.Pimples_Done, true);
+         },
+     .release =
+         [](FaceSpa& f) {
+             f.Send_Home(f.Plucker);
+             f.Plucker->setRotation(180);
+             for (Sprite* h : f.Pimple_Hint) h->setVisible(false);
+         },
+     .guide = {.name = "Plucker", .due = [](const FaceSpa& f) { return f.Pimples_Done == 0; },
+               .to = [](const FaceSpa& f) { return spotsLeft(f.Pimple, {60, 145}); }}},
+    {.id = Tool::Tweezer, .page = 5, .panel = &FaceSpa::Tweezer_Icon, .touchLog = "HairSpa Touch",
+     .hop = &FaceSpa::Tweezer,
+     .onPress =
+         [](FaceSpa& f) {
+             f.Tweezer_Icon->setOpacity(0);
+             f.Tweezer->setOpacity(255);
+         },
+     .voice = {.line = "i need to shape up my eye brows.mp3",
+               .due = [](const FaceSpa& f) { return f.Tweezer_Voice_Due && f.Tweezer_Done == 0; },
+               .after =
+                   [](FaceSpa& f, bool said) {
+                       if (said) f.Tweezer_Voice_Due = false;
+                   }},
+     .work = [](FaceSpa& f, const SpaMove&) { f.pluckBrows(f.Touch_Point); },
+     .release =
+         [](FaceSpa& f) {
+             f.Send_Home(f.Tweezer);
+             f.Tweezer_Icon->setOpacity(255);
+             f.Tweezer->setOpacity(0);
+         },
+     .guide = {.name = "Tweezer_Icon", .due = [](const FaceSpa& f) { return f.Tweezer_Done == 0; },
+               .carried = &FaceSpa::Tweezer,
+               .to =
+                   [](const FaceSpa& f) {
+                       return spotsLeft(std::array{f.Brow_Hair[3], f.Brow_Hair[4], f.Brow_Hair[5]}, {-50, 55});
+                   }}},
+    {.id = Tool::GelApplier, .page = 6, .panel = &FaceSpa::Gel_Applier, .touchLog = "HairSpa Touch",
+     .hop = &FaceSpa::Gel_Applier,
+     .voice = {.line = "gel for the eye brows.mp3", .due = [](const FaceSpa& f) { return f.Gel_Done == 0; }},
+     .work = [](FaceSpa& f, const SpaMove&) { f.gelBrows(f.Touch_Point); },
+     .release = [](FaceSpa& f) { f.Send_Home(f.Gel_Applier); },
+     .guide = {.name = "Gel_Applier", .due = [](const FaceSpa& f) { return f.Gel_Done == 0; },
+               .to =
+                   [](const FaceSpa& f) {
+                       return Points{f.Brow_Gel[0]->getPosition() - Vec2(-50, 55),
+                                     f.Brow_Gel[1]->getPosition() - Vec2(-50, 55)};
+                   }}},
+    {.id = Tool::GlowApplier, .page = 7, .panel = &FaceSpa::Glow_Applier, .touchLog = "HairSpa Touch",
+     .hop = &FaceSpa::Glow_Applier,
+     .voice = {.line = "i'm sure it's gonna help me.mp3", .due = [](const FaceSpa& f) { return f.Glow_Done == 0; }},
+     .work =
+         [](FaceSpa& f, const SpaMove& m) {
+             f.Glow_Applier->setPosition(f.Touch_Point);
+             f.Glow_Applier->setZOrder(kBehindZ);
+             f.rubOnFace(f.Glow_Applier, &FaceSpa::scrub_parti, f.Glow_Done);
+             f.soundWindow(f.Touch_Point.y, m.onPageOne.x, 410, 805, -4370, -4095);
+         },
+     .release = [](FaceSpa& f) { f.Send_Home(f.Glow_Applier); },
+     .noise = {.flag = &Powder, .file = "cotton rub.mp3", .period = 0.4f},
+     .guide = {.name = "Glow_Applier", .due = [](const FaceSpa& f) { return f.Glow_Done == 0; }, .to = overTheFace}},
+    {.id = Tool::Sponge, .page = 7, .panel = &FaceSpa::Sponge, .touchLog = "HairSpa Touch", .hop = &FaceSpa::Sponge,
+     .voice = {.line = "that's natural and good.mp3", .due = [](const FaceSpa& f) { return f.Sponge_Done == 0; }},
+     .work =
+         [](FaceSpa& f, const SpaMove& m) {
+             f.Sponge->setPosition(f.Touch_Point);
+             f.Sponge->setZOrder(kBehindZ);
+             f.rubOnFace(f.Sponge, &FaceSpa::spunch_parti, f.Sponge_Done);
+             f.soundWindow(f.Touch_Point.y, m.onPageOne.x, 464, 760, -4325, -4140);
+         },
+     .release = [](FaceSpa& f) { f.Send_Home(f.Sponge); },
+     .noise = {.flag = &Spunch, .file = "soap scrub.mp3", .period = 0.7f},
+     .guide = {.name = "Sponge", .due = [](const FaceSpa& f) { return f.Sponge_Done == 0; }, .to = overTheFace}},
+};
+
+void FaceSpa::Orange_Bowl_Detect_Long_Press(LongPress*) { Pick_Up(kTools, Tool::OrangeSlice); }
+void FaceSpa::FaceSpa_Green_Cream_Detect_Long_Press(LongPress*) { Pick_Up_Jar(kTools, Tool::GreenApplier); }
+void FaceSpa::FaceSpa_Green_Cream_Applier_Detect_Long_Press(LongPress*) { Pick_Up(kTools, Tool::GreenApplier); }
+void FaceSpa::Shampoo_Shower_Detect_Long_Press(LongPress*) { Pick_Up(kTools, Tool::GreenShower); }
+void FaceSpa::FaceSpa_Pink_Cream_Detect_Long_Press(LongPress*) { Pick_Up_Jar(kTools, Tool::PinkApplier); }
+void FaceSpa::FaceSpa_Pink_Cream_Applier_Detect_Long_Press(LongPress*) { Pick_Up(kTools, Tool::PinkApplier); }
+void FaceSpa::Shampoo_Shower2_Detect_Long_Press(LongPress*) { Pick_Up(kTools, Tool::PinkShower); }
+void FaceSpa::FaceSpa_Blue_Cream_Detect_Long_Press(LongPress*) { Pick_Up_Jar(kTools, Tool::EarBud); }
+void FaceSpa::FaceSpa_Blue_Cream_Applier_Detect_Long_Press(LongPress*) { Pick_Up(kTools, Tool::EarBud); }
+void FaceSpa::FaceSpa_PimplePlucker_Detect_Long_Press(LongPress*) { Pick_Up(kTools, Tool::Plucker); }
+void FaceSpa::FaceSpa_Tweezer_Detect_Long_Press(LongPress*) { Pick_Up(kTools, Tool::Tweezer); }
+void FaceSpa::FaceSpa_EyeBrow_Cream_Detect_Long_Press(LongPress*) { Pick_Up_Jar(kTools, Tool::GelApplier); }
+void FaceSpa::FaceSpa_EyeBrow_Cream_Applier_Detect_Long_Press(LongPress*) { Pick_Up(kTools, Tool::GelApplier); }
+void FaceSpa::FaceSpa_Glow_Cream_Detect_Long_Press(LongPress*) { Pick_Up_Jar(kTools, Tool::GlowApplier); }
+void FaceSpa::FaceSpa_Glow_Cream_Applier_Detect_Long_Press(LongPress*) { Pick_Up(kTools, Tool::GlowApplier); }
+void FaceSpa::FaceSpa_Spunch_Detect_Long_Press(LongPress*) { Pick_Up(kTools, Tool::Sponge); }
 
 // --- building the scene --------------------------------------------------------------------------
 
@@ -215,40 +353,40 @@ void FaceSpa::buildSpots(std::array<Sprite*, 7>& spots, std::array<Sprite*, 7>& 
 
 void FaceSpa::buildPages() {
     Build_Pager(kPageCount, Item_Scroll2);
-    struct Tool {
-        Sprite* FaceSpa::*member;
-        int page;
-        const char* picture;
-        Vec2 at;
-        float scale;
-        Vec2 anchor;
-        int z;
-    };
     const float gel = 1 / 1.3f;
-    const Tool tools[] = {
-        {&FaceSpa::Orange_Bowl, 1, "FaceSpa_Panel_Orange-Bowl.png", {400, 200}, 1, {0.5f, 0.5f}, 4},
-        {&FaceSpa::Orange_Slice, 1, "FaceSpa_Orange.png", {400, 200}, 1, {0.5f, 0.5f}, 5},
-        {&FaceSpa::Green_Jar, 2, "FaceSpa_Panel_Cream.png", {200, 230}, 1, {0.5f, 0.5f}, 4},
-        {&FaceSpa::Green_Applier, 2, "FaceSpa_Panel_Applier.png", {340, 240}, 1, {0.5f, 0.5f}, 4},
-        {&FaceSpa::Shower_Icon_1, 2, "FaceSpa_Panel_Shower.png", {560, 290}, 1, {0.2f, 0.8f}, 4},
-        {&FaceSpa::Pink_Jar, 3, "FaceSpa_Panel_Cream-1.png", {180, 200}, 1, {0.4f, 0.4f}, 4},
-        {&FaceSpa::Pink_Applier, 3, "FaceSpa_Panel_Applier-1.png", {370, 250}, 1, {0.5f, 0.5f}, 4},
-        {&FaceSpa::Shower_Icon_2, 3, "FaceSpa_Panel_Shower.png", {560, 290}, 1, {0.2f, 0.8f}, 4},
-        {&FaceSpa::Dots_Jar, 4, "FaceSpa_Panel_Dots-Remove-Cream.png", {500, 200}, 1, {0.4f, 0.4f}, 4},
-        {&FaceSpa::Dots_Remover, 4, "FaceSpa_Panel_Dots-Remover.png", {630, 300}, 1, {0.5f, 0.5f}, 4},
-        {&FaceSpa::Plucker, 4, "FaceSpa_Panel_Pimple-Plucker.png", {190, 230}, 1, {0.5f, 0.5f}, 4},
-        {&FaceSpa::Tweezer_Icon, 5, "FaceSpa_Panel_Tweezer.png", {340, 200}, 1, {0.4f, 0.4f}, 4},
-        {&FaceSpa::Gel_Jar, 6, "FaceSpa_Panel_Eye-Brow-Cream.png", {360, 180}, gel, {0.4f, 0.4f}, 4},
-        {&FaceSpa::Gel_Applier, 6, "FaceSpa_Panel_Eye-Brow-Cream-Applier.png", {480, 270}, gel, {0.5f, 0.5f}, 4},
-        {&FaceSpa::Glow_Jar, 7, "FaceSpa_Panel_Glow-Cream.png", {200, 230}, 1, {0.5f, 0.5f}, 4},
-        {&FaceSpa::Glow_Applier, 7, "FaceSpa_Panel_Glow-Applier.png", {334, 200}, 1, {0.4f, 0.4f}, 4},
-        {&FaceSpa::Sponge, 7, "FaceSpa_Panel_Spunch.png", {590, 230}, 1, {0.5f, 0.5f}, 4},
+    const PanelSprite<FaceSpa> sprites[] = {
+        {.member = &FaceSpa::Orange_Bowl, .page = 1, .picture = "FaceSpa_Panel_Orange-Bowl.png",
+         .at = {400, 200}, .z = 4},
+        {.member = &FaceSpa::Orange_Slice, .page = 1, .picture = "FaceSpa_Orange.png", .at = {400, 200}, .z = 5},
+        {.member = &FaceSpa::Green_Jar, .page = 2, .picture = "FaceSpa_Panel_Cream.png", .at = {200, 230}, .z = 4},
+        {.member = &FaceSpa::Green_Applier, .page = 2, .picture = "FaceSpa_Panel_Applier.png",
+         .at = {340, 240}, .z = 4},
+        {.member = &FaceSpa::Shower_Icon_1, .page = 2, .picture = "FaceSpa_Panel_Shower.png",
+         .at = {560, 290}, .anchor = {0.2f, 0.8f}, .z = 4},
+        {.member = &FaceSpa::Pink_Jar, .page = 3, .picture = "FaceSpa_Panel_Cream-1.png",
+         .at = {180, 200}, .anchor = {0.4f, 0.4f}, .z = 4},
+        {.member = &FaceSpa::Pink_Applier, .page = 3, .picture = "FaceSpa_Panel_Applier-1.png",
+         .at = {370, 250}, .z = 4},
+        {.member = &FaceSpa::Shower_Icon_2, .page = 3, .picture = "FaceSpa_Panel_Shower.png",
+         .at = {560, 290}, .anchor = {0.2f, 0.8f}, .z = 4},
+        {.member = &FaceSpa::Dots_Jar, .page = 4, .picture = "FaceSpa_Panel_Dots-Remove-Cream.png",
+         .at = {500, 200}, .anchor = {0.4f, 0.4f}, .z = 4},
+        {.member = &FaceSpa::Dots_Remover, .page = 4, .picture = "FaceSpa_Panel_Dots-Remover.png",
+         .at = {630, 300}, .z = 4},
+        {.member = &FaceSpa::Plucker, .page = 4, .picture = "FaceSpa_Panel_Pimple-Plucker.png",
+         .at = {190, 230}, .z = 4},
+        {.member = &FaceSpa::Tweezer_Icon, .page = 5, .picture = "FaceSpa_Panel_Tweezer.png",
+         .at = {340, 200}, .anchor = {0.4f, 0.4f}, .z = 4},
+        {.member = &FaceSpa::Gel_Jar, .page = 6, .picture = "FaceSpa_Panel_Eye-Brow-Cream.png",
+         .at = {360, 180}, .anchor = {0.4f, 0.4f}, .scale = gel, .z = 4},
+        {.member = &FaceSpa::Gel_Applier, .page = 6, .picture = "FaceSpa_Panel_Eye-Brow-Cream-Applier.png",
+         .at = {480, 270}, .scale = gel, .z = 4},
+        {.member = &FaceSpa::Glow_Jar, .page = 7, .picture = "FaceSpa_Panel_Glow-Cream.png", .at = {200, 230}, .z = 4},
+        {.member = &FaceSpa::Glow_Applier, .page = 7, .picture = "FaceSpa_Panel_Glow-Applier.png",
+         .at = {334, 200}, .anchor = {0.4f, 0.4f}, .z = 4},
+        {.member = &FaceSpa::Sponge, .page = 7, .picture = "FaceSpa_Panel_Spunch.png", .at = {590, 230}, .z = 4},
     };
-    for (const Tool& t : tools) {
-        Sprite* s = Add_Sprite(Page[t.page - 1], t.picture, t.z, t.at, {t.scale, t.scale});
-        s->setAnchorPoint(t.anchor);
-        this->*t.member = s;
-    }
+    Lay_Out_Panel(sprites);
     Orange_Slice->setOpacity(0);
     // The glow cream's puffs go where its bursts go, seen through the skin as the masks are.
     Glow_Clip = MaskedNode::create(Skin_Mask.get(), this);
@@ -291,14 +429,7 @@ void FaceSpa::onTouchesBegan(const std::vector<Touch*>& touches) {
     Touch_Point = touches.front()->getLocation();
     Touch_Start = Touch_Point;
     // The stretched touch point is tested against each tool's unstretched box on its page.
-    Note_Touched_Tool({
-        {Orange_Bowl, 1, 1, "Shampoo_Brush Touch"},     {Green_Applier, 2, 2, "HairColor_Brush Touch "},
-        {Shower_Icon_1, 2, 3, "HairColor_Brush Touch "}, {Pink_Applier, 3, 4, "HairColor_Brush Touch "},
-        {Shower_Icon_2, 3, 5, "Spray_Bottle Touch"},     {Dots_Remover, 4, 6, "Bounding Touch"},
-        {Plucker, 4, 7, "HairSpa Touch"},                {Tweezer_Icon, 5, 8, "HairSpa Touch"},
-        {Gel_Applier, 6, 9, "HairSpa Touch"},            {Glow_Applier, 7, 10, "HairSpa Touch"},
-        {Sponge, 7, 11, "HairSpa Touch"},
-    });
+    Note_Touched_Tool(kTools);
 }
 
 void FaceSpa::onTouchesMoved(const std::vector<Touch*>& touches) {
@@ -309,57 +440,7 @@ void FaceSpa::onTouchesMoved(const std::vector<Touch*>& touches) {
     log("x=%f y=%f", w.x, w.y);
     log(" POSX --> %3.0f , POSY-->%3.0f  ", w.x, w.y);
     Lift_Or_Drop(w);
-    if (Holding(Tool_Id)) dragTool(Tool_Id, touch, w);
-}
-
-void FaceSpa::dragTool(int tool, Touch* touch, Vec2 w) {
-    Vec2 p = Touch_Point;
-    switch (tool) {
-        case 1:
-            Orange_Slice->setPosition(p);
-            rubOnFace(Orange_Slice, &FaceSpa::orange_parti, Orange_Done);
-            break;
-        case 2:
-            if (p.y < 125) break;
-            Follow_Finger(Green_Applier, Shower);
-            soundWindow(p.y, w.x, 420, 800, -504, -220);
-            if (Paint_Stroke(Green_Paint, Green_Stamp, {-20, 25}, touch, Skin_Mask.get())) Green_Painted = 1;
-            break;
-        case 3: wash(p, Green_Painted, &GreenMask_Done); break;
-        case 4:
-            if (p.y < 125) break;
-            Follow_Finger(Pink_Applier, Shower);
-            if (Paint_Stroke(Pink_Paint, Pink_Stamp, {-45, 60}, touch, Skin_Mask.get())) Pink_Painted = 1;
-            soundWindow(p.y, w.x, 375, 775, -1250, -950);
-            break;
-        case 5: wash(p, Pink_Painted, nullptr); break;
-        case 6:
-            log("pimple remover");
-            Dots_Remover->setPosition(p);
-            Dots_Remover->setZOrder(kBehindZ);
-            removeSpots(Dot, Dot_Hint, {-90, 100}, "bud .mp3", Dots_Done, false);
-            break;
-        case 7:
-            Plucker->setPosition(p);
-            Plucker->setZOrder(kBehindZ);
-            removeSpots(Pimple, Pimple_Hint, {60, 145}, "pimple.mp3", Pimples_Done, true);
-            break;
-        case 8: pluckBrows(p); break;
-        case 9: gelBrows(p); break;
-        case 10:
-            Glow_Applier->setPosition(p);
-            Glow_Applier->setZOrder(kBehindZ);
-            rubOnFace(Glow_Applier, &FaceSpa::scrub_parti, Glow_Done);
-            soundWindow(p.y, w.x, 410, 805, -4370, -4095);
-            break;
-        case 11:
-            Sponge->setPosition(p);
-            Sponge->setZOrder(kBehindZ);
-            rubOnFace(Sponge, &FaceSpa::spunch_parti, Sponge_Done);
-            soundWindow(p.y, w.x, 464, 760, -4325, -4140);
-            break;
-        default: break;
-    }
+    Work_Held_Tool(kTools, {touch, w});
 }
 
 void FaceSpa::soundWindow(float y, float wx, float yLo, float yHi, float wxLo, float wxHi) {
@@ -444,47 +525,9 @@ void FaceSpa::gelBrows(Vec2 p) {
 void FaceSpa::onTouchesEnded(const std::vector<Touch*>& touches) {
     if (!touches.empty()) Touch_Point = touches.front()->getLocation();
     IsScrollEnable = true;
-    releaseTool();
+    Release_Tool(kTools);
     // The menu comes back on every lift, also after a press on a jar before any tool was used.
     Let_Go();
-}
-
-void FaceSpa::releaseTool() {
-    switch (Tool_Id) {
-        case 1:
-            Orange_Bowl->stopAllActions();
-            Send_Home(Orange_Slice, false);
-            Orange_Slice->setOpacity(0);
-            break;
-        case 2:
-            Send_Home(Green_Applier);
-            Green_Stamp->setPosition(kParked);
-            break;
-        case 3: Put_Shower_Away(Shower_Icon_1); break;
-        case 4:
-            Send_Home(Pink_Applier);
-            Pink_Stamp->setPosition(kParked);
-            break;
-        case 5: Put_Shower_Away(Shower_Icon_2); break;
-        case 6:
-            Send_Home(Dots_Remover);
-            for (Sprite* h : Dot_Hint) h->setVisible(false);
-            break;
-        case 7:
-            Send_Home(Plucker);
-            Plucker->setRotation(180);
-            for (Sprite* h : Pimple_Hint) h->setVisible(false);
-            break;
-        case 8:
-            Send_Home(Tweezer);
-            Tweezer_Icon->setOpacity(255);
-            Tweezer->setOpacity(0);
-            break;
-        case 9: Send_Home(Gel_Applier); break;
-        case 10: Send_Home(Glow_Applier); break;
-        case 11: Send_Home(Sponge); break;
-        default: break;
-    }
 }
 
 // --- the chrome's hooks ------------------------------------------------------------------------------
@@ -515,13 +558,7 @@ void FaceSpa::Reset_All_Thing() {
     }
 }
 
-void FaceSpa::sound_call() {
-    Play_Tool_Noise({
-        {2, &GreenCream, "face green mask.mp3", 0.3f}, {4, &PinkCream, "paint brush pink.mp3", 0.3f},
-        {10, &Powder, "cotton rub.mp3", 0.4f},         {11, &Spunch, "soap scrub.mp3", 0.7f},
-        {3, &ShowerSound, "shower.mp3", 0.7f},         {5, &ShowerSound, "shower.mp3", 0.7f},
-    });
-}
+void FaceSpa::sound_call() { Play_Tool_Noise(kTools); }
 
 void FaceSpa::sound_finish() { GreenCream = PinkCream = Powder = Spunch = ShowerSound = false; }
 
@@ -546,7 +583,7 @@ void FaceSpa::spunch_parti() { addBurst("my_blue.plist", Page[6], 3, Touch_Point
 void FaceSpa::PimpleParticle() {
     ParticleSystem* p = ParticleSystem::create("newpip.plist");
     p->setScale(1);
-    Vec2 at = Tool_Id == 6 ? Touch_Point + Vec2(-120, 130) : Touch_Point + Vec2(80, 150);
+    Vec2 at = Tool_Id == static_cast<int>(Tool::EarBud) ? Touch_Point + Vec2(-120, 130) : Touch_Point + Vec2(80, 150);
     p->setPosition(at);
     addChild(p, 300);
 }
@@ -562,65 +599,7 @@ void FaceSpa::BlinkingEyeExpression() {
                                    0.03f));
 }
 
-// --- the idle guide's steps ------------------------------------------------------------------------
+// --- the idle guide ----------------------------------------------------------------------------------
 
-namespace {
-
-constexpr float kShelfTop = 284;  // the tool shelf covers her below this
-
-using Points = std::vector<Vec2>;
-using Guide = SpaGuideRow<FaceSpa>;
-
-Points overTheFace(const FaceSpa&) { return {{375, 600}, {390, 640}}; }
-// The shower's spray lands 150 left of and 130 above the finger, on the face.
-Points washSpot(const FaceSpa&) { return {{500, 470}}; }
-
-// Where the finger goes for the tool's tip to reach every spot still showing.
-template <class Spots>
-Points spotsLeft(const Spots& spots, Vec2 tipOffset) {
-    Points at;
-    for (const Sprite* s : spots)
-        if (s->isVisible()) at.push_back(s->getPosition() - tipOffset);
-    return at;
-}
-
-// The orange, the glow cream and the sponge count once they meet the face, a mask once its applier
-// is picked up (it is painted on, so that the shower has something to wash); a painted mask is
-// washed before the next treatment; the tweezer needs a hair of the right brow, the gel both brows.
-const Guide kGuide[] = {
-    {.name = "Orange_Bowl", .due = [](const FaceSpa& f) { return f.Orange_Done == 0; }, .page = 1,
-     .tool = &FaceSpa::Orange_Bowl, .carried = &FaceSpa::Orange_Slice, .to = overTheFace},
-    {.name = "Green_Applier", .due = [](const FaceSpa& f) { return f.GreenMask_Done == 0; }, .page = 2,
-     .tool = &FaceSpa::Green_Applier,
-     .to = [](const FaceSpa&) { return Points{{380, 600}, {440, 620}, {380, 660}, {320, 620}}; }},
-    {.name = "Shower_Icon_1", .due = [](const FaceSpa& f) { return f.Green_Painted == 1; }, .page = 2,
-     .tool = &FaceSpa::Shower_Icon_1, .carried = &FaceSpa::Shower, .to = washSpot, .hold = 3.0f},
-    {.name = "Pink_Applier", .due = [](const FaceSpa& f) { return f.PinkMask_Done == 0; }, .page = 3,
-     .tool = &FaceSpa::Pink_Applier,
-     .to = [](const FaceSpa&) { return Points{{420, 600}, {480, 640}, {420, 680}}; }},
-    {.name = "Shower_Icon_2", .due = [](const FaceSpa& f) { return f.Pink_Painted == 1; }, .page = 3,
-     .tool = &FaceSpa::Shower_Icon_2, .carried = &FaceSpa::Shower, .to = washSpot, .hold = 3.0f},
-    {.name = "Dots_Remover", .due = [](const FaceSpa& f) { return f.Dots_Done == 0; }, .page = 4,
-     .tool = &FaceSpa::Dots_Remover, .to = [](const FaceSpa& f) { return spotsLeft(f.Dot, {-90, 100}); }},
-    {.name = "Plucker", .due = [](const FaceSpa& f) { return f.Pimples_Done == 0; }, .page = 4,
-     .tool = &FaceSpa::Plucker, .to = [](const FaceSpa& f) { return spotsLeft(f.Pimple, {60, 145}); }},
-    {.name = "Tweezer_Icon", .due = [](const FaceSpa& f) { return f.Tweezer_Done == 0; }, .page = 5,
-     .tool = &FaceSpa::Tweezer_Icon, .carried = &FaceSpa::Tweezer,
-     .to = [](const FaceSpa& f) {
-         return spotsLeft(std::array{f.Brow_Hair[3], f.Brow_Hair[4], f.Brow_Hair[5]}, {-50, 55});
-     }},
-    {.name = "Gel_Applier", .due = [](const FaceSpa& f) { return f.Gel_Done == 0; }, .page = 6,
-     .tool = &FaceSpa::Gel_Applier,
-     .to = [](const FaceSpa& f) {
-         return Points{f.Brow_Gel[0]->getPosition() - Vec2(-50, 55), f.Brow_Gel[1]->getPosition() - Vec2(-50, 55)};
-     }},
-    {.name = "Glow_Applier", .due = [](const FaceSpa& f) { return f.Glow_Done == 0; }, .page = 7,
-     .tool = &FaceSpa::Glow_Applier, .to = overTheFace},
-    {.name = "Sponge", .due = [](const FaceSpa& f) { return f.Sponge_Done == 0; }, .page = 7,
-     .tool = &FaceSpa::Sponge, .to = overTheFace},
-};
-
-}  // namespace
-
-GuideStep FaceSpa::Next_Step() { return Spa_Guide_Step(*this, kGuide, TouchSpace::Window); }
+GuideStep FaceSpa::Next_Step() { return Spa_Guide_Step(*this, kTools, TouchSpace::Window); }
 std::vector<Rect> FaceSpa::Her_Figure() const { return Boxes_Above({Char_Layer}, kShelfTop); }

@@ -12,11 +12,18 @@ extern bool GreenCream, PinkCream, Powder, Spunch, ShowerSound;
 
 class FaceSpa : public SpaLevel {
 public:
-    static engine::Scene* scene() { return sceneWith(create()); }
+    static engine::Scene* scene() { return Scene_With(create()); }
     static FaceSpa* create() { return engine::makeAutoreleased<FaceSpa>(); }
     FaceSpa() : SpaLevel(Level::FaceSpa) {}
 
-    // The seventeen pick-up handlers, one per watched sprite (thin entries into pickUp()).
+    // The tools, by their Tool_Id; each is one row of kTools in FaceSpa.cpp.
+    enum class Tool {
+        None, OrangeSlice, GreenApplier, GreenShower, PinkApplier, PinkShower, EarBud, Plucker, Tweezer, GelApplier,
+        GlowApplier, Sponge
+    };
+
+    // The sixteen pick-up handlers, on seventeen watched sprites (the orange's on the bowl and on
+    // the slice): thin entries into Pick_Up and Pick_Up_Jar.
     void Orange_Bowl_Detect_Long_Press(LongPress* press);
     void FaceSpa_Green_Cream_Detect_Long_Press(LongPress* press);
     void FaceSpa_Green_Cream_Applier_Detect_Long_Press(LongPress* press);
@@ -102,8 +109,8 @@ protected:
     void Start_Level_Timers() override;
 
 private:
-    enum class Pick;
-    void pickUp(Pick which);
+    static const SpaTool<FaceSpa> kTools[];
+
     void buildCharacter();
     void buildWork();
     void buildSpots(std::array<engine::Sprite*, 7>& spots, std::array<engine::Sprite*, 7>& hints,
@@ -111,8 +118,6 @@ private:
     void buildPages();
     void attachRecognizers();
 
-    void dragTool(int tool, engine::Touch* touch, engine::Vec2 w);
-    void releaseTool();
     void wash(engine::Vec2 p, int painted, int* doneFlag);
     void removeSpots(std::array<engine::Sprite*, 7>& spots, std::array<engine::Sprite*, 7>& hints,
                      engine::Vec2 tipOffset, const char* sound, int& doneFlag, bool rewardFirst);

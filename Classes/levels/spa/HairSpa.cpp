@@ -16,6 +16,7 @@ constexpr Vec2 kFarAway{456456, 13123123};
 constexpr Vec2 kSprayParked{20000, 20000};
 constexpr int kPageCount = 4;
 constexpr float kSpaWait = 2.5f;  // the overlays show this long before the new style
+constexpr float kShelfTop = 280;  // the tool shelf covers her below this
 
 constexpr Vec2 kBubbleAt[26] = {{230, 415}, {200, 515}, {200, 615}, {140, 700}, {220, 700}, {140, 800}, {220, 800},
                                 {170, 900}, {240, 900}, {220, 1000}, {300, 950}, {300, 980}, {150, 615},
@@ -52,74 +53,142 @@ bool allClear(const std::array<Sprite*, N>& spots) {
     return std::all_of(spots.begin(), spots.end(), [](const Sprite* s) { return s->getOpacity() == 0; });
 }
 
-}  // namespace
+// --- what the idle guide needs of the scene ---
 
-// --- the pick-up table -------------------------------------------------------------------------
+using Points = std::vector<Vec2>;
 
-enum class HairSpa::Pick { ShampooBottle, ShampooBrush, Shower1, Shower2, ColourBottle, ColourBrush, Spray, Curl, Spa };
+template <size_t N>
+bool anyShowing(const std::array<Sprite*, N>& spots) { return !allClear(spots); }
 
-namespace {
-
-using Row = SpaLevel::PickUp<HairSpa>;
-constexpr auto kLogs = SpaLevel::PageLog::Always;
-constexpr auto kSilent = SpaLevel::PageLog::None;  // the showers log nothing
-constexpr auto kAlways = SpaLevel::Picks::Always;
-
-// The bottles only make their applier hop; what a drag then moves is decided by the touch.
-const Row kPickUps[] = {
-    {1, 0, &HairSpa::Shampoo_Brush, &HairSpa::Shampoo_Brush, nullptr, nullptr, nullptr, nullptr, kLogs, kAlways},
-    {1, 1, &HairSpa::Shampoo_Brush, &HairSpa::Shampoo_Brush, nullptr, "i need to do the shampoo.mp3",
-     [](const HairSpa& h) { return h.Shampoo_Done == 0; }, nullptr, kLogs, kAlways},
-    {1, 2, &HairSpa::Shower, &HairSpa::Shower,
-     [](HairSpa& h) {
-         h.Shower_Particle->setZOrder(8);
-         h.Shower_Icon_1->setOpacity(0);
-         h.Shower->setOpacity(255);
-     },
-     "let me wash my hair.mp3", nullptr, nullptr, kSilent, kAlways},
-    {2, 4, &HairSpa::Shower, &HairSpa::Shower,
-     [](HairSpa& h) {
-         h.Shower_Icon_2->setOpacity(0);
-         h.Shower->setOpacity(255);
-     },
-     "let me wash my hair.mp3", nullptr, nullptr, kSilent, kAlways},
-    {2, 0, &HairSpa::HairColor_Brush, &HairSpa::HairColor_Brush, nullptr, nullptr, nullptr, nullptr, kLogs, kAlways},
-    {2, 3, &HairSpa::HairColor_Brush, &HairSpa::HairColor_Brush, nullptr, "need some hair gel.mp3",
-     [](const HairSpa& h) { return h.HairColor_Done == 0; }, nullptr, kLogs, kAlways},
-    {3, 5, &HairSpa::Spray_Bottle, &HairSpa::Spray_Bottle, nullptr, "let me apply some hair syrum.mp3",
-     [](const HairSpa& h) { return h.Spray_Done == 0; }, nullptr, kLogs, kAlways},
-    // The curl and the hair-spa tool speak once a scene, and only while their treatment is not done.
-    {3, 6, &HairSpa::Bounding_Tool, &HairSpa::Bounding_Tool, nullptr,
-     "i need some curly hair let me play some curl.mp3",
-     [](const HairSpa& h) { return h.Bounding_Voice_Said == 0 && h.Bounding_Done == 0; },
-     [](HairSpa& h, bool) { h.Bounding_Voice_Said = 1; }, kLogs, kAlways},
-    {4, 7, &HairSpa::HairSpa_Tool, &HairSpa::HairSpa_Tool,
-     [](HairSpa& h) {
-         h.Spa_Overlay_Top->setOpacity(0);
-         h.HairSpa_Tool->setOpacity(255);
-     },
-     "i need some good hair style.mp3",
-     [](const HairSpa& h) { return h.HairSpa_Voice_Said == 0 && h.HairSpa_Done == 0; },
-     [](HairSpa& h, bool) { h.HairSpa_Voice_Said = 1; }, kLogs, kAlways},
-};
-
-}  // namespace
-
-void HairSpa::pickUp(Pick which) {
-    static_assert(std::size(kPickUps) == static_cast<size_t>(Pick::Spa) + 1,
-                  "one row of the pick-up table for every handler, in the order of Pick");
-    Pick_Up(kPickUps[static_cast<int>(which)]);
+// Every spot the applier can grow.
+template <size_t N>
+Points spotsOf(const std::array<Sprite*, N>& spots, size_t count = N) {
+    Points at;
+    for (size_t i = 0; i < count; ++i) at.push_back(spots[i]->getPosition());
+    return at;
 }
 
-void HairSpa::Shampoo_Bottle_Detect_Long_Press_1(LongPress*) { pickUp(Pick::ShampooBottle); }
-void HairSpa::Shampoo_Brush_Detect_Long_Press_1(LongPress*) { pickUp(Pick::ShampooBrush); }
-void HairSpa::Shampoo_Shower_Detect_Long_Press_1(LongPress*) { pickUp(Pick::Shower1); }
-void HairSpa::Shampoo_Shower_Detect_Long_Press_2(LongPress*) { pickUp(Pick::Shower2); }
-void HairSpa::Blue_HairColor_Bottle_Detect_Long_Press(LongPress*) { pickUp(Pick::ColourBottle); }
-void HairSpa::Blue_HairColor_Brush_Detect_Long_Press(LongPress*) { pickUp(Pick::ColourBrush); }
-void HairSpa::HairSpa_Spray_Bottle_Detect_Long_Press(LongPress*) { pickUp(Pick::Spray); }
-void HairSpa::HairSpa_Bounding_Detect_Long_Press(LongPress*) { pickUp(Pick::Curl); }
-void HairSpa::HairSpa_Spa_Detect_Long_Press(LongPress*) { pickUp(Pick::Spa); }
+// Where the finger goes for the shower's spray (150 left of and 130 above it, as high as the shower
+// reaches) to wash every spot still showing.
+template <size_t N>
+Points rinseShowing(const std::array<Sprite*, N>& spots) {
+    Points at;
+    for (const Sprite* s : spots)
+        if (s->getOpacity() != 0)
+            at.push_back({s->getPositionX() + 150, std::min(s->getPositionY() - 130, SpaLevel::kShowerReach)});
+    return at;
+}
+
+Points toTheHead(const HairSpa&) { return {{370, 900}}; }
+
+}  // namespace
+
+// --- the tools ---------------------------------------------------------------------------------------
+
+// The bottles only make their applier hop (Pick_Up_Jar); what a drag then moves is decided by the
+// touch. The showers log no page. The curl and the hair-spa tool speak once a scene, and only
+// while their treatment is not done. For the guide, bubbles and cream spots are grown first and
+// then showered off: the shower alone counts only while none is showing, and then the applier is
+// the way on.
+const SpaTool<HairSpa> HairSpa::kTools[] = {
+    {.id = Tool::ShampooBrush, .page = 1, .panel = &HairSpa::Shampoo_Brush, .touchLog = "Shampoo_Brush Touch",
+     .hop = &HairSpa::Shampoo_Brush,
+     .voice = {.line = "i need to do the shampoo.mp3", .due = [](const HairSpa& h) { return h.Shampoo_Done == 0; }},
+     .pageLog = PageLog::Always, .picks = Picks::Always,
+     .work = [](HairSpa& h, const SpaMove&) { h.lather(); },
+     .release = [](HairSpa& h) { h.Send_Home(h.Shampoo_Brush); },
+     .noise = {.flag = &Shampoo, .file = "shampoo.mp3", .period = 0.7f},
+     .guide = {.name = "Shampoo_Brush",
+               .due = [](const HairSpa& h) { return h.Shampoo_Done == 0 && !anyShowing(h.Bubble); },
+               .to = [](const HairSpa& h) { return spotsOf(h.Bubble, h.Bubble.size() - 1); }}},
+    {.id = Tool::BubbleShower, .page = 1, .panel = &HairSpa::Shower_Icon_1, .touchLog = "HairColor_Brush Touch ",
+     .hop = &HairSpa::Shower,
+     .onPress =
+         [](HairSpa& h) {
+             h.Shower_Particle->setZOrder(8);
+             h.Shower_Icon_1->setOpacity(0);
+             h.Shower->setOpacity(255);
+         },
+     .voice = {.line = "let me wash my hair.mp3"}, .pageLog = PageLog::None, .picks = Picks::Always,
+     .work = [](HairSpa& h, const SpaMove&) { h.rinseBubbles(); },
+     .release = [](HairSpa& h) { h.Put_Shower_Away(h.Shower_Icon_1); },
+     .noise = {.flag = &ShowerSound2, .file = "shower.mp3", .period = 0.7f},
+     .guide = {.name = "Shower_Icon_1", .due = [](const HairSpa& h) { return h.Shampoo_Done == 0; },
+               .carried = &HairSpa::Shower, .to = [](const HairSpa& h) { return rinseShowing(h.Bubble); }}},
+    {.id = Tool::ColourBrush, .page = 2, .panel = &HairSpa::HairColor_Brush, .touchLog = "HairColor_Brush Touch ",
+     .hop = &HairSpa::HairColor_Brush,
+     .voice = {.line = "need some hair gel.mp3", .due = [](const HairSpa& h) { return h.HairColor_Done == 0; }},
+     .pageLog = PageLog::Always, .picks = Picks::Always,
+     .work = [](HairSpa& h, const SpaMove&) { h.colour(); },
+     .release = [](HairSpa& h) { h.Send_Home(h.HairColor_Brush); },
+     .noise = {.flag = &HairColor, .file = "paint brush hair.mp3", .period = 0.7f},
+     .guide = {.name = "HairColor_Brush",
+               .due = [](const HairSpa& h) { return h.HairColor_Done == 0 && !anyShowing(h.Cream); },
+               .to = [](const HairSpa& h) { return spotsOf(h.Cream); }}},
+    {.id = Tool::CreamShower, .page = 2, .panel = &HairSpa::Shower_Icon_2, .touchLog = "HairColor_Brush Touch ",
+     .hop = &HairSpa::Shower,
+     .onPress =
+         [](HairSpa& h) {
+             h.Shower_Icon_2->setOpacity(0);
+             h.Shower->setOpacity(255);
+         },
+     .voice = {.line = "let me wash my hair.mp3"}, .pageLog = PageLog::None, .picks = Picks::Always,
+     .work = [](HairSpa& h, const SpaMove&) { h.rinseCream(); },
+     .release = [](HairSpa& h) { h.Put_Shower_Away(h.Shower_Icon_2); },
+     .noise = {.flag = &ShowerSound2, .file = "shower.mp3", .period = 0.7f},
+     .guide = {.name = "Shower_Icon_2", .due = [](const HairSpa& h) { return h.HairColor_Done == 0; },
+               .carried = &HairSpa::Shower, .to = [](const HairSpa& h) { return rinseShowing(h.Cream); }}},
+    {.id = Tool::Spray, .page = 3, .panel = &HairSpa::Spray_Bottle, .touchLog = "Spray_Bottle Touch",
+     .hop = &HairSpa::Spray_Bottle,
+     .voice = {.line = "let me apply some hair syrum.mp3", .due = [](const HairSpa& h) { return h.Spray_Done == 0; }},
+     .pageLog = PageLog::Always, .picks = Picks::Always,
+     .work = [](HairSpa& h, const SpaMove&) { h.spray(); },
+     .release =
+         [](HairSpa& h) {
+             h.Spray_Particle->setPosition(kSprayParked);
+             h.Send_Home(h.Spray_Bottle);
+             // Only a bottle in hand has its hiss to stop; a later lift must not cut a voice line.
+             if (h.Picked_This_Touch()) VelSound::stopAllEffects();
+         },
+     .noise = {.levelFlag = &HairSpa::Spray_Sound, .file = "spray.mp3", .period = 0.7f},
+     .guide = {.name = "Spray_Bottle", .due = [](const HairSpa& h) { return h.Spray_Done == 0; },
+               .to = [](const HairSpa&) { return Points{{380, 700}}; }}},
+    {.id = Tool::Curler, .page = 3, .panel = &HairSpa::Bounding_Tool, .touchLog = "Bounding Touch",
+     .hop = &HairSpa::Bounding_Tool,
+     .voice = {.line = "i need some curly hair let me play some curl.mp3",
+               .due = [](const HairSpa& h) { return h.Bounding_Voice_Said == 0 && h.Bounding_Done == 0; },
+               .after = [](HairSpa& h, bool) { h.Bounding_Voice_Said = 1; }},
+     .pageLog = PageLog::Always, .picks = Picks::Always,
+     .work = [](HairSpa& h, const SpaMove&) { h.curl(); },
+     .release = [](HairSpa& h) { h.Send_Home(h.Bounding_Tool); },
+     .guide = {.name = "Bounding_Tool", .due = [](const HairSpa& h) { return h.Bounding_Done == 0; },
+               .to = toTheHead}},
+    {.id = Tool::HairSpaTool, .page = 4, .panel = &HairSpa::HairSpa_Tool, .touchLog = "HairSpa Touch",
+     .hop = &HairSpa::HairSpa_Tool,
+     .onPress =
+         [](HairSpa& h) {
+             h.Spa_Overlay_Top->setOpacity(0);
+             h.HairSpa_Tool->setOpacity(255);
+         },
+     .voice = {.line = "i need some good hair style.mp3",
+               .due = [](const HairSpa& h) { return h.HairSpa_Voice_Said == 0 && h.HairSpa_Done == 0; },
+               .after = [](HairSpa& h, bool) { h.HairSpa_Voice_Said = 1; }},
+     .pageLog = PageLog::Always, .picks = Picks::Always,
+     .work = [](HairSpa& h, const SpaMove&) { h.hairSpa(); },
+     .release = [](HairSpa& h) { h.Send_Home(h.HairSpa_Tool); },
+     .guide = {.name = "HairSpa_Tool", .due = [](const HairSpa& h) { return h.HairSpa_Done == 0; },
+               .to = toTheHead}},
+};
+
+void HairSpa::Shampoo_Bottle_Detect_Long_Press_1(LongPress*) { Pick_Up_Jar(kTools, Tool::ShampooBrush); }
+void HairSpa::Shampoo_Brush_Detect_Long_Press_1(LongPress*) { Pick_Up(kTools, Tool::ShampooBrush); }
+void HairSpa::Shampoo_Shower_Detect_Long_Press_1(LongPress*) { Pick_Up(kTools, Tool::BubbleShower); }
+void HairSpa::Shampoo_Shower_Detect_Long_Press_2(LongPress*) { Pick_Up(kTools, Tool::CreamShower); }
+void HairSpa::Blue_HairColor_Bottle_Detect_Long_Press(LongPress*) { Pick_Up_Jar(kTools, Tool::ColourBrush); }
+void HairSpa::Blue_HairColor_Brush_Detect_Long_Press(LongPress*) { Pick_Up(kTools, Tool::ColourBrush); }
+void HairSpa::HairSpa_Spray_Bottle_Detect_Long_Press(LongPress*) { Pick_Up(kTools, Tool::Spray); }
+void HairSpa::HairSpa_Bounding_Detect_Long_Press(LongPress*) { Pick_Up(kTools, Tool::Curler); }
+void HairSpa::HairSpa_Spa_Detect_Long_Press(LongPress*) { Pick_Up(kTools, Tool::HairSpaTool); }
 
 // --- building the scene --------------------------------------------------------------------------
 
@@ -196,31 +265,26 @@ void HairSpa::buildSpots() {
 
 void HairSpa::buildPages() {
     Build_Pager(kPageCount, Item_Scroll);
-    struct Tool {
-        Sprite* HairSpa::*member;
-        int page;
-        const char* picture;
-        Vec2 at;
-        Vec2 anchor;
-        int z;
+    const PanelSprite<HairSpa> sprites[] = {
+        {.member = &HairSpa::Shampoo_Bottle, .page = 1, .picture = "HairSpa_Panel_Shampoo.png",
+         .at = {130, 280}, .z = 2},
+        {.member = &HairSpa::Shampoo_Brush, .page = 1, .picture = "HairSpa_Panel_Applier.png",
+         .at = {260, 220}, .z = 2},
+        {.member = &HairSpa::Shower_Icon_1, .page = 1, .picture = "HairSpa_Panel_Shower.png",
+         .at = {530, 400}, .anchor = {0.2f, 0.8f}, .z = 21},
+        {.member = &HairSpa::HairColor_Bottle, .page = 2, .picture = "HairSpa_Panel_Hair-Cream.png",
+         .at = {130, 180}, .z = 2},
+        {.member = &HairSpa::HairColor_Brush, .page = 2, .picture = "HairSpa_Panel_Hair-Cream-Applier.png",
+         .at = {240, 240}, .z = 2},
+        {.member = &HairSpa::Shower_Icon_2, .page = 2, .picture = "HairSpa_Panel_Shower.png",
+         .at = {530, 400}, .anchor = {0.2f, 0.8f}, .z = 21},
+        {.member = &HairSpa::Spray_Bottle, .page = 3, .picture = "HairSpa_Spray-Bottle.png",
+         .at = {150, 240}, .anchor = {0.4f, 0.4f}, .z = 2},
+        {.member = &HairSpa::Bounding_Tool, .page = 3, .picture = "HairSpa_Hair-Bounding.png",
+         .at = {600, 240}, .z = 2},
+        {.member = &HairSpa::HairSpa_Tool, .page = 4, .picture = "HairSpa_hair-spa.png", .at = {380, 280}, .z = 0},
     };
-    const Vec2 centre{0.5f, 0.5f}, handle{0.2f, 0.8f};
-    const Tool tools[] = {
-        {&HairSpa::Shampoo_Bottle, 1, "HairSpa_Panel_Shampoo.png", {130, 280}, centre, 2},
-        {&HairSpa::Shampoo_Brush, 1, "HairSpa_Panel_Applier.png", {260, 220}, centre, 2},
-        {&HairSpa::Shower_Icon_1, 1, "HairSpa_Panel_Shower.png", {530, 400}, handle, 21},
-        {&HairSpa::HairColor_Bottle, 2, "HairSpa_Panel_Hair-Cream.png", {130, 180}, centre, 2},
-        {&HairSpa::HairColor_Brush, 2, "HairSpa_Panel_Hair-Cream-Applier.png", {240, 240}, centre, 2},
-        {&HairSpa::Shower_Icon_2, 2, "HairSpa_Panel_Shower.png", {530, 400}, handle, 21},
-        {&HairSpa::Spray_Bottle, 3, "HairSpa_Spray-Bottle.png", {150, 240}, {0.4f, 0.4f}, 2},
-        {&HairSpa::Bounding_Tool, 3, "HairSpa_Hair-Bounding.png", {600, 240}, centre, 2},
-        {&HairSpa::HairSpa_Tool, 4, "HairSpa_hair-spa.png", {380, 280}, centre, 0},
-    };
-    for (const Tool& t : tools) {
-        Sprite* s = Add_Sprite(Page[static_cast<size_t>(t.page - 1)], t.picture, t.z, t.at);
-        s->setAnchorPoint(t.anchor);
-        this->*t.member = s;
-    }
+    Lay_Out_Panel(sprites);
     for (Node* tool : {Shampoo_Brush, HairColor_Brush, Spray_Bottle, Bounding_Tool, HairSpa_Tool})
         Keep_Rest_Position(tool);
 }
@@ -235,15 +299,7 @@ void HairSpa::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (touches.empty()) return;
     Touch_Point = touches.front()->getLocation();
     Touch_Start = Touch_Point;
-    Note_Touched_Tool({
-        {Shampoo_Brush, 1, 1, "Shampoo_Brush Touch"},
-        {Shower_Icon_1, 1, 2, "HairColor_Brush Touch "},
-        {HairColor_Brush, 2, 3, "HairColor_Brush Touch "},
-        {Shower_Icon_2, 2, 4, "HairColor_Brush Touch "},
-        {Spray_Bottle, 3, 5, "Spray_Bottle Touch"},
-        {Bounding_Tool, 3, 6, "Bounding Touch"},
-        {HairSpa_Tool, 4, 7, "HairSpa Touch"},
-    });
+    Note_Touched_Tool(kTools);
 }
 
 void HairSpa::onTouchesMoved(const std::vector<Touch*>& touches) {
@@ -252,20 +308,7 @@ void HairSpa::onTouchesMoved(const std::vector<Touch*>& touches) {
     Vec2 p = Page_Point(1, Touch_Point);
     log("x=%f y=%f", p.x, p.y);
     Lift_Or_Drop(p);
-    if (Holding(Tool_Id)) dragTool(Tool_Id);
-}
-
-void HairSpa::dragTool(int tool) {
-    switch (tool) {
-        case 1: lather(); break;
-        case 2: rinseBubbles(); break;
-        case 3: colour(); break;
-        case 4: rinseCream(); break;
-        case 5: spray(); break;
-        case 6: curl(); break;
-        case 7: hairSpa(); break;
-        default: break;
-    }
+    Work_Held_Tool(kTools, {touches.front(), p});
 }
 
 void HairSpa::lather() {
@@ -363,39 +406,13 @@ void HairSpa::hairSpa() {
 
 void HairSpa::onTouchesEnded(const std::vector<Touch*>& touches) {
     if (!touches.empty()) Touch_Point = touches.front()->getLocation();
-    releaseTool();
+    Release_Tool(kTools);
     Let_Go();
-}
-
-void HairSpa::releaseTool() {
-    switch (Tool_Id) {
-        case 1: Send_Home(Shampoo_Brush); break;
-        case 2: Put_Shower_Away(Shower_Icon_1); break;
-        case 3: Send_Home(HairColor_Brush); break;
-        case 4: Put_Shower_Away(Shower_Icon_2); break;
-        case 5:
-            Spray_Particle->setPosition(kSprayParked);
-            Send_Home(Spray_Bottle);
-            // Only a bottle in hand has its hiss to stop; a later lift must not cut a voice line.
-            if (Picked_This_Touch()) VelSound::stopAllEffects();
-            break;
-        case 6: Send_Home(Bounding_Tool); break;
-        case 7: Send_Home(HairSpa_Tool); break;
-        default: break;
-    }
 }
 
 // --- the chrome's hooks ------------------------------------------------------------------------------
 
-void HairSpa::sound_call() {
-    Play_Tool_Noise({
-        {5, &Spray_Sound, "spray.mp3", 0.7f},
-        {1, &Shampoo, "shampoo.mp3", 0.7f},
-        {3, &HairColor, "paint brush hair.mp3", 0.7f},
-        {2, &ShowerSound2, "shower.mp3", 0.7f},
-        {4, &ShowerSound2, "shower.mp3", 0.7f},
-    });
-}
+void HairSpa::sound_call() { Play_Tool_Noise(kTools); }
 
 void HairSpa::sound_finish() { Spray_Sound = Shampoo = HairColor = ShowerSound2 = false; }
 
@@ -451,64 +468,8 @@ void HairSpa::BlinkingEyeExpression() {
                                    0.05f));
 }
 
-// --- the idle guide's steps ------------------------------------------------------------------------
+// --- the idle guide ----------------------------------------------------------------------------------
 
-namespace {
-
-constexpr float kShelfTop = 280;  // the tool shelf covers her below this
-
-using Points = std::vector<Vec2>;
-using Guide = SpaGuideRow<HairSpa>;
-
-template <size_t N>
-bool anyShowing(const std::array<Sprite*, N>& spots) { return !allClear(spots); }
-
-// Every spot the applier can grow.
-template <size_t N>
-Points spotsOf(const std::array<Sprite*, N>& spots, size_t count = N) {
-    Points at;
-    for (size_t i = 0; i < count; ++i) at.push_back(spots[i]->getPosition());
-    return at;
-}
-
-// Where the finger goes for the shower's spray (150 left of and 130 above it, as high as the shower
-// reaches) to wash every spot still showing.
-template <size_t N>
-Points rinseShowing(const std::array<Sprite*, N>& spots) {
-    Points at;
-    for (const Sprite* s : spots)
-        if (s->getOpacity() != 0)
-            at.push_back({s->getPositionX() + 150, std::min(s->getPositionY() - 130, SpaLevel::kShowerReach)});
-    return at;
-}
-
-Points toTheHead(const HairSpa&) { return {{370, 900}}; }
-
-// Bubbles and cream spots are grown first and then showered off: the shower alone counts only
-// while none is showing, and then the applier is the way on.
-const Guide kGuide[] = {
-    {.name = "Shampoo_Brush", .due = [](const HairSpa& h) { return h.Shampoo_Done == 0 && !anyShowing(h.Bubble); },
-     .page = 1, .tool = &HairSpa::Shampoo_Brush,
-     .to = [](const HairSpa& h) { return spotsOf(h.Bubble, h.Bubble.size() - 1); }},
-    {.name = "Shower_Icon_1", .due = [](const HairSpa& h) { return h.Shampoo_Done == 0; }, .page = 1,
-     .tool = &HairSpa::Shower_Icon_1, .carried = &HairSpa::Shower,
-     .to = [](const HairSpa& h) { return rinseShowing(h.Bubble); }},
-    {.name = "HairColor_Brush",
-     .due = [](const HairSpa& h) { return h.HairColor_Done == 0 && !anyShowing(h.Cream); }, .page = 2,
-     .tool = &HairSpa::HairColor_Brush, .to = [](const HairSpa& h) { return spotsOf(h.Cream); }},
-    {.name = "Shower_Icon_2", .due = [](const HairSpa& h) { return h.HairColor_Done == 0; }, .page = 2,
-     .tool = &HairSpa::Shower_Icon_2, .carried = &HairSpa::Shower,
-     .to = [](const HairSpa& h) { return rinseShowing(h.Cream); }},
-    {.name = "Spray_Bottle", .due = [](const HairSpa& h) { return h.Spray_Done == 0; }, .page = 3,
-     .tool = &HairSpa::Spray_Bottle, .to = [](const HairSpa&) { return Points{{380, 700}}; }},
-    {.name = "Bounding_Tool", .due = [](const HairSpa& h) { return h.Bounding_Done == 0; }, .page = 3,
-     .tool = &HairSpa::Bounding_Tool, .to = toTheHead},
-    {.name = "HairSpa_Tool", .due = [](const HairSpa& h) { return h.HairSpa_Done == 0; }, .page = 4,
-     .tool = &HairSpa::HairSpa_Tool, .to = toTheHead},
-};
-
-}  // namespace
-
-GuideStep HairSpa::Next_Step() { return Spa_Guide_Step(*this, kGuide, TouchSpace::Window); }
+GuideStep HairSpa::Next_Step() { return Spa_Guide_Step(*this, kTools, TouchSpace::Window); }
 // Her hair frames her face.
 std::vector<Rect> HairSpa::Her_Figure() const { return Boxes_Above({Hair_1, Eye}, kShelfTop); }

@@ -12,11 +12,14 @@ extern bool Shampoo, HairColor, ShowerSound2;
 
 class HairSpa : public SpaLevel {
 public:
-    static engine::Scene* scene() { return sceneWith(create()); }
+    static engine::Scene* scene() { return Scene_With(create()); }
     static HairSpa* create() { return engine::makeAutoreleased<HairSpa>(); }
     HairSpa() : SpaLevel(Level::HairSpa) {}
 
-    // The nine pick-up handlers, one per recogniser (thin entries into pickUp()).
+    // The tools, by their Tool_Id; each is one row of kTools in HairSpa.cpp.
+    enum class Tool { None, ShampooBrush, BubbleShower, ColourBrush, CreamShower, Spray, Curler, HairSpaTool };
+
+    // The nine pick-up handlers, one per recogniser (thin entries into Pick_Up and Pick_Up_Jar).
     void Shampoo_Bottle_Detect_Long_Press_1(LongPress* press);
     void Shampoo_Brush_Detect_Long_Press_1(LongPress* press);
     void Shampoo_Shower_Detect_Long_Press_1(LongPress* press);
@@ -73,14 +76,12 @@ protected:
     void Start_Level_Timers() override;
 
 private:
-    enum class Pick;
-    void pickUp(Pick which);
+    static const SpaTool<HairSpa> kTools[];
+
     void buildHead();
     void buildSpots();
     void buildPages();
 
-    void dragTool(int tool);
-    void releaseTool();
     void lather();
     void rinseBubbles();
     void colour();

@@ -51,16 +51,6 @@ Vec2 SpaLevel::Rest_Of(const Node* tool) const {
 
 Vec2 SpaLevel::Page_Point(int page, Vec2 p) const { return Page[static_cast<size_t>(page - 1)]->convertToWorldSpace(p); }
 
-void SpaLevel::Note_Touched_Tool(std::initializer_list<PanelSpot> spots) {
-    for (const PanelSpot& s : spots) {
-        if (s.sprite->boundingBox().containsPoint(Page_Point(s.page, Touch_Point))) {
-            Touched_Tool = s.tool;
-            log("%s", s.line);
-            return;
-        }
-    }
-}
-
 void SpaLevel::Lift_Or_Drop(Vec2 pageOnePoint) {
     if (Touched_Tool != 0 && pageOnePoint.y > kPanelTop) {
         IsScrollEnable = false;
@@ -152,14 +142,11 @@ void SpaLevel::Put_Shower_Away(Sprite* icon) {
 
 // --- tool noises ---
 
-void SpaLevel::Play_Tool_Noise(std::initializer_list<ToolNoise> noises) {
-    for (const ToolNoise& n : noises) {
-        if (n.tool != Tool_Id || *n.flag) continue;
-        VelSound::playEffect(n.file);
-        *n.flag = true;
-        Request_Sound_Finish(n.period);
-        return;
-    }
+void SpaLevel::playNoise(bool& flag, const char* file, float period) {
+    if (flag) return;
+    VelSound::playEffect(file);
+    flag = true;
+    Request_Sound_Finish(period);
 }
 
 void SpaLevel::Work_Noise() {

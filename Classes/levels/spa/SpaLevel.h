@@ -1,14 +1,17 @@
 #pragma once
-// What the three spa levels do alike, so each level's own file holds only its catalogue and rules:
+// What the three spa levels do alike, so each level's own file holds only its tool table and rules:
 //
-//   - the tool pager along the bottom (Build_Pager) and the recognisers on the tools (Watch);
-//   - picking a tool up from one row of the level's pick-up table (Pick_Up): on its page only, the
-//     tool in hand, the pager told, a hop, "tap.mp3", the tool's voice line, the menu hidden;
-//   - which panel tool lies under a touch as it begins (Note_Touched_Tool);
+//   - the tool pager along the bottom (Build_Pager), the sprites on its pages (Lay_Out_Panel) and
+//     the recognisers on the tools (Watch);
+//   - the level's tools, one SpaTool row each (SpaTool.h), and the routines that read them:
+//     picking a tool up (Pick_Up, Pick_Up_Jar: on its page only, the tool in hand, the pager told,
+//     a hop, "tap.mp3", the tool's voice line, the menu hidden), which panel tool lies under a
+//     touch as it begins (Note_Touched_Tool), the held tool's work on every move (Work_Held_Tool),
+//     its release (Release_Tool) and its noise at most once per period (Play_Tool_Noise);
 //   - lifting the tool out of the panel (Lift_Or_Drop) and holding it (Holding, Follow_Finger);
 //   - painting a trail of stamps into a render texture (Paint_Stroke) and wiping it (Wipe_Paint);
 //   - the shower: aiming it and its spray (Aim_Shower), putting it away (Put_Shower_Away);
-//   - tool noises at most once per period (Play_Tool_Noise, Work_Noise);
+//   - a work step's noise request (Work_Noise);
 //   - sending a tool home at once on release (Send_Home) and letting go (Let_Go).
 //
 // A cancelled touch (the desktop sends one when the window loses focus) is handled as a release,
@@ -17,11 +20,12 @@
 // noises audible, whatever the last visit left behind.
 //
 // A level derives from SpaLevel, fills in Reset_Tool_Values (its own start values and completion
-// flags) and Build_Level, and writes its three touch callbacks from these pieces:
+// flags) and Build_Level, keeps its rows in `static const SpaTool<L> kTools[]` and writes its
+// touch callbacks from these pieces:
 //
 //   void onTouchesEnded(...) override {
 //       Touch_Point = ...;
-//       switch (Tool_Id) { case 1: Send_Home(Brush); break; case 2: Put_Shower_Away(Icon); break; }
+//       Release_Tool(kTools);
 //       Let_Go();
 //   }
 #include <initializer_list>
@@ -29,6 +33,7 @@
 #include <vector>
 
 #include "levels/LevelChrome.h"
+#include "levels/spa/SpaTool.h"
 #include "shared/GameState.h"
 #include "shared/VelSound.h"
 #include "widgets/LongPressGestureRecognizer.h"
@@ -43,23 +48,6 @@ public:
 
     // Played with one finger: the level hears only the finger that went down first.
     explicit SpaLevel(Level level) : LevelChrome(level) { setOneFinger(true); }
-
-    // One row of a level's pick-up table: what a press on one watched sprite does.
-    enum class PageLog { OnPage, Always, None };  // when " Which Page %d" is logged
-    enum class Picks { WithTool, Always };        // whether a row without a tool still sets Tool_Picked
-    template <class L>
-    struct PickUp {
-        int page;
-        int tool;                      // 0: Tool_Id stays (a jar: only its applier hops)
-        engine::Sprite* L::*hop;       // hops in place, landing on its rest position
-        engine::Sprite* L::*stops;     // its actions are stopped first (usually the hopping sprite)
-        void (*extras)(L&);            // opacity changes and the like, before the tap sound
-        const char* voice;             // nullptr: none
-        bool (*voiceDue)(const L&);    // nullptr: always
-        void (*afterVoice)(L&, bool said);
-        PageLog pageLog = PageLog::OnPage;
-        Picks picks = Picks::WithTool;
-    };
 
     void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override { onTouchesEnded(touches); }
 
@@ -84,6 +72,9 @@ protected:
     // `pages` transparent pages in a pager at z 20 whose strip takes swipes along the bottom; it
     // waits to the left of the window and slides in after 0.51 s, in 1.0 s. Kept in `slot` too.
     void Build_Pager(int pages, ScrollLayer*& slot);
+    // The sprites of the panel's pages, each into its member.
+    template <class L, size_t N>
+    void Lay_Out_Panel(const PanelSprite<L> (&sprites)[N]);
     // The tool goes back here when it is let go.
     void Keep_Rest_Position(const engine::Node* tool);
     // One recogniser on each sprite, calling its handler on this level.
@@ -91,22 +82,37 @@ protected:
     void Watch(std::initializer_list<std::pair<engine::Sprite*, void (L::*)(LongPress*)>> watched,
                float minimumPressDuration);
 
-    // --- picking up ---
-    template <class L>
-    void Pick_Up(const PickUp<L>& row);
+    // --- the level's tools (its SpaTool rows) ---
+    // The row of tool `id` (nullptr for none).
+    template <class L, size_t N>
+    static const SpaTool<L>* Tool_Row(const SpaTool<L> (&tools)[N], int id);
+    // A press on the tool (its recogniser), or on its jar, which makes only the tool hop.
+    template <class L, size_t N>
+    void Pick_Up(const SpaTool<L> (&tools)[N], typename L::Tool id) {
+        press(*Tool_Row(tools, static_cast<int>(id)), false);
+    }
+    template <class L, size_t N>
+    void Pick_Up_Jar(const SpaTool<L> (&tools)[N], typename L::Tool id) {
+        press(*Tool_Row(tools, static_cast<int>(id)), true);
+    }
     // Whether a tool was picked up during the touch now going on.
     bool Picked_This_Touch() const { return _pickedThisTouch; }
+    // The first tool (in table order) with a touch log whose panel sprite's box holds Touch_Point,
+    // mapped onto its page, becomes Touched_Tool; with none, Touched_Tool keeps its value.
+    template <class L, size_t N>
+    void Note_Touched_Tool(const SpaTool<L> (&tools)[N]);
+    // The tool in hand does its work, if the touch began on it.
+    template <class L, size_t N>
+    void Work_Held_Tool(const SpaTool<L> (&tools)[N], const SpaMove& move);
+    // The tool in hand is let go of.
+    template <class L, size_t N>
+    void Release_Tool(const SpaTool<L> (&tools)[N]);
+    // The noise of the tool in hand, if it has one and its flag is clear; sound_finish comes after
+    // its period.
+    template <class L, size_t N>
+    void Play_Tool_Noise(const SpaTool<L> (&tools)[N]);
 
     // --- the touch ---
-    struct PanelSpot {
-        const engine::Node* sprite;
-        int page;
-        int tool;
-        const char* line;  // logged when it matches
-    };
-    // The first spot whose box holds Touch_Point, mapped onto its page, becomes Touched_Tool;
-    // with none, Touched_Tool keeps its value.
-    void Note_Touched_Tool(std::initializer_list<PanelSpot> spots);
     // `p` through page `page`'s transform into the window.
     engine::Vec2 Page_Point(int page, engine::Vec2 p) const;
     // Step two of a move: a finger rising above the panel with a tool takes the drag (and locks
@@ -146,18 +152,14 @@ protected:
     void Put_Shower_Away(engine::Sprite* icon);
 
     // --- tool noises ---
-    struct ToolNoise {
-        int tool;
-        bool* flag;  // the throttle: set while the noise is playing
-        const char* file;
-        float period;
-    };
-    // The noise of Tool_Id, if its flag is clear; sound_finish comes after its period.
-    void Play_Tool_Noise(std::initializer_list<ToolNoise> noises);
     // A work step's noise request: sound_call now, sound_finish asked for after 0.1 s.
     void Work_Noise();
 
 private:
+    template <class L>
+    void press(const SpaTool<L>& tool, bool jar);
+    void playNoise(bool& flag, const char* file, float period);
+
     std::vector<std::pair<const engine::Node*, engine::Vec2>> _rest;
     std::vector<const engine::RenderTexture*> _painted;  // painted since their last wipe
     bool _pickedThisTouch = false;
@@ -174,33 +176,86 @@ void SpaLevel::Watch(std::initializer_list<std::pair<engine::Sprite*, void (L::*
     }
 }
 
+template <class L, size_t N>
+void SpaLevel::Lay_Out_Panel(const PanelSprite<L> (&sprites)[N]) {
+    for (const PanelSprite<L>& p : sprites) {
+        engine::Sprite* s = Add_Sprite(Page[static_cast<size_t>(p.page - 1)], p.picture, p.z, p.at, {p.scale, p.scale});
+        s->setAnchorPoint(p.anchor);
+        static_cast<L&>(*this).*p.member = s;
+    }
+}
+
+template <class L, size_t N>
+const SpaTool<L>* SpaLevel::Tool_Row(const SpaTool<L> (&tools)[N], int id) {
+    for (const SpaTool<L>& tool : tools)
+        if (static_cast<int>(tool.id) == id) return &tool;
+    return nullptr;
+}
+
 template <class L>
-void SpaLevel::Pick_Up(const PickUp<L>& row) {
+void SpaLevel::press(const SpaTool<L>& tool, bool jar) {
     L& level = static_cast<L&>(*this);
     // A second finger never picks a tool up while the first is down: the recognisers hear every
     // finger, the level only its first.
     if (isFingerDown()) return;
-    if (row.pageLog == PageLog::Always) engine::log(" Which Page %d", Which_Page);
-    if (Which_Page != row.page) return;
-    if (row.pageLog == PageLog::OnPage) engine::log(" Which Page %d", row.page);
-    if (row.tool != 0 || row.picks == Picks::Always) Tool_Picked = true;
-    if (row.tool != 0) {
-        Tool_Id = row.tool;
+    if (tool.pageLog == PageLog::Always) engine::log(" Which Page %d", Which_Page);
+    if (Which_Page != tool.page) return;
+    if (tool.pageLog == PageLog::OnPage) engine::log(" Which Page %d", tool.page);
+    if (!jar || tool.picks == Picks::Always) Tool_Picked = true;
+    if (!jar) {
+        Tool_Id = static_cast<int>(tool.id);
         _pickedThisTouch = true;
     }
     Pager->SetTouchOff(true);
-    if (row.stops) (level.*row.stops)->stopAllActions();
-    if (row.hop) {
+    engine::Sprite* L::*stops = tool.stops ? tool.stops : tool.hop;
+    if (stops) (level.*stops)->stopAllActions();
+    if (tool.hop) {
         // Landing on the rest position, not where the last hop had got to, keeps two quick presses
         // from leaving the tool floating above its shelf.
-        engine::Sprite* hop = level.*row.hop;
+        engine::Sprite* hop = level.*tool.hop;
         hop->runAction(engine::JumpTo::create(0.3f, Rest_Of(hop), 20, 1));
     }
-    if (row.extras) row.extras(level);
+    if (!jar && tool.onPress) tool.onPress(level);
     VelSound::stopAllEffects();
     VelSound::playEffect("tap.mp3");
-    bool said = row.voice && (!row.voiceDue || row.voiceDue(level));
-    if (said) VelSound::playEffect(row.voice);
-    if (row.afterVoice) row.afterVoice(level, said);
+    const SpaVoice<L>& voice = jar ? tool.jarVoice : tool.voice;
+    bool said = voice.line && (!voice.due || voice.due(level));
+    if (said) VelSound::playEffect(voice.line);
+    if (voice.after) voice.after(level, said);
+    if (!jar && tool.picked) tool.picked(level);
     Setting_Menu->setVisible(false);
+}
+
+template <class L, size_t N>
+void SpaLevel::Note_Touched_Tool(const SpaTool<L> (&tools)[N]) {
+    const L& level = static_cast<const L&>(*this);
+    for (const SpaTool<L>& tool : tools) {
+        if (!tool.touchLog || !(level.*tool.panel)->boundingBox().containsPoint(Page_Point(tool.page, Touch_Point)))
+            continue;
+        Touched_Tool = static_cast<int>(tool.id);
+        engine::log("%s", tool.touchLog);
+        return;
+    }
+}
+
+template <class L, size_t N>
+void SpaLevel::Work_Held_Tool(const SpaTool<L> (&tools)[N], const SpaMove& move) {
+    if (!Holding(Tool_Id)) return;
+    const SpaTool<L>* tool = Tool_Row(tools, Tool_Id);
+    if (tool && tool->work) tool->work(static_cast<L&>(*this), move);
+}
+
+template <class L, size_t N>
+void SpaLevel::Release_Tool(const SpaTool<L> (&tools)[N]) {
+    const SpaTool<L>* tool = Tool_Row(tools, Tool_Id);
+    if (tool && tool->release) tool->release(static_cast<L&>(*this));
+}
+
+template <class L, size_t N>
+void SpaLevel::Play_Tool_Noise(const SpaTool<L> (&tools)[N]) {
+    const SpaTool<L>* tool = Tool_Row(tools, Tool_Id);
+    if (!tool) return;
+    const SpaNoise<L>& noise = tool->noise;
+    if (noise.flag) playNoise(*noise.flag, noise.file, noise.period);
+    if (noise.levelFlag) playNoise(static_cast<L&>(*this).*noise.levelFlag, noise.file, noise.period);
 }

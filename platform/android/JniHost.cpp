@@ -1,4 +1,4 @@
-#include "host/JniHost.h"
+#include "JniHost.h"
 
 #include <algorithm>
 
