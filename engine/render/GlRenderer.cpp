@@ -407,7 +407,9 @@ void GlRenderer::popClip() {
     _surfaces.popClip();
 }
 
-void GlRenderer::sceneAskedFor(const std::vector<Texture*>& pictures) { _residency.sceneAskedFor(pictures); }
+void GlRenderer::sceneAskedFor(const std::vector<Texture*>& pictures, const std::vector<Texture*>& later) {
+    _residency.sceneAskedFor(pictures, later);
+}
 
 void GlRenderer::sceneStarting() {
     if (_ready) _residency.sceneStarting();

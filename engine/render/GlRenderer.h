@@ -47,7 +47,7 @@ public:
     // only draws. A picture not uploaded yet is when first drawn.
     bool prepareScene();
     // The scene's pictures that are not on the GPU yet are decoded meanwhile.
-    void sceneAskedFor(const std::vector<Texture*>& pictures) override;
+    void sceneAskedFor(const std::vector<Texture*>& pictures, const std::vector<Texture*>& later) override;
     // Lays out the new scene's pictures if that is still to do.
     void sceneStarting() override;
 

@@ -30,18 +30,23 @@ void GlResidency::start(int largestPage, int maxTexture) {
     _pages = std::make_unique<TexturePages>(std::min(largestPage, maxTexture));
 }
 
-void GlResidency::sceneAskedFor(const std::vector<Texture*>& pictures) {
-    std::vector<Texture*> toDecode;
+void GlResidency::sceneAskedFor(const std::vector<Texture*>& pictures, const std::vector<Texture*>& later) {
     _sceneHeld.clear();
-    for (Texture* t : pictures) {
-        const Placement& p = where(t);
-        if (p.failed || t->getSource() == Texture::Source::RenderTarget) continue;
-        if (p.texture)
-            _sceneHeld.emplace_back(t);
-        else
-            toDecode.push_back(t);
-    }
-    PictureLoader::instance().request(toDecode);
+    // Those on the GPU already are held for the scene; the rest are to decode.
+    auto toDecode = [this](const std::vector<Texture*>& list, bool held) {
+        std::vector<Texture*> out;
+        for (Texture* t : list) {
+            const Placement& p = where(t);
+            if (p.failed || t->getSource() == Texture::Source::RenderTarget) continue;
+            if (!p.texture)
+                out.push_back(t);
+            else if (held)
+                _sceneHeld.emplace_back(t);
+        }
+        return out;
+    };
+    std::vector<Texture*> now = toDecode(pictures, true);
+    PictureLoader::instance().request(now, toDecode(later, false));
 }
 
 void GlResidency::sceneStarting() { reserve(PictureLoader::instance().takeGroup(), true); }

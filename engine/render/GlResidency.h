@@ -74,7 +74,7 @@ public:
     void forget(Texture* texture);
 
     // A scene is asked for: those of its pictures not here yet are decoded meanwhile.
-    void sceneAskedFor(const std::vector<Texture*>& pictures);
+    void sceneAskedFor(const std::vector<Texture*>& pictures, const std::vector<Texture*>& later);
     // The new scene's pictures are laid out, if that is still to do; the pages only the scene
     // before used go.
     void sceneStarting();

@@ -81,7 +81,8 @@ void Director::replaceScene(Scene* scene) {
     _touches.halt();
     _keypad.halt();
     // Its pictures decode while the current scene finishes its frame.
-    if (_renderer && _renderer->needsPixels()) _renderer->sceneAskedFor(scene->collectPictures());
+    if (_renderer && _renderer->needsPixels()) 
+        _renderer->sceneAskedFor(scene->collectPictures(), scene->collectPicturesShownLater());
 }
 
 void Director::dropNextScene() {

@@ -42,7 +42,8 @@ public:
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) final;
 
 protected:
-    void remakeQuad(const AffineTransform& nodeToWorld, Color4B color);
+    void drawQuad(Renderer& renderer, const AffineTransform& nodeToWorld);
+    void remakeQuad(const AffineTransform& nodeToWorld);
     void placeCorners(const AffineTransform& t);
 
     Texture* _texture = nullptr;  // retained

@@ -189,18 +189,24 @@ void PictureLoader::work() {
     }
 }
 
-void PictureLoader::request(const std::vector<Texture*>& pictures) {
+void PictureLoader::request(const std::vector<Texture*>& pictures, const std::vector<Texture*>& later) {
     std::vector<Texture*> wanted;
-    for (Texture* t : pictures)
-        if (t->getSource() != Texture::Source::RenderTarget &&
-            std::find(wanted.begin(), wanted.end(), t) == wanted.end())
+    auto add = [&wanted](Texture* t) {
+        if (t->getSource() != Texture::Source::RenderTarget && std::find(wanted.begin(), wanted.end(), t) == wanted.end())
             wanted.push_back(t);
+    };
+    for (Texture* t : pictures) add(t);
+    // The pictures shown later decode after the others, and the scene does not wait for them.
+    const size_t shownFirst = wanted.size();
+    for (Texture* t : later) add(t);
     std::vector<Entry> kept;
     std::vector<std::shared_ptr<Job>> fresh;
-    for (Texture* t : wanted) {
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        Texture* t = wanted[i];
         auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.texture.get() == t; });
         if (it != _entries.end()) {
             kept.push_back(std::move(*it));
+            kept.back().later = i >= shownFirst;
             continue;
         }
         auto job = std::make_shared<Job>();
@@ -209,14 +215,14 @@ void PictureLoader::request(const std::vector<Texture*>& pictures) {
         job->height = t->getHeight();
         if (_decoder && (job->source == Texture::Source::File || job->source == Texture::Source::Memory)) {
             startOutside(*job, *t);
-            kept.push_back({t, job});
+            kept.push_back({t, job, i >= shownFirst});
             continue;
         }
         if (job->source == Texture::Source::File)
             job->path = FileUtils::fullPath(t->getName());
         else if (job->source == Texture::Source::Memory)
             job->encoded = t->getEncoded();
-        kept.push_back({t, job});
+        kept.push_back({t, job, i >= shownFirst});
         fresh.push_back(std::move(job));
     }
     _entries = std::move(kept);
@@ -264,6 +270,7 @@ void PictureLoader::startOutside(Job& job, const Texture& texture) {
 
 bool PictureLoader::decoding() {
     for (const Entry& e : _entries) {
+        if (e.later) continue;
         Job& job = *e.job;
         if (job.outside) {
             if (!job.decoder->finished(job.outside)) return true;
@@ -326,7 +333,8 @@ DecodedPicture PictureLoader::decoded(Texture* texture) {
 }
 
 std::vector<RefPtr<Texture>> PictureLoader::takeGroup() {
-    return _entries.empty() ? std::vector<RefPtr<Texture>>{} : takeGroup(_entries.front().texture.get());
+    auto first = std::find_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.later; });
+    return first == _entries.end() ? std::vector<RefPtr<Texture>>{} : takeGroup(first->texture.get());
 }
 
 bool PictureLoader::ready(const Texture* texture) {
@@ -339,11 +347,12 @@ bool PictureLoader::ready(const Texture* texture) {
 
 std::vector<RefPtr<Texture>> PictureLoader::takeGroup(const Texture* texture) {
     std::vector<RefPtr<Texture>> group;
-    if (_groupTaken ||
-        std::none_of(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.texture.get() == texture; }))
+    if (_groupTaken || std::none_of(_entries.begin(), _entries.end(),
+                                    [&](const Entry& e) { return !e.later && e.texture.get() == texture; }))
         return group;
     _groupTaken = true;
-    for (const Entry& e : _entries) group.push_back(e.texture);
+    for (const Entry& e : _entries)
+        if (!e.later) group.push_back(e.texture);
     std::stable_sort(group.begin(), group.end(),
                      [](const RefPtr<Texture>& a, const RefPtr<Texture>& b) { return a->getHeight() > b->getHeight(); });
     return group;

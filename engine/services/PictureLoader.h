@@ -69,21 +69,24 @@ public:
     static PictureLoader& instance();
     ~PictureLoader();
 
-    // Starts decoding `pictures` (render targets, and a picture named twice, are passed over).
+    // Starts decoding `pictures`, and after them `later` (those the scene shows later, a mask's
+    // shape: nobody waits for them). Render targets, and a picture named twice, are passed over.
     // Replaces the previous request: what it decoded and nobody took is dropped.
-    void request(const std::vector<Texture*>& pictures);
+    void request(const std::vector<Texture*>& pictures, const std::vector<Texture*>& later = {});
     // The pixels of `texture`: waits for its decoding if it was requested, decodes it here otherwise.
     // A file that could not be decoded is logged here, once, with why.
     DecodedPicture take(Texture* texture);
-    // When `texture` is one of the last request's pictures that nobody took yet: all of them, tallest
-    // first, so the backend lays out a scene's pictures together when the first is drawn.
+    // When `texture` is one of the last request's pictures that nobody took yet: all of them (but
+    // those shown later), tallest first, so the backend lays out a scene's pictures together when
+    // the first is drawn.
     std::vector<RefPtr<Texture>> takeGroup(const Texture* texture);
     // The same for whichever of them comes first: the backend lays a scene out before it draws.
     std::vector<RefPtr<Texture>> takeGroup();
     // Whether take(texture) would hand its pixels over without waiting or decoding.
     bool ready(const Texture* texture);
     size_t pending() const { return _entries.size(); }
-    // Whether worker threads or the platform's decoder are still decoding pictures of the last request.
+    // Whether worker threads or the platform's decoder are still decoding pictures of the last
+    // request (those shown later aside).
     bool decoding();
     // The platform's decoder takes the place of the worker threads (null: the threads again).
     void setDecoder(PictureDecoder* decoder) { _decoder = decoder; }
@@ -98,6 +101,7 @@ private:
     struct Entry {
         RefPtr<Texture> texture;
         std::shared_ptr<Job> job;
+        bool later;  // shown after the scene starts: not laid out with it, nor waited for
     };
     void work();
     DecodedPicture decoded(Texture* texture);

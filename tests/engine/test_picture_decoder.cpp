@@ -129,6 +129,30 @@ TEST_F(PlatformDecoding, WhatThePlatformCannotDoInTimeIsDecodedHereAndItsWorkDro
     }
 }
 
+// A mask's shape is drawn with the tree but is none of its nodes, and only once its node first
+// draws: its picture is decoded ahead too, after the scene's own, which neither wait for it nor
+// are laid out with it.
+TEST_F(PlatformDecoding, AMasksShapeIsDecodedAheadAndShownLater) {
+    std::vector<Texture*> made;
+    Scene* scene = sceneOf({3}, made);
+    Texture* shape = TextureCache::instance().addImageFromMemory("shape-7", encodePng(2, 7));
+    scene->addChild(MaskedNode::create(Sprite::createWithTexture(shape), scene));
+    PictureLoader& loader = PictureLoader::instance();
+    loader.request(scene->collectPictures(), scene->collectPicturesShownLater());
+    ASSERT_EQ(decoder.jobs.size(), 2u);
+    EXPECT_EQ(decoder.jobs[2].height, 7);
+    decoder.jobs[1].finished = true;
+    EXPECT_FALSE(loader.decoding());
+    std::vector<RefPtr<Texture>> group = loader.takeGroup();
+    ASSERT_EQ(group.size(), 1u);
+    EXPECT_EQ(group[0].get(), made[0]);
+    EXPECT_TRUE(loader.takeGroup(shape).empty());
+    decoder.jobs[2].finished = true;
+    unsigned before = loader.counts().outside;
+    EXPECT_TRUE(loader.take(shape).outside);
+    EXPECT_EQ(loader.counts().outside, before + 1);
+}
+
 TEST_F(PlatformDecoding, ANewRequestDropsTheLastOnesPicturesItDoesNotShow) {
     std::vector<Texture*> made;
     PictureLoader& loader = PictureLoader::instance();
