@@ -6,21 +6,15 @@
 
 #include "GameFixture.h"
 #include "services/PictureLoader.h"
-#include "stb_image_write.h"
+#include "services/PictureWriter.h"
 
 using namespace engine;
 
 namespace {
 
 std::vector<uint8_t> encodePng(int w, int h) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(w * h * 4), 200), out;
-    stbi_write_png_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* o = static_cast<std::vector<uint8_t>*>(ctx);
-            o->insert(o->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-        },
-        &out, w, h, 4, rgba.data(), w * 4);
-    return out;
+    std::vector<uint8_t> rgba(static_cast<size_t>(w * h * 4), 200);
+    return engine::encodePng(w, h, rgba.data());
 }
 
 struct Marker : OutsidePicture {
