@@ -6,6 +6,9 @@
 #include "scene/Node.h"
 
 namespace engine {
+namespace {
+constexpr size_t kNoEntry = static_cast<size_t>(-1);
+}  // namespace
 
 ActionManager::~ActionManager() { removeAllActions(); }
 
@@ -30,21 +33,28 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
-void ActionManager::drop(Entry& e, size_t i) {
-    Action* a = e.actions[i];
+// By index: a release may destroy an action whose end adds an entry, which moves them all.
+void ActionManager::drop(size_t k, size_t i) {
+    Action* a = _entries[k].actions[i];
     if (!a) return;
-    e.actions[i] = nullptr;
-    _holes = true;
+    _entries[k].actions[i] = nullptr;
+    if (!_entries[k].holed) {
+        _entries[k].holed = true;
+        _holed.push_back(k);
+    }
     a->stop();
-    a->release();
+    // A step may remove the action that is stepping: it lives on until the tick is over.
+    if (_updating)
+        _finished.push_back(a);
+    else
+        a->release();
 }
 
-// By index: a release may destroy an action whose end adds an entry, which moves them all.
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
     for (size_t k = 0; k < _entries.size(); ++k)
         for (size_t i = 0; i < _entries[k].actions.size(); ++i)
-            if (_entries[k].actions[i] == action) drop(_entries[k], i);
+            if (_entries[k].actions[i] == action) drop(k, i);
     sweep();
 }
 
@@ -52,7 +62,7 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
     if (Entry* e = find(target))
         for (size_t i = 0; i < e->actions.size(); ++i)
             if (e->actions[i] && e->actions[i]->getTag() == tag) {
-                drop(*e, i);
+                drop(target->_actionEntry, i);
                 break;
             }
     sweep();
@@ -62,14 +72,14 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
     for (size_t i = 0;; ++i) {
         Entry* e = find(target);  // again after each drop, which may move the entries
         if (!e || i >= e->actions.size()) break;
-        drop(*e, i);
+        drop(target->_actionEntry, i);
     }
     sweep();
 }
 
 void ActionManager::removeAllActions() {
     for (size_t k = 0; k < _entries.size(); ++k)
-        for (size_t i = 0; i < _entries[k].actions.size(); ++i) drop(_entries[k], i);
+        for (size_t i = 0; i < _entries[k].actions.size(); ++i) drop(k, i);
     sweep();
 }
 
@@ -88,7 +98,8 @@ unsigned ActionManager::numberOfRunningActionsInTarget(const Node* target) const
 
 size_t ActionManager::actionCount() const {
     size_t n = 0;
-    for (const Entry& e : _entries) n += numberOfRunningActionsInTarget(e.target);
+    for (const Entry& e : _entries)
+        if (e.target) n += numberOfRunningActionsInTarget(e.target);
     return n;
 }
 
@@ -109,49 +120,69 @@ void ActionManager::update(float dt) {
     // moves them: each is found again by its index after every step.
     size_t count = _entries.size();
     for (size_t k = 0; k < count; ++k) {
-        // The actions lie all over the heap: ask for those a few entries on while these step, and
-        // then for the ones they go on to (two lines each: an object may start anywhere in its first).
-        if (k + 8 < count && !_entries[k + 8].actions.empty()) __builtin_prefetch(_entries[k + 8].actions.data());
-        if (k + 4 < count && !_entries[k + 4].actions.empty()) fetch(_entries[k + 4].actions[0]);
-        if (k + 2 < count && !_entries[k + 2].actions.empty())
-            if (const Action* a = _entries[k + 2].actions[0]; a && a->next()) fetch(a->next());
+        // The actions lie all over the heap: ask for the action lists a few entries on, the actions
+        // of the entries before those, and then for the ones those go on to (two lines each: an
+        // object may start anywhere in its first). Written out here: a function that only asks
+        // memory for something counts as doing nothing, and the compiler leaves its calls out.
+        if (k + 8 < count) {
+            const Entry* e = &_entries[k];
+            if (!e[8].actions.empty()) __builtin_prefetch(e[8].actions.data());
+            if (!e[4].actions.empty()) fetch(e[4].actions[0]);
+            if (!e[2].actions.empty())
+                if (const Action* a = e[2].actions[0]; a && a->next()) fetch(a->next());
+        }
         if (_entries[k].paused) continue;
         for (size_t i = 0; i < _entries[k].actions.size(); ++i) {
             Action* a = _entries[k].actions[i];
             if (!a) continue;
-            a->retain();  // the step may remove it
-            bool done = a->stepDone(dt);
-            if (Entry& e = _entries[k]; done && e.actions[i] == a) drop(e, i);
-            a->release();
+            if (a->stepDone(dt) && _entries[k].actions[i] == a) drop(k, i);
             if (_entries[k].paused) break;
         }
     }
     _updating = false;
+    // Released by index: a release may end a node, whose cleanup drops (and releases) more.
+    for (size_t i = 0; i < _finished.size(); ++i) _finished[i]->release();
+    _finished.clear();
     sweep();
 }
 
+// Only the entries that lost an action are looked at, so removing every target's actions one
+// target at a time (a scene torn down) takes time in proportion to the entries, not its square.
 void ActionManager::sweep() {
-    // Most frames remove nothing: then there is nothing to walk.
-    if (_updating || !_holes) return;
-    _holes = false;
+    if (_updating || _holed.empty()) return;
+    // In the order of the entries, as their targets are released below.
+    std::sort(_holed.begin(), _holed.end());
     std::vector<Node*> toRelease;
+    for (size_t k : _holed) {
+        Entry& e = _entries[k];
+        e.holed = false;
+        std::erase(e.actions, nullptr);
+        if (!e.actions.empty()) continue;
+        toRelease.push_back(e.target);
+        e.target->_actionEntry = kNoEntry;
+        e.target = nullptr;
+        ++_emptied;
+    }
+    _holed.clear();
+    // The emptied entries stay as gaps until they are as many as the rest: then the others close
+    // up, keeping their order, once for every so many removals.
+    if (_emptied * 2 >= _entries.size()) closeUp();
+    // Last: a release may destroy a node, which calls back into this manager.
+    for (Node* n : toRelease) n->release();
+}
+
+void ActionManager::closeUp() {
     size_t kept = 0;
     for (size_t k = 0; k < _entries.size(); ++k) {
-        Entry& e = _entries[k];
-        std::erase(e.actions, nullptr);
-        if (e.actions.empty()) {
-            toRelease.push_back(e.target);
-            continue;
-        }
+        if (!_entries[k].target) continue;
         if (kept != k) {
-            _entries[kept] = std::move(e);
+            _entries[kept] = std::move(_entries[k]);
             _entries[kept].target->_actionEntry = kept;
         }
         ++kept;
     }
     _entries.resize(kept);
-    // Last: a release may destroy a node, which calls back into this manager.
-    for (Node* n : toRelease) n->release();
+    _emptied = 0;
 }
 
 }  // namespace engine

@@ -26,20 +26,24 @@ public:
 
 private:
     struct Entry {
-        Node* target;
+        Node* target;                  // null once the entry is emptied, until the entries close up
         std::vector<Action*> actions;  // retained; nullptr marks a removed slot
         bool paused;
+        bool holed = false;  // some slot was emptied since the last sweep
     };
     Entry* find(const Node* target);
     const Entry* find(const Node* target) const;
-    void drop(Entry& e, size_t i);
+    void drop(size_t k, size_t i);
     void sweep();
+    void closeUp();
 
     // Side by side, in the order their targets got their first action: a frame walks them in
     // order instead of chasing a pointer per target.
     std::vector<Entry> _entries;
+    std::vector<size_t> _holed;      // the entries with emptied slots, each once
+    std::vector<Action*> _finished;  // dropped during a tick: released after it
+    size_t _emptied = 0;             // entries whose target has left
     bool _updating = false;
-    bool _holes = false;  // some slot was emptied since the last sweep
 };
 
 }  // namespace engine

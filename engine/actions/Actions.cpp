@@ -42,7 +42,10 @@ void ScaleTo::startWithTarget(Node* target) {
 }
 void ScaleTo::update(float t) {
     // lerp lands exactly on the end scale, so code comparing against it sees the value it asked for.
-    if (_target) _target->setScale(std::lerp(_startX, _endX, t), std::lerp(_startY, _endY, t));
+    if (!_target) return;
+    float x = std::lerp(_startX, _endX, t);
+    // Most scales are even: the same lerp gives the same value.
+    _target->setScale(x, _startY == _startX && _endY == _endX ? x : std::lerp(_startY, _endY, t));
 }
 
 void RotateBy::startWithTarget(Node* target) {

@@ -3,6 +3,9 @@
 
 namespace engine {
 
+// A repeat count that never runs out (timers, repeated actions).
+constexpr unsigned kRepeatForever = 0xfffffffeu;
+
 struct Color3B {
     uint8_t r = 255, g = 255, b = 255;
     constexpr bool operator==(const Color3B&) const = default;

@@ -48,8 +48,10 @@ public:
     // Clips to a window rectangle until the matching pop (nested clips intersect).
     virtual void pushClip(const Rect& windowRect) = 0;
     virtual void popClip() = 0;
-    // A texture's pixels are going away (its node is gone): free what the backend holds.
-    virtual void releaseTexture(Texture* /*texture*/) {}
+    // A scene showing `pictures` (Node::collectPictures), and `later` when it first draws them
+    // (Node::collectPicturesShownLater), is to start: they may be decoded while the scene before
+    // draws its last frames. Only asked where needsPixels().
+    virtual void sceneAskedFor(const std::vector<Texture*>& /*pictures*/, const std::vector<Texture*>& /*later*/) {}
     // A new scene takes over from the next frame on: its pictures may be laid out before it draws.
     virtual void sceneStarting() {}
     // Whether this backend draws pixels, so pictures are worth decoding ahead of their first frame.

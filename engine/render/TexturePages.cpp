@@ -103,10 +103,6 @@ TexturePages::Extent TexturePages::sizeFor(std::vector<Planned> pictures, int la
     return bestArea >= 0 ? best : tight;
 }
 
-bool TexturePages::isScenePage(size_t page) const {
-    return std::find(_scenePages.begin(), _scenePages.end(), page) != _scenePages.end();
-}
-
 void TexturePages::beginScene(const std::vector<Planned>& pictures) {
     ++_sceneChanges;
     if (!_scenePages.empty()) {

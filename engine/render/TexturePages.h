@@ -63,7 +63,12 @@ public:
     bool place(Texture* picture, int w, int h, Place& out);
     // A place on the current scene's pages only, false when they have no room for a w x h picture.
     bool placeOnScene(Texture* picture, int w, int h, Place& out);
-    bool isScenePage(size_t page) const;
+    // Inline: every draw of a picture on a page asks.
+    bool isScenePage(size_t page) const {
+        for (size_t p : _scenePages)
+            if (p == page) return true;
+        return false;
+    }
     const std::vector<size_t>& scenePages() const { return _scenePages; }
     // Whether the scene joined the page of an earlier one (which may hold pictures it never shows).
     bool sceneJoinedOlderPage() const { return _sceneJoined; }

@@ -7,7 +7,6 @@
 #include "render/Renderer.h"
 #include "runtime/Touch.h"
 #include "scene/Scene.h"
-#include "services/PictureLoader.h"
 
 namespace engine {
 
@@ -82,7 +81,8 @@ void Director::replaceScene(Scene* scene) {
     _touches.halt();
     _keypad.halt();
     // Its pictures decode while the current scene finishes its frame.
-    if (_renderer && _renderer->needsPixels()) PictureLoader::instance().request(scene);
+    if (_renderer && _renderer->needsPixels()) 
+        _renderer->sceneAskedFor(scene->collectPictures(), scene->collectPicturesShownLater());
 }
 
 void Director::dropNextScene() {

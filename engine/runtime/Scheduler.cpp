@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "scene/Node.h"
-
 namespace engine {
 namespace {
 constexpr double kEps = 1e-6;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Types.h"
+
 namespace engine {
 
 class Scheduler {

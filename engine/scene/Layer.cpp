@@ -129,10 +129,9 @@ LayerColor* LayerColor::create(Color4B color, float width, float height) {
 }
 
 void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (_opacity == 0) return;
+    if (_tint.a == 0) return;
     Quad q;
-    makeQuad(q, nodeToWorld, _contentSize.width, _contentSize.height, 0, 0, 1, 1,
-             Color4B{_color.r, _color.g, _color.b, _opacity});
+    makeQuad(q, nodeToWorld, _contentSize.width, _contentSize.height, 0, 0, 1, 1, _tint);
     renderer.drawQuads(nullptr, &q, 1, blend);
 }
 

@@ -68,7 +68,7 @@ class LayerColor : public Layer {
 public:
     static LayerColor* create(Color4B color);
     static LayerColor* create(Color4B color, float width, float height);
-    explicit LayerColor(Color4B color) { _color = {color.r, color.g, color.b}; _opacity = color.a; }
+    explicit LayerColor(Color4B color) { _tint = color; }
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
     BlendFunc blend = BlendFunc::alpha();
 };

@@ -18,6 +18,8 @@ bool MaskedNode::init() {
     return true;
 }
 
+Node* MaskedNode::drawnBeside() const { return _shape.get(); }
+
 void MaskedNode::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!isVisible()) return;
     // Nothing to keep in shape (the usual case once a burst is over): no pass off screen.

@@ -20,6 +20,7 @@ public:
     bool init() override;
 
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
+    Node* drawnBeside() const override;
 
 private:
     RefPtr<Sprite> _shape;

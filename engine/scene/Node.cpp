@@ -114,7 +114,7 @@ void Node::ignoreAnchorPointForPosition(bool ignore) {
     markTransformDirty();
 }
 
-AffineTransform Node::nodeToParentTransform() const {
+const AffineTransform& Node::localTransform() const {
     if (!_transformDirty) return _transform;
     float c = _rotationCos, s = _rotationSin;
     // Clockwise rotation in a y-up space, applied after the scale.
@@ -125,7 +125,7 @@ AffineTransform Node::nodeToParentTransform() const {
     t.ty = pivot.y - (t.b * ap.x + t.d * ap.y);
     _transform = t;
     _transformDirty = false;
-    return t;
+    return _transform;
 }
 
 AffineTransform Node::nodeToWorldTransform() const {
@@ -223,10 +223,12 @@ void Node::unscheduleUpdate() { Director::getInstance().getScheduler().unschedul
 
 void Node::updateWorld(const AffineTransform& parentToWorld) {
     // Under a parent that neither moves, turns nor scales (a scene, a full-screen layer) the
-    // product would only give the node's own transform again.
+    // product would only give the node's own transform again. (Without branches: most parents
+    // are still, or most are not.)
     const AffineTransform& p = parentToWorld;
-    bool still = p.a == 1 && p.b == 0 && p.c == 0 && p.d == 1 && p.tx == 0 && p.ty == 0;
-    _world = still ? nodeToParentTransform() : nodeToParentTransform().then(parentToWorld);
+    bool still = (p.a == 1) & (p.b == 0) & (p.c == 0) & (p.d == 1) & (p.tx == 0) & (p.ty == 0);
+    const AffineTransform& local = localTransform();
+    _world = still ? local : local.then(parentToWorld);
     _parentToWorld = parentToWorld;
     _worldDirty = false;
 }
@@ -238,26 +240,49 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
         draw(renderer, world);
         return;
     }
-    size_t i = 0;
+    // Drawing changes no tree: the children stay where they are for the whole walk.
+    Node* const* kids = _children.data();
+    const size_t n = _children.size();
+    constexpr size_t kAhead = 8;
     // Children lie all over the heap: ask for the next ones while this one is drawn (the node's
     // first line, and the start of what a subclass keeps after the node).
-    auto ahead = [&](size_t k) {
-        if (k + 8 < _children.size()) {
-            const char* p = reinterpret_cast<const char*>(_children[k + 8]);
+    auto visitChild = [&](size_t k) {
+        if (k + kAhead < n) {
+            const char* p = reinterpret_cast<const char*>(kids[k + kAhead]);
             __builtin_prefetch(p);
             __builtin_prefetch(p + sizeof(Node));
             __builtin_prefetch(p + sizeof(Node) + 64);
         }
+        kids[k]->visit(renderer, world);
     };
-    for (; i < _children.size() && _children[i]->_zOrder < 0; ++i) {
-        ahead(i);
-        _children[i]->visit(renderer, world);
-    }
+    size_t i = 0;
+    for (; i < n && kids[i]->_zOrder < 0; ++i) visitChild(i);
     draw(renderer, world);
-    for (; i < _children.size(); ++i) {
-        ahead(i);
-        _children[i]->visit(renderer, world);
-    }
+    for (; i < n; ++i) visitChild(i);
+}
+
+std::vector<Texture*> Node::collectPictures() const {
+    std::vector<Texture*> out;
+    auto add = [&out](const Node* node, auto& self) -> void {
+        if (Texture* t = node->getShownPicture()) out.push_back(t);
+        for (const Node* child : node->_children) self(child, self);
+    };
+    add(this, add);
+    return out;
+}
+
+std::vector<Texture*> Node::collectPicturesShownLater() const {
+    std::vector<Texture*> out;
+    auto add = [&out](const Node* node, auto& self) -> void {
+        if (const Node* beside = node->drawnBeside()) {
+            std::vector<Texture*> its = beside->collectPictures();
+            out.insert(out.end(), its.begin(), its.end());
+            self(beside, self);
+        }
+        for (const Node* child : node->_children) self(child, self);
+    };
+    add(this, add);
+    return out;
 }
 
 }  // namespace engine

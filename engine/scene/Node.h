@@ -14,9 +14,8 @@ namespace engine {
 
 class Action;
 class Renderer;
+class Texture;
 class Touch;
-
-constexpr unsigned kRepeatForever = 0xfffffffeu;
 
 class Node : public Ref {
     friend class ActionManager;
@@ -92,13 +91,13 @@ public:
     void setTag(int tag) { _tag = tag; }
     int getTag() const { return _tag; }
 
-    virtual void setOpacity(uint8_t o) { _opacity = o; }
-    uint8_t getOpacity() const { return _opacity; }
-    virtual void setColor(const Color3B& c) { _color = c; }
-    const Color3B& getColor() const { return _color; }
+    virtual void setOpacity(uint8_t o) { _tint.a = o; }
+    uint8_t getOpacity() const { return _tint.a; }
+    virtual void setColor(const Color3B& c) { _tint = {c.r, c.g, c.b, _tint.a}; }
+    Color3B getColor() const { return {_tint.r, _tint.g, _tint.b}; }
 
     // --- transforms ---
-    AffineTransform nodeToParentTransform() const;
+    AffineTransform nodeToParentTransform() const { return localTransform(); }
     AffineTransform nodeToWorldTransform() const;
     // The content rectangle through the node-to-parent transform, axis-aligned.
     Rect boundingBox() const;
@@ -140,6 +139,16 @@ public:
     // --- drawing ---
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     virtual void draw(Renderer& /*renderer*/, const AffineTransform& /*nodeToWorld*/) {}
+    // The pictures this node and those under it show, in tree order, each as often as it is
+    // shown: a drawing backend has a scene's decoded before its first frame.
+    std::vector<Texture*> collectPictures() const;
+    // The picture this node itself shows, if it shows one.
+    virtual Texture* getShownPicture() const { return nullptr; }
+    // The pictures of what nodes under this one draw beside their children (a mask's shape): shown
+    // later, when such a node first draws, so they may be decoded after the others.
+    std::vector<Texture*> collectPicturesShownLater() const;
+    // A node this one draws that is not among its children (a mask's shape), or null.
+    virtual Node* drawnBeside() const { return nullptr; }
 
 protected:
     void sortChildren();
@@ -157,6 +166,8 @@ protected:
         return _world;
     }
     void updateWorld(const AffineTransform& parentToWorld);
+    // The node-to-parent transform, worked out again only after something it depends on changed.
+    const AffineTransform& localTransform() const;
 
     // Everything a visit reads of a node that did not move lies in its first cache line.
     bool _visible = true;
@@ -164,8 +175,7 @@ protected:
     bool _worldChanged = true;
     mutable bool _transformDirty = true;
     int _zOrder = 0;
-    Color3B _color;
-    uint8_t _opacity = 255;  // right after the colour: the two read as one Color4B
+    Color4B _tint;  // the colour, with the opacity as its alpha: what a quad's corners carry
     AffineTransform _parentToWorld;
     std::vector<Node*> _children;  // retained, sorted by z then arrival
     AffineTransform _world;

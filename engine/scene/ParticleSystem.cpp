@@ -291,7 +291,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
         Vec2 c = _positionType == PositionType::Free ? p.startPos + p.pos * worldScale
                                                      : nodeToWorld.apply(origin + p.pos);
         Color4B col{to8(p.color.r), to8(p.color.g), to8(p.color.b),
-                    static_cast<uint8_t>(roundNonNegative(clamp01(p.color.a) * _opacity))};
+                    static_cast<uint8_t>(roundNonNegative(clamp01(p.color.a) * _tint.a))};
         _points[n++] = {c.x, c.y, p.size * worldScale, degreesToRadians(p.rotation), col};
     }
     renderer.drawPoints(_texture, _points.data(), n, _blend);

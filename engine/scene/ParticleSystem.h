@@ -47,6 +47,7 @@ public:
     BlendFunc getBlendFunc() const { return _blend; }
     void setBlendFunc(BlendFunc b) { _blend = b; }
     Texture* getTexture() const { return _texture; }
+    Texture* getShownPicture() const override { return _texture; }
     float getEmissionRate() const { return _emissionRate; }
     float getLife() const { return _life; }
 

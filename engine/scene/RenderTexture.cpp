@@ -75,10 +75,9 @@ bool RenderTexture::readPixels(std::vector<uint8_t>& rgba, int& width, int& heig
 }
 
 void RenderTexture::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (!_texture || _opacity == 0) return;
+    if (!_texture || _tint.a == 0) return;
     Quad q;
-    makeQuad(q, nodeToWorld, _contentSize.width, _contentSize.height, 0, 0, 1, 1,
-             Color4B{_color.r, _color.g, _color.b, _opacity});
+    makeQuad(q, nodeToWorld, _contentSize.width, _contentSize.height, 0, 0, 1, 1, _tint);
     renderer.drawQuads(_texture, &q, 1, BlendFunc{blend::One, blend::OneMinusSrcAlpha});
 }
 

@@ -32,33 +32,35 @@ void Sprite::setTexture(Texture* texture) {
     setContentSize(texture ? texture->getContentSize() : Size());
 }
 
+// Inline into the visit: most sprites are leaves, drawn there without a call of their own.
+[[gnu::always_inline]] inline void Sprite::drawQuad(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    if (!_texture || _tint.a == 0) {
+        // Not drawn, but it may have moved: the corners kept are no longer where it is.
+        if (_worldChanged) _quadDirty = true;
+        return;
+    }
+    if (_quadDirty || std::memcmp(&_quad.bl.color, &_tint, sizeof _tint) != 0)
+        remakeQuad(nodeToWorld);
+    else if (_worldChanged)
+        placeCorners(nodeToWorld);
+    renderer.drawQuads(_texture, &_quad, 1, _blend);
+}
+
 void Sprite::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     // Most sprites have no children: they draw straight away, without the tree walk's calls.
     if (!_children.empty()) {
         Node::visit(renderer, parentToWorld);
         return;
     }
-    if (_visible) draw(renderer, worldTransform(parentToWorld));
+    if (_visible) drawQuad(renderer, worldTransform(parentToWorld));
 }
 
-void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (!_texture || _opacity == 0) {
-        // Not drawn, but it may have moved: the corners kept are no longer where it is.
-        if (_worldChanged) _quadDirty = true;
-        return;
-    }
-    Color4B color{_color.r, _color.g, _color.b, _opacity};
-    if (_quadDirty || std::memcmp(&_quad.bl.color, &color, sizeof color) != 0)
-        remakeQuad(nodeToWorld, color);
-    else if (_worldChanged)
-        placeCorners(nodeToWorld);
-    renderer.drawQuads(_texture, &_quad, 1, _blend);
-}
+void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) { drawQuad(renderer, nodeToWorld); }
 
-void Sprite::remakeQuad(const AffineTransform& nodeToWorld, Color4B color) {
+void Sprite::remakeQuad(const AffineTransform& nodeToWorld) {
     float u0 = _flipX ? 1.f : 0.f, u1 = _flipX ? 0.f : 1.f;
     float v0 = _flipY ? 1.f : 0.f, v1 = _flipY ? 0.f : 1.f;
-    makeQuad(_quad, nodeToWorld, _contentSize.width, _contentSize.height, u0, v0, u1, v1, color);
+    makeQuad(_quad, nodeToWorld, _contentSize.width, _contentSize.height, u0, v0, u1, v1, _tint);
     _quadDirty = false;
 }
 

@@ -24,6 +24,7 @@ public:
     void setTexture(const std::string& picture);
     void setTexture(Texture* texture);
     Texture* getTexture() const { return _texture; }
+    Texture* getShownPicture() const override { return _texture; }
     void setBlendFunc(BlendFunc b) { _blend = b; }
     BlendFunc getBlendFunc() const { return _blend; }
     void setFlipX(bool f) {
@@ -41,7 +42,8 @@ public:
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) final;
 
 protected:
-    void remakeQuad(const AffineTransform& nodeToWorld, Color4B color);
+    void drawQuad(Renderer& renderer, const AffineTransform& nodeToWorld);
+    void remakeQuad(const AffineTransform& nodeToWorld);
     void placeCorners(const AffineTransform& t);
 
     Texture* _texture = nullptr;  // retained

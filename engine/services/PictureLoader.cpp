@@ -14,9 +14,6 @@
 #endif
 
 #include "base/Log.h"
-#include "scene/Node.h"
-#include "scene/ParticleSystem.h"
-#include "scene/Sprite.h"
 #include "services/FileUtils.h"
 #include "services/PictureHeader.h"
 #include "services/Texture.h"
@@ -136,22 +133,6 @@ DecodedPicture decodeFor(Texture::Source source, const std::string& path, const 
     return out;
 }
 
-// The pictures a tree shows: those still to decode, and those the backend already has.
-void collect(Node* node, std::vector<Texture*>& toDecode, std::vector<RefPtr<Texture>>& drawable) {
-    Texture* t = nullptr;
-    if (auto* s = dynamic_cast<Sprite*>(node))
-        t = s->getTexture();
-    else if (auto* p = dynamic_cast<ParticleSystem*>(node))
-        t = p->getTexture();
-    if (t && !t->decodeFailed && t->getSource() != Texture::Source::RenderTarget) {
-        if (!t->backendId && std::find(toDecode.begin(), toDecode.end(), t) == toDecode.end())
-            toDecode.push_back(t);
-        else if (t->backendId)
-            drawable.push_back(t);
-    }
-    for (Node* c : node->getChildren()) collect(c, toDecode, drawable);
-}
-
 }  // namespace
 
 std::vector<uint8_t> DecodedPicture::unframed() const {
@@ -208,17 +189,24 @@ void PictureLoader::work() {
     }
 }
 
-void PictureLoader::request(Node* scene) {
-    if (!scene) return;
+void PictureLoader::request(const std::vector<Texture*>& pictures, const std::vector<Texture*>& later) {
     std::vector<Texture*> wanted;
-    _drawable.clear();
-    collect(scene, wanted, _drawable);
+    auto add = [&wanted](Texture* t) {
+        if (t->getSource() != Texture::Source::RenderTarget && std::find(wanted.begin(), wanted.end(), t) == wanted.end())
+            wanted.push_back(t);
+    };
+    for (Texture* t : pictures) add(t);
+    // The pictures shown later decode after the others, and the scene does not wait for them.
+    const size_t shownFirst = wanted.size();
+    for (Texture* t : later) add(t);
     std::vector<Entry> kept;
     std::vector<std::shared_ptr<Job>> fresh;
-    for (Texture* t : wanted) {
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        Texture* t = wanted[i];
         auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.texture.get() == t; });
         if (it != _entries.end()) {
             kept.push_back(std::move(*it));
+            kept.back().later = i >= shownFirst;
             continue;
         }
         auto job = std::make_shared<Job>();
@@ -227,14 +215,14 @@ void PictureLoader::request(Node* scene) {
         job->height = t->getHeight();
         if (_decoder && (job->source == Texture::Source::File || job->source == Texture::Source::Memory)) {
             startOutside(*job, *t);
-            kept.push_back({t, job});
+            kept.push_back({t, job, i >= shownFirst});
             continue;
         }
         if (job->source == Texture::Source::File)
             job->path = FileUtils::fullPath(t->getName());
         else if (job->source == Texture::Source::Memory)
             job->encoded = t->getEncoded();
-        kept.push_back({t, job});
+        kept.push_back({t, job, i >= shownFirst});
         fresh.push_back(std::move(job));
     }
     _entries = std::move(kept);
@@ -282,6 +270,7 @@ void PictureLoader::startOutside(Job& job, const Texture& texture) {
 
 bool PictureLoader::decoding() {
     for (const Entry& e : _entries) {
+        if (e.later) continue;
         Job& job = *e.job;
         if (job.outside) {
             if (!job.decoder->finished(job.outside)) return true;
@@ -344,7 +333,8 @@ DecodedPicture PictureLoader::decoded(Texture* texture) {
 }
 
 std::vector<RefPtr<Texture>> PictureLoader::takeGroup() {
-    return _entries.empty() ? std::vector<RefPtr<Texture>>{} : takeGroup(_entries.front().texture.get());
+    auto first = std::find_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.later; });
+    return first == _entries.end() ? std::vector<RefPtr<Texture>>{} : takeGroup(first->texture.get());
 }
 
 bool PictureLoader::ready(const Texture* texture) {
@@ -357,11 +347,12 @@ bool PictureLoader::ready(const Texture* texture) {
 
 std::vector<RefPtr<Texture>> PictureLoader::takeGroup(const Texture* texture) {
     std::vector<RefPtr<Texture>> group;
-    if (_groupTaken ||
-        std::none_of(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.texture.get() == texture; }))
+    if (_groupTaken || std::none_of(_entries.begin(), _entries.end(),
+                                    [&](const Entry& e) { return !e.later && e.texture.get() == texture; }))
         return group;
     _groupTaken = true;
-    for (const Entry& e : _entries) group.push_back(e.texture);
+    for (const Entry& e : _entries)
+        if (!e.later) group.push_back(e.texture);
     std::stable_sort(group.begin(), group.end(),
                      [](const RefPtr<Texture>& a, const RefPtr<Texture>& b) { return a->getHeight() > b->getHeight(); });
     return group;

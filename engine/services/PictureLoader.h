@@ -1,9 +1,9 @@
 #pragma once
-// Decodes pictures ahead of their first draw. When a scene is asked for, every picture in its tree
-// that the drawing backend has not seen yet is decoded on worker threads (or by the platform's own
-// decoder, where it has one), so by the time the scene's first frame is drawn its pixels are
-// waiting and only the upload is left. Only a backend that needs pixels turns it on; the headless
-// build never decodes anything.
+// Decodes pictures ahead of their first draw. When a scene is asked for, the drawing backend hands
+// over those of the scene's pictures it has not got yet; they are decoded on worker threads (or by
+// the platform's own decoder, where it has one), so by the time the scene's first frame is drawn
+// their pixels are waiting and only the upload is left. Only a backend that needs pixels asks; the
+// headless build never decodes anything.
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -17,7 +17,6 @@
 
 namespace engine {
 
-class Node;
 class Texture;
 
 // A picture the platform keeps decoded where this process's memory does not reach (the browser's
@@ -70,23 +69,24 @@ public:
     static PictureLoader& instance();
     ~PictureLoader();
 
-    // Starts decoding the pictures `scene` shows that have no pixels on the backend yet. Replaces
-    // the previous request: what it decoded and nobody took is dropped.
-    void request(Node* scene);
+    // Starts decoding `pictures`, and after them `later` (those the scene shows later, a mask's
+    // shape: nobody waits for them). Render targets, and a picture named twice, are passed over.
+    // Replaces the previous request: what it decoded and nobody took is dropped.
+    void request(const std::vector<Texture*>& pictures, const std::vector<Texture*>& later = {});
     // The pixels of `texture`: waits for its decoding if it was requested, decodes it here otherwise.
     // A file that could not be decoded is logged here, once, with why.
     DecodedPicture take(Texture* texture);
-    // When `texture` is one of the last request's pictures that nobody took yet: all of them, tallest
-    // first, so the backend lays out a scene's pictures together when the first is drawn.
+    // When `texture` is one of the last request's pictures that nobody took yet: all of them (but
+    // those shown later), tallest first, so the backend lays out a scene's pictures together when
+    // the first is drawn.
     std::vector<RefPtr<Texture>> takeGroup(const Texture* texture);
     // The same for whichever of them comes first: the backend lays a scene out before it draws.
     std::vector<RefPtr<Texture>> takeGroup();
     // Whether take(texture) would hand its pixels over without waiting or decoding.
     bool ready(const Texture* texture);
-    // The last request's pictures that the backend already held when it was made.
-    const std::vector<RefPtr<Texture>>& alreadyDrawable() const { return _drawable; }
     size_t pending() const { return _entries.size(); }
-    // Whether worker threads or the platform's decoder are still decoding pictures of the last request.
+    // Whether worker threads or the platform's decoder are still decoding pictures of the last
+    // request (those shown later aside).
     bool decoding();
     // The platform's decoder takes the place of the worker threads (null: the threads again).
     void setDecoder(PictureDecoder* decoder) { _decoder = decoder; }
@@ -101,13 +101,13 @@ private:
     struct Entry {
         RefPtr<Texture> texture;
         std::shared_ptr<Job> job;
+        bool later;  // shown after the scene starts: not laid out with it, nor waited for
     };
     void work();
     DecodedPicture decoded(Texture* texture);
     void startOutside(Job& job, const Texture& texture);
 
     std::vector<Entry> _entries;  // game thread only
-    std::vector<RefPtr<Texture>> _drawable;
     bool _groupTaken = true;
     std::vector<std::string> _toldFailures;  // pictures whose placeholder was logged
 

@@ -13,12 +13,6 @@ namespace engine {
 
 namespace {
 
-void append(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<unsigned char>*>(context);
-    auto* bytes = static_cast<const unsigned char*>(data);
-    out->insert(out->end(), bytes, bytes + size);
-}
-
 bool writeAll(int fd, const unsigned char* data, size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
@@ -32,14 +26,25 @@ bool writeAll(int fd, const unsigned char* data, size_t size) {
 
 }  // namespace
 
+std::vector<uint8_t> encodePng(int width, int height, const uint8_t* rgba) {
+    std::vector<uint8_t> png;
+    auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<uint8_t>*>(context);
+        auto* bytes = static_cast<const uint8_t*>(data);
+        out->insert(out->end(), bytes, bytes + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba, width * 4)) png.clear();
+    return png;
+}
+
 PngWrite writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba,
                   std::string& error) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
         error = "no picture to write";
         return PngWrite::Failed;
     }
-    std::vector<unsigned char> png;
-    if (!stbi_write_png_to_func(&append, &png, width, height, 4, rgba.data(), width * 4) || png.empty()) {
+    std::vector<uint8_t> png = encodePng(width, height, rgba.data());
+    if (png.empty()) {
         error = "cannot encode the picture";
         return PngWrite::Failed;
     }

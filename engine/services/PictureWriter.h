@@ -11,6 +11,9 @@ namespace engine {
 
 enum class PngWrite { Written, NameTaken, Failed };
 
+// The PNG file's bytes of `rgba` (width x height pixels, top row first); empty if it cannot be encoded.
+std::vector<uint8_t> encodePng(int width, int height, const uint8_t* rgba);
+
 // `rgba`: width x height pixels, top row first. NameTaken: something is at `path` already (it is
 // left as it is, and nothing else stays behind).
 PngWrite writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba, std::string& error);

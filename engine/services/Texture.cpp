@@ -1,18 +1,55 @@
 #include "services/Texture.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "base/Log.h"
-#include "render/Renderer.h"
-#include "runtime/Director.h"
 #include "services/FileUtils.h"
 #include "services/PictureHeader.h"
 
 namespace engine {
+namespace {
+
+struct Registry {
+    std::mutex mutex;
+    std::vector<unsigned> freeSlots;
+    unsigned nextSlot = 0;
+    std::vector<TextureKeeper*> keepers;  // game thread only
+};
+
+// Never destroyed: textures may still go at exit.
+Registry& registry() {
+    static Registry* r = new Registry();
+    return *r;
+}
+
+unsigned takeSlot() {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    if (r.freeSlots.empty()) return r.nextSlot++;
+    unsigned slot = r.freeSlots.back();
+    r.freeSlots.pop_back();
+    return slot;
+}
+
+}  // namespace
+
+Texture::Texture(Source source, std::string name, int width, int height)
+    : _source(source), _name(std::move(name)), _width(width), _height(height), _slot(takeSlot()) {}
 
 Texture::~Texture() {
-    if (Renderer* r = Director::getInstance().getRenderer()) r->releaseTexture(this);
+    Registry& r = registry();
+    for (TextureKeeper* k : r.keepers) k->textureGone(this);
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.freeSlots.push_back(_slot);
 }
+
+void Texture::addKeeper(TextureKeeper* keeper) {
+    auto& keepers = registry().keepers;
+    if (std::find(keepers.begin(), keepers.end(), keeper) == keepers.end()) keepers.push_back(keeper);
+}
+
+void Texture::removeKeeper(TextureKeeper* keeper) { std::erase(registry().keepers, keeper); }
 
 TextureCache& TextureCache::instance() {
     static TextureCache* cache = new TextureCache();

@@ -1,6 +1,7 @@
 #pragma once
 // A picture the renderer can draw: its size is known up front (read from the file's header);
-// the pixels are decoded by the backend that draws it, when it first does.
+// the pixels are decoded by the backend that draws it, when it first does. What a backend makes of
+// a picture (its pixels on the GPU, where on a page) is the backend's own, kept by the texture's slot.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,13 +14,24 @@ namespace engine {
 // The side of the placeholder that stands in for a picture file that cannot be read.
 inline constexpr int kPlaceholderSide = 96;
 
+class Texture;
+
+// Whoever keeps something of textures (a drawing backend: their pixels on the GPU) hears of each
+// texture that goes, just before it does.
+class TextureKeeper {
+public:
+    virtual void textureGone(Texture* texture) = 0;
+
+protected:
+    ~TextureKeeper() = default;
+};
+
 class Texture : public Ref {
 public:
     // Placeholder: a picture file there is but that cannot be read, drawn as a framed cross.
     enum class Source { File, Memory, RenderTarget, Placeholder };
 
-    Texture(Source source, std::string name, int width, int height)
-        : _source(source), _name(std::move(name)), _width(width), _height(height) {}
+    Texture(Source source, std::string name, int width, int height);
     ~Texture() override;
     bool init() { return true; }
 
@@ -32,20 +44,19 @@ public:
     // Encoded picture bytes of a Memory texture.
     const std::vector<uint8_t>& getEncoded() const { return _encoded; }
     void setEncoded(std::vector<uint8_t> bytes) { _encoded = std::move(bytes); }
+    // A small number no other living texture has (a texture gone gives its number back), so a
+    // keeper can file what it knows of each in a plain array.
+    unsigned getSlot() const { return _slot; }
 
-    // The backend's own handle and whether decoding already failed (so it is logged once).
-    uint32_t backendId = 0;
-    uint32_t backendAux = 0;
-    bool decodeFailed = false;
-    // Where the picture lies in the backend's texture: all of it, or a corner of a shared page.
-    float backendU0 = 0, backendV0 = 0, backendU1 = 1, backendV1 = 1;
-    int backendPage = -1;
-    unsigned backendFrame = 0;  // the backend's frame it was last drawn in
+    // Keepers hear of every texture that goes, from the call on until they are removed.
+    static void addKeeper(TextureKeeper* keeper);
+    static void removeKeeper(TextureKeeper* keeper);
 
 private:
     Source _source;
     std::string _name;
     int _width, _height;
+    unsigned _slot;
     std::vector<uint8_t> _encoded;
 };
 

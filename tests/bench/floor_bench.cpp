@@ -52,7 +52,8 @@ public:
         std::stable_sort(_order.begin(), _order.end(), [&](size_t a, size_t b) { return _sprites[a].z < _sprites[b].z; });
     }
 
-    void frame(float dt, Renderer& renderer, bool changedOnly) {
+    // Out of line, as the engine's frame is: a profiler counts it call by call.
+    [[gnu::noinline]] void frame(float dt, Renderer& renderer, bool changedOnly) {
         for (PlainTimer& t : _timers) {
             t.elapsed += dt;
             if (t.elapsed >= t.interval) {

@@ -16,7 +16,7 @@
 #include "peers/PeerScene.h"
 #include "engine.h"
 #include "render/GlRenderer.h"
-#include "stb_image_write.h"
+#include "services/PictureWriter.h"
 
 namespace {
 
@@ -32,14 +32,7 @@ std::vector<uint8_t> png(int w, int h, Color4B c) {
         px[i + 2] = c.b;
         px[i + 3] = c.a;
     }
-    std::vector<uint8_t> out;
-    stbi_write_png_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* o = static_cast<std::vector<uint8_t>*>(ctx);
-            o->insert(o->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-        },
-        &out, w, h, 4, px.data(), w * 4);
-    return out;
+    return engine::encodePng(w, h, px.data());
 }
 
 // The window and renderer live for the whole run.

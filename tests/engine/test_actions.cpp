@@ -199,4 +199,41 @@ TEST_F(ActionTest, TargetsComingAndGoingMidFrameKeepEveryOthersActionsAndTheirOr
     EXPECT_NEAR(late.front()->getPositionX(), 60, 1e-3);
 }
 
+// Targets that lose their last action leave gaps that close up now and then: whenever they do, the
+// others keep their order, and a target that gets an action again steps after them all.
+TEST_F(ActionTest, TargetsLeavingOneByOneKeepTheOthersInOrderAndOneComingBackStepsLast) {
+    std::vector<int> order;
+    std::vector<Node*> nodes;
+    auto record = [&order](int i) {
+        return RepeatForever::create(Sequence::create(DelayTime::create(1.0f / 60), CallFunc::create([&order, i] {
+                                                          order.push_back(i);
+                                                      })));
+    };
+    for (int i = 0; i < 10; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        nodes.push_back(n);
+        n->runAction(record(i));
+    }
+    step(2);
+    const struct {
+        int leaving;  // nodes 0 up to this one have stopped
+        std::vector<int> stepping;
+    } cases[] = {{0, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {3, {4, 5, 6, 7, 8, 9}}, {4, {5, 6, 7, 8, 9}}, {6, {7, 8, 9}}};
+    int stopped = -1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.leaving);
+        while (stopped < c.leaving) nodes[static_cast<size_t>(++stopped)]->stopAllActions();
+        order.clear();
+        step();
+        EXPECT_EQ(order, c.stepping);
+        for (int i : c.stepping) EXPECT_EQ(nodes[static_cast<size_t>(i)]->numberOfRunningActions(), 1u);
+    }
+    nodes[2]->runAction(record(2));
+    order.clear();
+    step(2);
+    EXPECT_EQ(order, (std::vector<int>{7, 8, 9, 7, 8, 9, 2}));
+    EXPECT_EQ(Director::getInstance().getActionManager().actionCount(), 4u);
+}
+
 }  // namespace

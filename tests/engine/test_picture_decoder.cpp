@@ -6,21 +6,15 @@
 
 #include "GameFixture.h"
 #include "services/PictureLoader.h"
-#include "stb_image_write.h"
+#include "services/PictureWriter.h"
 
 using namespace engine;
 
 namespace {
 
 std::vector<uint8_t> encodePng(int w, int h) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(w * h * 4), 200), out;
-    stbi_write_png_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* o = static_cast<std::vector<uint8_t>*>(ctx);
-            o->insert(o->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-        },
-        &out, w, h, 4, rgba.data(), w * 4);
-    return out;
+    std::vector<uint8_t> rgba(static_cast<size_t>(w * h * 4), 200);
+    return engine::encodePng(w, h, rgba.data());
 }
 
 struct Marker : OutsidePicture {
@@ -64,7 +58,7 @@ protected:
         PictureLoader::instance().setDecoder(&decoder);
     }
     void TearDown() override {
-        PictureLoader::instance().request(Scene::create());  // nothing of this test's left pending
+        PictureLoader::instance().request({});  // nothing of this test's left pending
         PictureLoader::instance().setDecoder(nullptr);
         GameFixture::TearDown();
     }
@@ -85,7 +79,7 @@ protected:
 TEST_F(PlatformDecoding, AScenesPicturesGoToThePlatformWholeAndAreItsOnceFinished) {
     std::vector<Texture*> made;
     PictureLoader& loader = PictureLoader::instance();
-    loader.request(sceneOf({3, 5}, made));
+    loader.request(sceneOf({3, 5}, made)->collectPictures());
     ASSERT_EQ(decoder.jobs.size(), 2u);
     EXPECT_EQ(decoder.jobs[1].bytes, made[0]->getEncoded().size());
     EXPECT_EQ(decoder.jobs[2].height, 5);
@@ -115,7 +109,7 @@ TEST_F(PlatformDecoding, WhatThePlatformCannotDoInTimeIsDecodedHereAndItsWorkDro
         decoder.refuse = c.refuse;
         std::vector<Texture*> made;
         PictureLoader& loader = PictureLoader::instance();
-        loader.request(sceneOf({4}, made));
+        loader.request(sceneOf({4}, made)->collectPictures());
         if (c.finish) decoder.finishAll();
         for (auto& [id, j] : decoder.jobs) j.failed = c.fail;
         EXPECT_FALSE(c.refuse && loader.decoding());
@@ -129,15 +123,39 @@ TEST_F(PlatformDecoding, WhatThePlatformCannotDoInTimeIsDecodedHereAndItsWorkDro
     }
 }
 
+// A mask's shape is drawn with the tree but is none of its nodes, and only once its node first
+// draws: its picture is decoded ahead too, after the scene's own, which neither wait for it nor
+// are laid out with it.
+TEST_F(PlatformDecoding, AMasksShapeIsDecodedAheadAndShownLater) {
+    std::vector<Texture*> made;
+    Scene* scene = sceneOf({3}, made);
+    Texture* shape = TextureCache::instance().addImageFromMemory("shape-7", encodePng(2, 7));
+    scene->addChild(MaskedNode::create(Sprite::createWithTexture(shape), scene));
+    PictureLoader& loader = PictureLoader::instance();
+    loader.request(scene->collectPictures(), scene->collectPicturesShownLater());
+    ASSERT_EQ(decoder.jobs.size(), 2u);
+    EXPECT_EQ(decoder.jobs[2].height, 7);
+    decoder.jobs[1].finished = true;
+    EXPECT_FALSE(loader.decoding());
+    std::vector<RefPtr<Texture>> group = loader.takeGroup();
+    ASSERT_EQ(group.size(), 1u);
+    EXPECT_EQ(group[0].get(), made[0]);
+    EXPECT_TRUE(loader.takeGroup(shape).empty());
+    decoder.jobs[2].finished = true;
+    unsigned before = loader.counts().outside;
+    EXPECT_TRUE(loader.take(shape).outside);
+    EXPECT_EQ(loader.counts().outside, before + 1);
+}
+
 TEST_F(PlatformDecoding, ANewRequestDropsTheLastOnesPicturesItDoesNotShow) {
     std::vector<Texture*> made;
     PictureLoader& loader = PictureLoader::instance();
     Scene* first = sceneOf({1, 2}, made);
     first->retain();
-    loader.request(first);
+    loader.request(first->collectPictures());
     Scene* second = Scene::create();
     second->addChild(Sprite::createWithTexture(made[1]));
-    loader.request(second);
+    loader.request(second->collectPictures());
     EXPECT_EQ(decoder.dropped, std::vector<int>{1});
     EXPECT_EQ(decoder.jobs.size(), 2u);  // the picture both show is not started again
     first->release();

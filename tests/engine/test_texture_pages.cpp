@@ -6,22 +6,11 @@
 #include "GameFixture.h"
 #include "render/TexturePages.h"
 #include "services/PictureLoader.h"
-#include "stb_image_write.h"
+#include "services/PictureWriter.h"
 
 using namespace engine;
 
 namespace {
-
-std::vector<uint8_t> encodePng(int w, int h, const uint8_t* rgba) {
-    std::vector<uint8_t> out;
-    stbi_write_png_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* o = static_cast<std::vector<uint8_t>*>(ctx);
-            o->insert(o->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-        },
-        &out, w, h, 4, rgba, w * 4);
-    return out;
-}
 
 struct Box {
     size_t page;
@@ -277,7 +266,7 @@ TEST_F(PictureDecoding, ARequestedScenesPicturesAreHandedOutOnceTallestFirst) {
         scene->addChild(Sprite::createWithTexture(t));
     }
     PictureLoader& loader = PictureLoader::instance();
-    loader.request(scene);
+    loader.request(scene->collectPictures());
     std::vector<RefPtr<Texture>> group = loader.takeGroup(made[2]);
     ASSERT_EQ(group.size(), 3u);
     EXPECT_EQ(group[0].get(), made[1]);

@@ -72,7 +72,7 @@ TEST_F(GlPages, APictureBlownUpShowsNoneOfItsNeighbourOnThePage) {
     scene->addChild(red);
     scene->addChild(green);
     render(scene);
-    ASSERT_EQ(red->getTexture()->backendId, green->getTexture()->backendId);
+    ASSERT_EQ(gl().glTextureOf(red->getTexture()), gl().glTextureOf(green->getTexture()));
     EXPECT_EQ(gl().lastFrame().drawCalls, 1u);
     // The red square covers x 8..72: its last columns and rows are as red as its middle.
     for (int x : {9, 40, 70}) EXPECT_TRUE(near(at(x, 64), kRedRgb)) << "x " << x;
@@ -111,7 +111,7 @@ TEST_F(GlPages, APictureAnEarlierSceneLeftOnAnotherPageMovesToTheNewScenesPage) 
     Sprite* green = sprite("green.png", 90);
     play({red, green});
     step();
-    EXPECT_EQ(red->getTexture()->backendId, green->getTexture()->backendId);
+    EXPECT_EQ(small.glTextureOf(red->getTexture()), small.glTextureOf(green->getTexture()));
     EXPECT_EQ(small.lastFrame().drawCalls, 1u);
     for (int x : {23, 30, 37}) EXPECT_TRUE(near(pixel(x, 64), kRedRgb)) << "x " << x;
     for (int x : {72, 90, 108}) EXPECT_TRUE(near(pixel(x, 64), kGreenRgb)) << "x " << x;
@@ -133,7 +133,7 @@ TEST_F(GlPages, AScenesPageFullWhenANewPictureComesMovesTheSceneOntoAPageOfItsOw
     Sprite* red = sprite("red.png", 20);
     Sprite* green = sprite("green.png", 50);
     Scene* second = play({oldAgain, red, green});
-    ASSERT_EQ(red->getTexture()->backendId, oldPicture->backendId)
+    ASSERT_EQ(small.glTextureOf(red->getTexture()), small.glTextureOf(oldPicture))
         << "the second scene joined the first page";
     // Green is off screen for a while: it is not taken along at once, but follows when drawn again.
     green->setVisible(false);
@@ -141,12 +141,12 @@ TEST_F(GlPages, AScenesPageFullWhenANewPictureComesMovesTheSceneOntoAPageOfItsOw
     Sprite* late = sprite("late.png", 100);
     second->addChild(late);
     step();
-    EXPECT_EQ(red->getTexture()->backendId, late->getTexture()->backendId);
-    EXPECT_NE(green->getTexture()->backendId, late->getTexture()->backendId);
+    EXPECT_EQ(small.glTextureOf(red->getTexture()), small.glTextureOf(late->getTexture()));
+    EXPECT_NE(small.glTextureOf(green->getTexture()), small.glTextureOf(late->getTexture()));
     green->setVisible(true);
     step();
     step();
-    EXPECT_EQ(green->getTexture()->backendId, late->getTexture()->backendId);
+    EXPECT_EQ(small.glTextureOf(green->getTexture()), small.glTextureOf(late->getTexture()));
     EXPECT_EQ(small.lastFrame().drawCalls, 1u);
     for (int x : {13, 20, 27}) EXPECT_TRUE(near(pixel(x, 64), kRedRgb)) << "x " << x;
     for (int x : {45, 50, 55, 87, 100, 113}) EXPECT_TRUE(near(pixel(x, 64), kGreenRgb)) << "x " << x;
