@@ -37,16 +37,6 @@ protected:
         return at;
     }
     size_t count(const std::string& what) const { return times(what).size(); }
-
-    // Every treatment of the back spa, from page 1 (the stones' bar runs down at the end).
-    void playBackSpa() {
-        paintBack(spa->GreenCream_Applier);
-        shower(3.0f);
-        toPage(2);
-        paintBack(spa->PinkCream_Applier);
-        layAllStones();
-        advance(7.5);
-    }
 };
 
 TEST_F(ReactionsEndToEnd, TheFaceSpaTreatmentsThatChangedNothingOfHerLeaveTheirMarksUntilSheLeaves) {
@@ -121,7 +111,7 @@ TEST_F(ReactionsEndToEnd, EachLevelsEndBringsHerHappyMomentOnceBeforeTheMenuButt
         {"back spa", &BackSpa::scene,
          [this] {
              takeRunningBackSpa();
-             playBackSpa();
+             playWholeBackSpa();
          }},
         {"make-up", &MakeUp::scene,
          [this] {

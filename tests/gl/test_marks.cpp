@@ -106,12 +106,7 @@ TEST_F(GlMarks, TheFinishedBackSpaLeavesAGlowOnHerBackAndARestingFace) {
         settings().setBoolForKey(Reactions::kSettingKey, reactions);
         openBackSpa();
         std::vector<Color4B> backBefore = look(back), eyesBefore = look(eyes);
-        paintBack(spa->GreenCream_Applier);
-        shower(3.0f);
-        toPage(2);
-        paintBack(spa->PinkCream_Applier);
-        layAllStones();
-        advance(7.5);
+        playWholeBackSpa();
         ASSERT_EQ(spa->Stones_Done, 1);
         advance(3.5);  // her happy moment, then the marks fade in
         expectMarked(change(backBefore, look(back)), reactions);
