@@ -30,6 +30,7 @@ bool DesktopHost::callStatic(HostClass, const std::string& method, const std::st
     std::string text = method;
     for (const std::string& a : args) text += " " + a;
     engine::Trace::write("host", text);
+    if (method == "getInstance" && _close) _close();
     return true;
 }
 

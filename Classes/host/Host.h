@@ -1,8 +1,10 @@
 #pragma once
 // The host around the game (the Java activity on Android): the game calls static methods of its
 // classes and never waits for an answer. One implementation per platform, plus a recorder for tests.
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum class HostClass {
@@ -28,11 +30,18 @@ public:
                      const std::vector<std::string>& args = {});
 };
 
-// The desktop has no activity: each call goes to the trace as "host <method> <args>".
+// The desktop has no activity: each call goes to the trace as "host <method> <args>". The title's
+// back key asks for the activity (getInstance), which on Android leaves the game; given a way to
+// close the program, this host does so then. Without one (the browser: a page is not closed by the
+// game) the call is only traced.
 class DesktopHost : public Host {
 public:
+    explicit DesktopHost(std::function<void()> close = {}) : _close(std::move(close)) {}
     bool callStatic(HostClass cls, const std::string& method, const std::string& signature,
                     const std::vector<std::string>& args) override;
+
+private:
+    std::function<void()> _close;
 };
 
 // Remembers every call; tests can make methods "missing".

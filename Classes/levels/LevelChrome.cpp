@@ -1,5 +1,6 @@
 #include "levels/LevelChrome.h"
 
+#include <algorithm>
 #include <array>
 
 #include "host/GoogleAnalytics.h"
@@ -85,6 +86,9 @@ bool LevelChrome::init() {
 
     if (_values.spa) schedule([this](float) { Reset_All_Thing(); }, "Reset_All_Thing", 0);
     Start_Level_Timers();
+    FaceRig face = Face_Rig();
+    face.treatmentsDone = [this] { return doneCount(); };
+    _reactions = Reactions::Attach(this, std::move(face), static_cast<uint32_t>(_values.level));
     Guidance::Attach(this, this);
     Add_Level_Extras();
 
@@ -259,7 +263,12 @@ bool LevelChrome::All_Tools_Done() const {
     return true;
 }
 
+int LevelChrome::doneCount() const {
+    return static_cast<int>(std::count_if(_flags.begin(), _flags.end(), [](const int* f) { return *f == 1; }));
+}
+
 void LevelChrome::Schedule_End_Menu() {
+    React(Reaction::LevelDone);
     // Setting_actions always opens at the end of a level.
     Setting_State = 1;
     scheduleOnce([this](float) { Setting_actions(); }, "Setting_actions", _values.completionWait);
@@ -293,13 +302,19 @@ ParticleSystem* LevelChrome::Add_Burst(const char* plist, Vec2 at) {
     return burst;
 }
 
+void LevelChrome::React(Reaction what) {
+    if (_reactions) _reactions->React(what);
+}
+
 void LevelChrome::Partical() {
+    React(Reaction::Rewarded);
     Add_Burst(kBurst, Vec2(Win_Size.width / 2, Win_Size.height / 2));
     VelSound::playEffect("Partical.mp3");
     VelSound::playEffect(kCheers[Random::instance().next() % 4]);
 }
 
 void LevelChrome::Screen_Particle() {
+    React(Reaction::Rewarded);
     VelSound::playEffect("Partical.mp3");
     Add_Burst(kBurst, Vec2(340, 630));
 }

@@ -23,8 +23,9 @@
 // init() runs the start steps in this order: host calls; back key on; analytics screen; Win_Size;
 // the chosen make-over items cleared (spa levels); Reset_Level_Values(); touches on (all at once);
 // StartingSound once after 1.0 s; Build_Level(); the chrome menu at z 50 (Setting_State 1);
-// Reset_All_Thing every frame (spa levels) and Start_Level_Timers(); the idle guide (Guidance);
-// Add_Level_Extras() (the make-over levels' camera); the 1.1 horizontal stretch.
+// Reset_All_Thing every frame (spa levels) and Start_Level_Timers(); her reactions (Reactions, from
+// Face_Rig()); the idle guide (Guidance); Add_Level_Extras() (the make-over levels' camera); the 1.1
+// horizontal stretch.
 //
 // Completion: the level names its int flags once with Completion_Flags() and calls
 // tools_complete() whenever a tool finishes. When every flag is 1 it sets Setting_State to 1,
@@ -43,6 +44,7 @@
 
 #include "engine.h"
 #include "levels/GuideStep.h"
+#include "levels/Reactions.h"
 
 enum class Level { FaceSpa = 1, HairSpa, BackSpa, MakeUp, DressUp };
 
@@ -134,6 +136,8 @@ protected:
     virtual bool Build_Level() { return true; }
     // Timers of the level's own (its eye blink, a polling completion check).
     virtual void Start_Level_Timers() {}
+    // Her face, for her reactions (none by default).
+    virtual FaceRig Face_Rig() { return {}; }
     // A menu item the chrome does not know (tag 505 and the make-over levels' own).
     virtual void Level_Button(engine::MenuItem* /*item*/) {}
     // What a kind of level puts over its finished screen, above the idle guide.
@@ -168,9 +172,15 @@ protected:
     // A particle burst added to the level at `at` and z-order 22.
     engine::ParticleSystem* Add_Burst(const char* plist, engine::Vec2 at);
 
+    // Tells her reactions what happened (nothing while they are switched off).
+    void React(Reaction what);
+
 private:
     void buildChromeMenu();
 
+    int doneCount() const;
+
     const LevelValues& _values;
     std::vector<const int*> _flags;
+    Reactions* _reactions = nullptr;
 };

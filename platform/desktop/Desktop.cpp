@@ -17,6 +17,7 @@
 #include "../common/Session.h"
 #include "DesktopInput.h"
 #include "GlWindow.h"
+#include "Headless.h"
 #include "SdlAudioEngine.h"
 #include "engine.h"
 #include "render/GlRenderer.h"
@@ -124,6 +125,7 @@ int runDesktop(const Options& options, const std::string& argv0, engine::Applica
             return 1;
         }
         engine::AudioEngine::setInstance(std::make_unique<SdlAudioEngine>(!options.verbose));
+        ClosingHost host;
         engine::Director& director = engine::Director::getInstance();
         DesktopInput input(director);
         WindowSize ws = window.windowSize(), ds = window.drawableSize();
@@ -143,7 +145,7 @@ int runDesktop(const Options& options, const std::string& argv0, engine::Applica
         // clock (from the first frame's start: the pacing).
         std::unique_ptr<FILE, int (*)(FILE*)> frameStats(nullptr, std::fclose);
         if (const char* path = std::getenv("SORVANE_FRAME_STATS")) frameStats.reset(std::fopen(path, "w"));
-        while (!input.quitRequested()) {
+        while (!input.quitRequested() && !host.closed()) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) input.handle(e, session.app());
             if (input.quitRequested()) break;

@@ -207,11 +207,13 @@ unsigned SdlAudioEngine::doPlayEffect(const std::string& file, bool loop) {
     Mix_Chunk* c = chunk(file);
     if (!c) return 0;
     unsigned long long now = SDL_GetTicks64();
+    bool voice = _voices.contains(file);
     for (int ch = 0; ch < kChannels; ++ch) {
         auto i = static_cast<size_t>(ch);
-        if (_channelChunk[i] == c && _channelLoops[i] == loop && Mix_Playing(ch) &&
-            now - _channelStartMs[i] < kSameMomentMs)
-            return _channelOwner[i];  // already sounding from this very moment: heard once
+        if (_channelChunk[i] != c || !Mix_Playing(ch)) continue;
+        // A voice line still playing goes on; anything else already sounding from this very moment
+        // is heard once.
+        if (voice || (_channelLoops[i] == loop && now - _channelStartMs[i] < kSameMomentMs)) return _channelOwner[i];
     }
     int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return 0;  // every channel busy: this one stays silent

@@ -2,13 +2,15 @@
 // The desktop's sound: SDL_mixer plays the one music track and the effects (mp3 decoded). A
 // machine without a sound device plays nothing and says so once in the log.
 // The same effect started again within kSameMomentMs while it plays is heard once (a tool noise
-// started by several touch events in one moment must not stack up), and the mix is summed in float
+// started by several touch events in one moment must not stack up), a voice line asked for again
+// while it still plays (or is paused) goes on as it was (VoiceLines), and the mix is summed in float
 // and limited below full scale, so it never clips.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "VoiceLines.h"
 #include "services/AudioEngine.h"
 
 struct Mix_Chunk;
@@ -69,6 +71,7 @@ private:
     std::vector<bool> _channelLoops;
     std::vector<unsigned long long> _channelStartMs;
     unsigned _nextId = 0;
+    VoiceLines _voices;
     std::unique_ptr<Limiter> _limiter;  // on the mix while the device mixes in float
 };
 

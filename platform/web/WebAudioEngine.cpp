@@ -16,7 +16,8 @@ int sorvane_audio_music_playing();
 int sorvane_audio_coming(const char* path);
 void sorvane_audio_music_volume(float v);
 void sorvane_audio_effects_volume(float v);
-void sorvane_audio_effect_play(unsigned id, const char* path, int loop);
+// Returns the id of the effect heard: a voice line still playing goes on under its own id.
+unsigned sorvane_audio_effect_play(unsigned id, const char* path, int loop, int voiceLine);
 // `what`: 0 pause, 1 resume, 2 stop; id 0 means every effect.
 void sorvane_audio_effect_control(unsigned id, int what);
 }
@@ -46,9 +47,9 @@ void WebAudioEngine::doSetMusicVolume(float v) { sorvane_audio_music_volume(v); 
 void WebAudioEngine::doSetEffectsVolume(float v) { sorvane_audio_effects_volume(v); }
 
 unsigned WebAudioEngine::doPlayEffect(const std::string& file, bool loop) {
-    unsigned id = ++_nextId;
-    sorvane_audio_effect_play(id, path(file).c_str(), loop ? 1 : 0);
-    return id;
+    // The list comes with the rest of the Resources, as the sounds do: it is not read before.
+    bool voice = sorvane_audio_coming(path(VoiceLines::kList).c_str()) == 0 && _voices.contains(file);
+    return sorvane_audio_effect_play(++_nextId, path(file).c_str(), loop ? 1 : 0, voice ? 1 : 0);
 }
 void WebAudioEngine::doPauseEffect(unsigned id) { sorvane_audio_effect_control(id, kPause); }
 void WebAudioEngine::doResumeEffect(unsigned id) { sorvane_audio_effect_control(id, kResume); }

@@ -3,9 +3,11 @@
 // mp3 files. Browsers keep a page silent until the first touch or key; music asked for before then
 // starts at that touch, effects from before it are dropped rather than all sounding at once. The
 // sounds come with the rest of the Resources, after the first frame: music asked for before its
-// file has arrived starts when it does.
+// file has arrived starts when it does. A voice line asked for again while it still plays (or is
+// paused) goes on as it was (VoiceLines).
 #include <string>
 
+#include "VoiceLines.h"
 #include "services/AudioEngine.h"
 
 namespace platform {
@@ -38,6 +40,7 @@ protected:
 
 private:
     unsigned _nextId = 0;
+    VoiceLines _voices;
 };
 
 }  // namespace platform

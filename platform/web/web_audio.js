@@ -190,15 +190,22 @@ mergeInto(LibraryManager.library, {
   },
 
   sorvane_audio_effect_play__deps: ['$SorvaneAudio'],
-  sorvane_audio_effect_play: function (id, path, loop) {
+  sorvane_audio_effect_play: function (id, path, loop, voiceLine) {
     const A = SorvaneAudio;
     // Before the first touch an effect would wait and then sound all at once with the others.
-    if (!A.ctx || A.ctx.state !== 'running') return;
-    const voice = { path: UTF8ToString(path), loop: !!loop, state: 'playing', offset: 0 };
+    if (!A.ctx || A.ctx.state !== 'running') return id;
+    const file = UTF8ToString(path);
+    // A voice line still playing (or paused) goes on as it was, under its own id.
+    if (voiceLine) {
+      const key = Object.keys(A.effects).find(function (k) { return A.effects[k].path === file; });
+      if (key !== undefined) return Number(key);
+    }
+    const voice = { path: file, loop: !!loop, state: 'playing', offset: 0 };
     voice.done = function () { if (A.effects[id] === voice) delete A.effects[id]; };
     A.effects[id] = voice;
     A.effectsPlayed++;
     A.play(voice, A.effectsGain);
+    return id;
   },
   sorvane_audio_effect_control__deps: ['$SorvaneAudio'],
   sorvane_audio_effect_control: function (id, what) {

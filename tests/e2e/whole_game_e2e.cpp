@@ -54,12 +54,7 @@ TEST_F(WholeGame, FromTheFirstLaunchThroughAllFiveLevels) {
     // 3: the back spa.
     spa = enterLevel<BackSpa>(3);
     ASSERT_NE(spa, nullptr);
-    paintBack(spa->GreenCream_Applier);
-    shower(3.0f);
-    BackSpaPlay::toPage(2);
-    paintBack(spa->PinkCream_Applier);
-    layAllStones();
-    advance(7.5);
+    playWholeBackSpa();
     ASSERT_EQ(countLogged("levelcheck 3"), 1u);
     EXPECT_EQ(storedProgress(), 3);
     advance(6.0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "BackSpaPlay.h"
 #include "widgets/ScrollLayer.h"
@@ -36,8 +37,13 @@ TEST_F(BackSpaTest, StartsWithTheHostCallsInOrderAndTheSceneInItsBuildOrder) {
     EXPECT_EQ(spa->Back_Target->getZOrder(), 21);
     EXPECT_EQ(spa->Pager, Item_Scroll3);
     EXPECT_EQ(spa->Pager->getZOrder(), 20);
-    // Under the cut-out: the bed, the body, then both creams; the brushes below everything.
-    const auto& paint = spa->Paint_Layer->getChildren();
+    // Under the cut-out: the bed, the body, then both creams; the brushes below everything. Her
+    // reactions' pictures lie among them (Reactions), added after all of these.
+    std::vector<Node*> paint;
+    for (Node* n : spa->Paint_Layer->getChildren()) {
+        std::string picture = dynamic_cast<Sprite*>(n) ? pictureOf(static_cast<Sprite*>(n)) : "";
+        if (picture.rfind("react_", 0) != 0 && picture.rfind("mark_", 0) != 0) paint.push_back(n);
+    }
     EXPECT_EQ(paint, (std::vector<Node*>{spa->Green_Brush, spa->Pink_Brush, spa->Bed, spa->Body, spa->Green_Paint,
                                          spa->Pink_Paint, spa->Body_Cut}));
     // The stones lie between the bowl's back and front.

@@ -107,6 +107,21 @@ TEST_F(Bridge, TheDesktopHostWritesEachCallToTheTrace) {
               (std::vector<std::string>{"sendScreen Sorvane_HelloWorld", "call_multilang 13", "hideMore"}));
 }
 
+// The title's back key makes the getInstance call (Title.TheBackKeyOnlyPokesTheHost).
+TEST_F(Bridge, TheTitlesBackKeyClosesTheProgramWhereTheHostCanAndIsOnlyTracedWhereItCannot) {
+    int closed = 0;
+    Host::setCurrent(std::make_unique<DesktopHost>([&closed] { ++closed; }));
+    demoClass::My_LanguageCodeIs(13);
+    demoClass::VelPromotion_HideMoreButton();
+    EXPECT_EQ(closed, 0);
+    Host::call(HostClass::MainActivity, "getInstance", HostNames::ReturnsMainActivity);
+    EXPECT_EQ(closed, 1);
+    Host::setCurrent(std::make_unique<DesktopHost>());  // the browser's: a page stays open
+    Host::call(HostClass::MainActivity, "getInstance", HostNames::ReturnsMainActivity);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(trace("host"), (std::vector<std::string>{"call_multilang 13", "hideMore", "getInstance", "getInstance"}));
+}
+
 TEST_F(Bridge, ScaleMyViewWithTheBannerAtTheBottomKeepsTheTopEdge) {
     NativeBridge::ScaleMyView("90");
     EXPECT_FLOAT_EQ(ScalePixels, 100);  // nothing before the game thread's next frame

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "ChildPlay.h"
 #include "render/GlRenderer.h"
 
 namespace gltest {
@@ -43,7 +43,8 @@ struct Picture {
     }
 };
 
-class GlFixture : public testkit::GameFixture {
+// A child's touches (ChildPlay) are at hand, so a test can play the real levels on the GL renderer.
+class GlFixture : public virtual testkit::ChildPlay {
 protected:
     static constexpr int kSize = 128;
 

@@ -101,8 +101,8 @@ Difference compare(const gltest::Picture& a, const gltest::Picture& b, Area area
     return d;
 }
 
-::testing::AssertionResult alike(const Difference& d) {
-    bool ok = d.mean <= kMaxMean && d.p99 <= kMaxP99 && d.patch <= kMaxPatch;
+::testing::AssertionResult alike(const Difference& d, bool washed) {
+    bool ok = (washed || d.mean <= kMaxMean) && d.p99 <= kMaxP99 && d.patch <= kMaxPatch;
     auto result = ok ? ::testing::AssertionSuccess() : ::testing::AssertionFailure();
     return result << "mean " << d.mean << " (at most " << kMaxMean << "), 99th percentile " << d.p99 << " (at most "
                   << kMaxP99 << "), worst patch " << d.patch << " (at most " << kMaxPatch << ")";

@@ -32,8 +32,9 @@ Difference compare(const gltest::Picture& a, const gltest::Picture& b, Area area
 
 // Whether `d` is within what another driver or Mesa version may change: nothing moved, appeared
 // or went. A change spread thin over the picture shows in the mean, one over a few percent of
-// it in the 99th percentile, one the size of a tool in the patch.
-::testing::AssertionResult alike(const Difference& d);
+// it in the 99th percentile, one the size of a tool in the patch. Where one of her marks is
+// expected to wash softly over the area (`washed`), the mean is not held.
+::testing::AssertionResult alike(const Difference& d, bool washed = false);
 
 // Where `a` and `b` differ, four times as bright, to look at when a comparison fails.
 gltest::Picture difference(const gltest::Picture& a, const gltest::Picture& b);

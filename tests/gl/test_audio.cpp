@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -147,10 +148,54 @@ TEST_F(SdlAudio, TheSameEffectStartedInOneMomentIsHeardOnce) {
     audio().stopAllEffects();
 }
 
+// A folder with two sounds alike, "line.mp3" a voice line by the list and "noise.mp3" not.
+void soundsWithAVoiceLine(const std::string& dir, const std::string& list) {
+    for (const char* name : {"line.mp3", "noise.mp3"})
+        std::filesystem::copy_file(testkit::sourceDir() + "/tests/fixtures/tone.mp3", dir + "/" + name);
+    if (!list.empty()) std::ofstream(dir + "/voices.txt") << list;
+}
+
+TEST_F(SdlAudio, AVoiceLineAskedForAgainWhileItPlaysGoesOnAndIsHeardOnce) {
+    platform::SdlAudioEngine& sdl = open("dummy");
+    ASSERT_TRUE(sdl.hasDevice());
+    soundsWithAVoiceLine(_tmpDir, "# the voice lines\r\nline.mp3\r\n");
+    useResources(_tmpDir);
+    unsigned line = audio().playEffect("line.mp3", false), noise = audio().playEffect("noise.mp3", false);
+    ASSERT_NE(line, 0u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(platform::SdlAudioEngine::kSameMomentMs + 20));
+    EXPECT_EQ(audio().playEffect("line.mp3", false), line);
+    EXPECT_EQ(audio().playEffect("line.mp3", true), line);
+    EXPECT_NE(audio().playEffect("noise.mp3", false), noise);  // not a voice line: it starts again
+    audio().pauseEffect(line);
+    EXPECT_EQ(audio().playEffect("line.mp3", false), line);
+    audio().resumeEffect(line);
+    for (int i = 0; i < 300 && sdl.isEffectPlaying(line); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_FALSE(sdl.isEffectPlaying(line));
+    unsigned again = audio().playEffect("line.mp3", false);  // over: it is said anew
+    EXPECT_NE(again, 0u);
+    EXPECT_NE(again, line);
+    EXPECT_TRUE(logLines().empty());
+    audio().stopAllEffects();
+}
+
+TEST_F(SdlAudio, WithoutAListOfVoiceLinesEverySoundPlaysAsAskedAndTheLogSaysSoOnce) {
+    ASSERT_TRUE(open("dummy").hasDevice());
+    soundsWithAVoiceLine(_tmpDir, "");
+    useResources(_tmpDir);
+    unsigned first = audio().playEffect("line.mp3", false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(platform::SdlAudioEngine::kSameMomentMs + 20));
+    EXPECT_NE(audio().playEffect("line.mp3", false), first);
+    EXPECT_NE(audio().playEffect("noise.mp3", false), 0u);
+    ASSERT_EQ(logLines().size(), 1u);
+    EXPECT_EQ(logLines()[0].rfind("audio: no list of voice lines (voices.txt)", 0), 0u) << logLines()[0];
+    audio().stopAllEffects();
+}
+
 TEST_F(SdlAudio, LoudEffectsTogetherNeverClip) {
     platform::SdlAudioEngine& sdl = open("dummy");
     ASSERT_TRUE(sdl.hasDevice());
     useResources(_tmpDir);
+    std::ofstream(_tmpDir + "/voices.txt") << "# none of these is a voice line\n";
     for (int k = 0; k < 6; ++k) writeLoudWav(_tmpDir + "/loud" + std::to_string(k) + ".wav", 220 + 40 * k, 1.0);
     sdl.takePeaks();
     for (int k = 0; k < 6; ++k) ASSERT_NE(audio().playEffect("loud" + std::to_string(k) + ".wav", false), 0u);

@@ -73,6 +73,24 @@ TEST_F(Program, AFixedStepWindowedRunTracesExactlyLikeAHeadlessOne) {
     EXPECT_EQ(read(file("windowed.txt")), trace);
 }
 
+TEST_F(Program, TheBackKeyOnTheTitleClosesTheGameWindowedAndHeadless) {
+    // The title shows from 2 s on; the tap on its play button would open level selection.
+    std::ofstream(file("back.replay")) << "5.00 back\n8.00 down 230 454\n8.10 up 230 454\n";
+    for (const char* mode : {" --headless", " --fixed-step --window 96x128"}) {
+        SCOPED_TRACE(mode);
+        Outcome r = run(game() + mode + " --seconds 30 --replay " + file("back.replay") + " --trace " + file("trace.txt"));
+        ASSERT_EQ(r.code, 0) << r.output;
+        std::ifstream in(file("trace.txt"));
+        std::string line, last, closing;
+        while (std::getline(in, line)) {
+            if (line.find(" host getInstance") != std::string::npos) closing = line;
+            last = line;
+        }
+        EXPECT_EQ(closing, "5.000 host getInstance");
+        EXPECT_EQ(last, "5.000 log Back Key Click");  // and nothing after it: the game was closed
+    }
+}
+
 TEST_F(Program, AWindowedRunThatEndsByItselfNeverTouchesThePlayersOwnSettings) {
     // What the README shows for screenshots, and replays, on a player's machine: no --settings.
     std::string home = file("home"), own = home + "/.local/share/sorvane";

@@ -24,6 +24,9 @@ constexpr Area kShelf{0, 0, 768, 340};
 constexpr Area kHoodHome{270, 200, 230, 130};
 // The princess's eyes, nose and mouth, inside her hair and fringe whatever their style.
 constexpr Area kFace{280, 440, 210, 270};
+// Her eyes and nose, above where her smile opens (in the hair spa, where she smiles at a treatment
+// done just as its tools go home).
+constexpr Area kUpperFace{280, 580, 210, 130};
 // Her back in the back spa, from the shoulders down to the shelf.
 constexpr Area kBack{220, 330, 330, 330};
 // The wardrobe's door on the right in the dress-up level, where the columns of thumbnails open.
@@ -40,6 +43,7 @@ struct Same {
     const char* second;
     Area area;
     const char* why;
+    bool marked = false;  // one of her marks washes softly over the area in between
 };
 
 struct Play {
@@ -83,9 +87,9 @@ const std::vector<Play>& plays() {
              {"facespa_pink_mask_page", "facespa_pink_mask_done", kShelf, "the pink mask's tools are drawn home"},
              {"facespa_pink_mask_done", "facespa_pimples_page", kFace, "the pink mask's tools left her face"},
              {"hairspa_page", "hairspa_shampoo_done", kShelf, "the shampoo and the shower are drawn home"},
-             {"hairspa_shampoo_done", "hairspa_colour_page", kFace, "the shampoo and the shower left her face"},
+             {"hairspa_shampoo_done", "hairspa_colour_page", kUpperFace, "the shampoo and the shower left her face"},
              {"hairspa_hood_page", "hairspa_finished", kHoodHome, "the hood is drawn on its shelf"},
-             {"hairspa_hood_page", "hairspa_finished", kFace, "the hood is nowhere over her eyes"},
+             {"hairspa_hood_page", "hairspa_finished", kUpperFace, "the hood is nowhere over her eyes"},
          }},
         {"backspa",
          "backspa.replay",
@@ -101,7 +105,7 @@ const std::vector<Play>& plays() {
          },
          {
              {"backspa_page", "backspa_pink_cream_page", kBack, "the green cream and the shower left her back"},
-             {"backspa_pink_cream_page", "backspa_finished", kBack, "the stones and the pink cream left her back"},
+             {"backspa_pink_cream_page", "backspa_finished", kBack, "the stones and the pink cream left her back", true},
          }},
         {"makeup",
          "makeup.replay",
@@ -223,7 +227,7 @@ TEST_P(Screens, ToolsThatWentHomeAreDrawnThereAndNowhereElse) {
     for (const Same& s : play.same) {
         SCOPED_TRACE(std::string(s.why) + ": " + s.first + " against " + s.second);
         gltest::Picture first = shrunk(play, s.first), second = shrunk(play, s.second);
-        auto same = screens::alike(screens::compare(first, second, s.area));
+        auto same = screens::alike(screens::compare(first, second, s.area), s.marked);
         std::string diff = shotPath(play, s.first, (std::string(".") + s.second + ".diff").c_str());
         EXPECT_TRUE(same) << "where they differ: " << diff;
         if (!same) screens::save(screens::difference(first, second), diff);

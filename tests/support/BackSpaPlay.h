@@ -76,6 +76,16 @@ protected:
     void layAllStones() {
         for (int i = 0; i < BackSpa::kStones; ++i) layStone(i);
     }
+    // Every treatment from page 1: the green cream washed off under the shower, the pink cream and
+    // the six stones, then the wait while the stones' bar runs down.
+    void playWholeBackSpa() {
+        paintBack(spa->GreenCream_Applier);
+        shower(3.0f);
+        toPage(2);
+        paintBack(spa->PinkCream_Applier);
+        layAllStones();
+        advance(7.5);
+    }
 
     BackSpa* spa = nullptr;
 };

@@ -911,10 +911,21 @@ def all_names():
     return sorted(list(VOICES) + list(EFFECTS) + ["MAIN SCREEN.mp3"])
 
 
+VOICE_LIST = "voices.txt"
+
+
+def write_voice_list(out_dir):
+    """Names the voice lines for the sound players, which start none again while it still plays."""
+    lines = ["# The voice lines among the sounds, one file a line (written by tools/assets/gen_sounds.py)."]
+    with open(os.path.join(out_dir, VOICE_LIST), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines + sorted(VOICES)) + "\n")
+
+
 def generate(out_dir):
     for t in ("text2wave", "sox", "lame"):
         tool_path(t)
     os.makedirs(out_dir, exist_ok=True)
+    write_voice_list(out_dir)
     jobs = max(1, min(8, os.cpu_count() or 1))
     # the pure-Python synthesis is slow-ish, so sounds are made in parallel worker processes
     with ProcessPoolExecutor(jobs) as pool:

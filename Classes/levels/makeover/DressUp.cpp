@@ -200,6 +200,11 @@ void DressUp::buildCharacter() {
     Keep_Handle(pCharacter_HeadOver, Add_Sprite(hair, "DressUp_HeadOver_1.png", 66, {60, 220}));
 }
 
+// Her lids over the eye balls, her smile inside her lips.
+FaceRig DressUp::Face_Rig() {
+    return Makeover_Face("react_dressup", {pCharacter_Face, 5, {55, 67}}, {pCharacter_Face, 5, {55, 24}}, {470, 960});
+}
+
 void DressUp::dressMakeUp() {
     int lens = EyeLense_var > 0 ? EyeLense_var : 1;
     Show_Picture({Eye_Ball_Left, Eye_Ball_Right}, "DressUp_Eyes_%d.png", lens);

@@ -46,6 +46,7 @@ protected:
     void Reset_Level_Values() override;
     bool Build_Level() override;
     void Thumb_Tapped(int k, engine::Ref* thumbnail) override;
+    FaceRig Face_Rig() override;
 
 private:
     void buildCharacter();

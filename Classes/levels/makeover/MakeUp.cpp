@@ -254,6 +254,11 @@ void MakeUp::buildCategoryStrip() {
     Category_Pager->SetTouchOff(true);
 }
 
+// Her lids over the face's eye openings, under the lipstick; her smile inside her lips.
+FaceRig MakeUp::Face_Rig() {
+    return Makeover_Face("react_makeup", {pCharacter_Face, 6, {230, 280}}, {pCharacter_Face, 11, {230, 110}}, {560, 940});
+}
+
 void MakeUp::Create_All_Scrollview() { Create_Columns({std::begin(kBuildOrder), std::end(kBuildOrder)}); }
 
 void MakeUp::Start_Level_Timers() {

@@ -58,6 +58,7 @@ protected:
     bool Build_Level() override;
     void Start_Level_Timers() override;
     void Thumb_Tapped(int k, engine::Ref* thumbnail) override;
+    FaceRig Face_Rig() override;
 
 private:
     void buildCharacter();

@@ -78,6 +78,15 @@ void MakeoverLevel::fun_eyeRotateStop() {
     Eye_Ball_Right->runAction(MoveTo::create(kEyesHome, Eye_Home_Right));
 }
 
+bool MakeoverLevel::Eyes_Moving() const {
+    return Eye_Ball_Left->numberOfRunningActions() > 0 || Eye_Ball_Right->numberOfRunningActions() > 0;
+}
+
+FaceRig MakeoverLevel::Makeover_Face(const char* pictures, FacePlace eyes, FacePlace mouth, Vec2 sparkle) {
+    return {.pictures = pictures, .eyes = eyes, .mouth = mouth, .sparkle = sparkle, .hops = {Character_Layer},
+            .eyesBusy = [this] { return Eyes_Moving(); }, .eyesTimer = kExpressionEvery};
+}
+
 void MakeoverLevel::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (touches.empty()) return;
     Touch_Point = touches.front()->getLocation();
@@ -190,6 +199,7 @@ void MakeoverLevel::Apply_Item(int k, Ref* thumbnail) {
         }
         Show_Picture(Wearers(k), c.wornPicture, n);
         preValue[c.slot] = n;
+        React(Reaction::ItemPutOn);
     }
     Category_Done[static_cast<size_t>(k)] = 1;
     tools_complete();

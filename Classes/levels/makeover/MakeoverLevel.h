@@ -83,6 +83,8 @@ public:
     void fun_eyeRotateStart(engine::Vec2 p);
     // The eyes home in 0.2 s, cutting a glance short.
     void fun_eyeRotateStop();
+    // A glance or the eyes' way home is under way.
+    bool Eyes_Moving() const;
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
@@ -130,6 +132,9 @@ protected:
     // the category done, the completion check.
     void Apply_Item(int k, engine::Ref* thumbnail);
     void Start_Expressions();
+    // Her face for Face_Rig: her pictures `pictures` over her eyes and mouth on the face, her sparkle
+    // on the level; she hops with the character layer and blinks only while her eyes rest.
+    FaceRig Makeover_Face(const char* pictures, FacePlace eyes, FacePlace mouth, engine::Vec2 sparkle);
 
     // Sets a process-wide handle to one of this scene's sprites; it is cleared when the scene
     // leaves the stage, unless another scene has set it meanwhile.

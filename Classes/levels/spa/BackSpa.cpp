@@ -1,5 +1,6 @@
 #include "levels/spa/BackSpa.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -241,6 +242,21 @@ void BackSpa::buildPages() {
     for (int i = 0; i < kStones; ++i) Panel_Stone[i] = Add_Sprite(Page[1], stonePicture(i).c_str(), 5 + i, kStoneRest[i]);
     for (Node* tool : {GreenCream_Applier, Shower, PinkCream_Applier}) Keep_Rest_Position(tool);
     for (Sprite* stone : Panel_Stone) Keep_Rest_Position(stone);
+}
+
+// She is drawn again into the cut-out over the room, so nothing of her hops. The creams and the
+// stones on her back close her eyes; at the end her back glows and her face rests.
+FaceRig BackSpa::Face_Rig() {
+    return {.pictures = "react_backspa", .contented = true, .eyes = {Paint_Layer, 7, {385, 830}},
+            .mouth = {Paint_Layer, 7, {397, 757}}, .sparkle = {530, 930},
+            .marks = {{.name = "back glow", .picture = "mark_backspa_glow.png", .place = {Paint_Layer, 5, {385, 449}}},
+                      {.name = "relaxed", .picture = "mark_backspa_relaxed.png", .place = {Paint_Layer, 7, {385, 800}},
+                       .shutsEyes = true}},
+            .soothed =
+                [this] {
+                    return Paint_Showing() ||
+                           std::any_of(Placed_Stone.begin(), Placed_Stone.end(), [](const Sprite* s) { return s->isVisible(); });
+                }};
 }
 
 // --- the play --------------------------------------------------------------------------------------

@@ -80,6 +80,7 @@ public:
 protected:
     void Reset_Tool_Values() override;
     bool Build_Level() override;
+    FaceRig Face_Rig() override;
 
 private:
     static const SpaTool<BackSpa> kTools[];

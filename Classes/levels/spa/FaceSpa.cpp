@@ -17,6 +17,7 @@ constexpr Vec2 kSpots[7] = {{375, 710}, {460, 770}, {510, 590}, {420, 530}, {360
 constexpr int kPageCount = 7;
 constexpr float kWashDelay = 2.5f;
 constexpr float kShelfTop = 284;  // the tool shelf covers her below this
+constexpr Vec2 kFaceAt{375, 683};
 
 bool meets(const Node* a, const Node* b) { return a->boundingBox().intersectsRect(b->boundingBox()); }
 
@@ -316,7 +317,7 @@ void FaceSpa::buildCharacter() {
     Add_Sprite(this, "HairSpa_Panel.png", 8, {384, 142});
     Add_Sprite(Char_Layer, "FaceSpa_Hair.png", 6, {367, 775});
     Add_Sprite(Char_Layer, "FaceSpa_Cloth.png", 6, {382, 155});
-    Add_Sprite(Char_Layer, "FaceSpa_Face.png", 5, {375, 683});
+    Add_Sprite(Char_Layer, "FaceSpa_Face.png", 5, kFaceAt);
     Eye = Add_Sprite(Char_Layer, "char1_eye_ani_1.png", 10, {378, 663});
 }
 
@@ -419,7 +420,22 @@ void FaceSpa::attachRecognizers() {
 }
 
 void FaceSpa::Start_Level_Timers() {
-    schedule([this](float) { BlinkingEyeExpression(); }, "BlinkingEyeExpression", 5.0f);
+    schedule([this](float) { BlinkingEyeExpression(); }, "BlinkingEyeExpression", kBlinkEvery);
+}
+
+// Under a mask she closes her eyes. The orange rub, the brow gel, the glow cream and the sponge
+// change none of the level's pictures for good: each leaves its mark on her face.
+FaceRig FaceSpa::Face_Rig() {
+    FaceRig rig = Spa_Head(Char_Layer, 10, Eye);
+    rig.sparkle = {560, 860};
+    rig.marks = {
+        {.name = "glow", .picture = "mark_facespa_glow.png", .place = {Char_Layer, 5, kFaceAt}, .flag = &Orange_Done},
+        {.name = "brows", .picture = "mark_facespa_brows.png", .place = {Char_Layer, 5, {378, 734}}, .flag = &Gel_Done},
+        {.name = "dewy", .picture = "mark_facespa_dewy.png", .place = {Char_Layer, 5, kFaceAt}, .flag = &Glow_Done},
+        {.name = "fresh", .picture = "mark_facespa_fresh.png", .place = {Char_Layer, 5, kFaceAt}, .flag = &Sponge_Done},
+    };
+    rig.soothed = [this] { return Paint_Showing(); };
+    return rig;
 }
 
 // --- the play --------------------------------------------------------------------------------------

@@ -107,6 +107,7 @@ protected:
     void Reset_Tool_Values() override;
     bool Build_Level() override;
     void Start_Level_Timers() override;
+    FaceRig Face_Rig() override;
 
 private:
     static const SpaTool<FaceSpa> kTools[];

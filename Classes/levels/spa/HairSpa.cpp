@@ -236,7 +236,7 @@ bool HairSpa::Build_Level() {
 }
 
 void HairSpa::buildHead() {
-    Add_Sprite(this, "HairSpa_Body.png", 3, {385, 190});
+    Body = Add_Sprite(this, "HairSpa_Body.png", 3, {385, 190});
     Add_Sprite(this, "HairSpa_Panel.png", 10, {384, 138});
     Hair_1 = Add_Sprite(this, "HairSpa_Hair-1.png", 6, {335, 682});
     Hair_3 = Add_Sprite(this, "HairSpa_Hair-3.png", 6, {380, 660});
@@ -245,8 +245,8 @@ void HairSpa::buildHead() {
     Hair_4->setOpacity(0);
     Head_Target = Add_Sprite(this, "Icon-72.png", 12, {370, 950}, {3, 3});
     Head_Target->setVisible(false);
-    Add_Sprite(this, "HairSpa_Cloth.png", 4, {370, 155});
-    Add_Sprite(this, "HairSpa_Face.png", 5, {370, 710});
+    Cloth = Add_Sprite(this, "HairSpa_Cloth.png", 4, {370, 155});
+    Face = Add_Sprite(this, "HairSpa_Face.png", 5, {370, 710});
     Eye = Add_Sprite(this, "char1_eye_ani_1.png", 5, {377, 691});
 }
 
@@ -290,7 +290,17 @@ void HairSpa::buildPages() {
 }
 
 void HairSpa::Start_Level_Timers() {
-    schedule([this](float) { BlinkingEyeExpression(); }, "BlinkingEyeExpression", 5.0f);
+    schedule([this](float) { BlinkingEyeExpression(); }, "BlinkingEyeExpression", kBlinkEvery);
+}
+
+// She is drawn straight onto the level: her pieces hop together at her happy moment (not the
+// bubbles and cream spots, which the tools test), and the hood closes her eyes.
+FaceRig HairSpa::Face_Rig() {
+    FaceRig rig = Spa_Head(this, 5, Eye);
+    rig.sparkle = {560, 890};
+    rig.hops = {Body, Cloth, Face, Eye, Hair_1, Hair_3, Hair_4, Spa_Overlay_Top, Spa_Overlay_Back};
+    rig.soothed = [this] { return Spa_Overlay_Top->getOpacity() > 0; };
+    return rig;
 }
 
 // --- the play --------------------------------------------------------------------------------------

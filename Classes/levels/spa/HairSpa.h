@@ -57,6 +57,7 @@ public:
 
     // --- the scene ---
     engine::Sprite* Eye = nullptr;
+    engine::Sprite *Body = nullptr, *Face = nullptr, *Cloth = nullptr;
     engine::Sprite *Hair_1 = nullptr, *Hair_3 = nullptr, *Hair_4 = nullptr;
     engine::Sprite* Head_Target = nullptr;
     std::array<engine::Sprite*, 26> Bubble{};
@@ -74,6 +75,7 @@ protected:
     void Reset_Tool_Values() override;
     bool Build_Level() override;
     void Start_Level_Timers() override;
+    FaceRig Face_Rig() override;
 
 private:
     static const SpaTool<HairSpa> kTools[];

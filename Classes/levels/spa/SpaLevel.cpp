@@ -112,6 +112,14 @@ void SpaLevel::Wipe_Paint(RenderTexture* layer) {
     layer->clear(0, 0, 0, 0);
 }
 
+// --- her reactions ---
+
+FaceRig SpaLevel::Spa_Head(Node* parent, int eyesZ, const Node* eyes) {
+    Vec2 at = eyes->getPosition();
+    return {.pictures = "react_spa", .contented = true, .eyes = {parent, eyesZ, at},
+            .mouth = {parent, 5, at - Vec2(0, 150)}, .eyesTimer = kBlinkEvery, .ownBlink = true};
+}
+
 // --- the shower ---
 
 bool SpaLevel::Aim_Shower(Vec2 p) {

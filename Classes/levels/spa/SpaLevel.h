@@ -45,6 +45,7 @@ public:
     static constexpr float kSwipe = 40;      // a sideways move this long on the panel is a pager swipe
     static constexpr float kShowerReach = 820;  // the shower works only up to this height
     static constexpr int kInHandZ = 109, kBehindZ = 108;
+    static constexpr float kBlinkEvery = 5.0f;  // the face and hair spa blink her eyes this often
 
     // Played with one finger: the level hears only the finger that went down first.
     explicit SpaLevel(Level level) : LevelChrome(level) { setOneFinger(true); }
@@ -137,6 +138,13 @@ protected:
                       const engine::Touch* touch, engine::Sprite* shape = nullptr);
     // Clears the layer if anything was painted on it since its last wipe.
     void Wipe_Paint(engine::RenderTexture* layer);
+    // Whether any paint layer holds paint now.
+    bool Paint_Showing() const { return !_painted.empty(); }
+
+    // --- her reactions ---
+    // Her head as the face and the hair spa draw it, for Face_Rig: over her eyes sprite `eyes` (at
+    // z `eyesZ` of `parent`), her mouth 150 below it at z 5 there, and the level's own blink.
+    static FaceRig Spa_Head(engine::Node* parent, int eyesZ, const engine::Node* eyes);
 
     // --- the shower ---
     struct ShowerParts {
@@ -223,6 +231,7 @@ void SpaLevel::press(const SpaTool<L>& tool, bool jar) {
     if (said) VelSound::playEffect(voice.line);
     if (voice.after) voice.after(level, said);
     if (!jar && tool.picked) tool.picked(level);
+    if (!jar) React(Reaction::ToolPickedUp);
     Setting_Menu->setVisible(false);
 }
 
