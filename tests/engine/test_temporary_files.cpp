@@ -74,7 +74,8 @@ TEST_F(TemporaryFiles, TheSettingsSweepRemovesOnlyOurOwnLeftovers) {
     for (const std::string& name : keep) std::ofstream(_tmpDir + "/" + name) << "a person's " << name;
     std::string folderLike = ours.substr(0, ours.size() - 1) + (ours.back() == 'a' ? "b" : "a");
     fs::create_directory(_tmpDir + "/" + folderLike);
-    std::string linkLike = ours.substr(0, ours.size() - 2) + (ours.back() == 'a' ? "bb" : "aa");
+    // Its last letter neither ours' nor the folder's (they end in a or b), whatever the random name.
+    std::string linkLike = ours.substr(0, ours.size() - 1) + (ours.back() == 'c' ? "d" : "c");
     std::ofstream(_tmpDir + "/target") << "the link's target";
     fs::create_symlink(_tmpDir + "/target", _tmpDir + "/" + linkLike);
 
