@@ -114,12 +114,6 @@ void ActionManager::resumeTarget(const Node* target) {
 }
 
 void ActionManager::update(float dt) {
-    auto fetch = [](const Action* a) {
-        __builtin_prefetch(a);
-        __builtin_prefetch(reinterpret_cast<const char*>(a) + 64);
-    };
-    // What a move, turn or scale of a target writes: its flags, place, scale and turn.
-    auto fetchNode = [](const Node* n) { prefetchLines(n, 0, sizeof(Node)); };
     _updating = true;
     // Entries added during the tick start stepping on the next one. A step may add entries, which
     // moves them: each is found again by its index after every step.
@@ -127,16 +121,18 @@ void ActionManager::update(float dt) {
     for (size_t k = 0; k < count; ++k) {
         // The actions lie all over the heap: ask for the first actions of entries some way on,
         // then for the ones those go on to (a composite's running part, and its own) and the
-        // targets they move (two lines each: an object may start anywhere in its first). Each
-        // link is asked for a few entries after the one it is read from, so that one has arrived.
+        // targets they move (their flags, place, scale and turn). Each link is asked for a few
+        // entries after the one it is read from, so that one has arrived. An action starts a
+        // line; what a frame reads of it lies in its first two. Written out here: a function
+        // that only asks memory for something counts as doing nothing, and the compiler leaves
+        // its calls out.
         if (k + 9 < count) {
             const Entry* e = &_entries[k];
-            if (!e[9].actions.empty()) fetch(e[9].actions[0]);
-            if (!e[6].actions.empty())
-                if (const Action* a = e[6].actions[0]; a && a->next()) fetch(a->next());
-            if (!e[3].actions.empty())
-                if (const Action* a = e[3].actions[0]; a && a->next() && a->next()->next()) fetch(a->next()->next());
-            if (e[3].target) fetchNode(e[3].target);
+            if (const Action* a = e[9].actions.first()) prefetchLines(a, 0, 2 * kCacheLine);
+            if (const Action* a = e[6].actions.first(); a && a->next()) prefetchLines(a->next(), 0, 2 * kCacheLine);
+            if (const Action* a = e[3].actions.first(); a && a->next() && a->next()->next())
+                prefetchLines(a->next()->next(), 0, 2 * kCacheLine);
+            if (e[3].target) prefetchLines(e[3].target, 0, sizeof(Node));
         }
         if (_entries[k].paused) continue;
         for (size_t i = 0; i < _entries[k].actions.size(); ++i) {

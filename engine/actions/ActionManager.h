@@ -34,6 +34,7 @@ private:
         bool empty() const { return _count == 0; }
         Action*& operator[](size_t i) { return i == 0 ? _first : _more[i - 1]; }
         Action* operator[](size_t i) const { return i == 0 ? _first : _more[i - 1]; }
+        Action* first() const { return _first; }  // null when there is none, or it was removed
         void push_back(Action* a) {
             if (_count++ == 0)
                 _first = a;

@@ -254,7 +254,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     // Drawing changes no tree: the children stay where they are for the whole walk.
     Node* const* kids = _children.data();
     const size_t n = _children.size();
-    constexpr size_t kAhead = 8, kMovedAhead = 4;
+    constexpr size_t kAhead = 8;
     // Children lie all over the heap: ask for the next ones while this one is drawn: what a visit
     // reads of a node that did not move (its first line, and the first line after the node: a
     // sprite's picture, blend and the colour of its corners) and, nearer, for one that moved,
@@ -264,10 +264,6 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
             const Node* next = kids[k + kAhead];
             prefetchLines(next, 0, kCacheLine);
             prefetchLines(next, sizeof(Node), sizeof(Node) + kCacheLine);
-        }
-        if (const Node* next = k + kMovedAhead < n ? kids[k + kMovedAhead] : nullptr; next && next->_worldDirty) {
-            prefetchLines(next, kCacheLine, sizeof(Node));
-            prefetchLines(next, sizeof(Node) + kCacheLine, sizeof(Node) + 2 * kCacheLine);
         }
         kids[k]->visit(renderer, world);
     };
