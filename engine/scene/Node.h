@@ -170,27 +170,28 @@ protected:
     // works it out only for a node that moved, and keeping it would cost every node the room.
     AffineTransform localTransform() const;
 
-    // Everything a visit reads of a node that did not move lies in its first cache line.
+    // Everything a visit reads of a node that did not move lies in its first cache line; what it
+    // works a moved node's transform out from, in the second.
     bool _visible = true;
     bool _worldDirty = true;
     bool _worldChanged = true;
+    bool _ignoreAnchor = false;
     int _zOrder = 0;
     Color4B _tint;  // the colour, with the opacity as its alpha: what a quad's corners carry
     AffineTransform _parentToWorld;
     std::vector<Node*> _children;  // retained, sorted by z then arrival
-    AffineTransform _world;
-    Node* _parent = nullptr;
     Vec2 _position;
     Vec2 _anchorPoint;
     Size _contentSize;
     float _scaleX = 1, _scaleY = 1;
-    float _rotation = 0;
     float _rotationCos = 1, _rotationSin = 0;  // worked out when the rotation is set
+    AffineTransform _world;
+    float _rotation = 0;
+    Node* _parent = nullptr;
     int _tag = -1;
     unsigned _orderOfArrival = 0;
     size_t _actionEntry = static_cast<size_t>(-1);  // where the action manager keeps this node's actions
     bool _running = false;
-    bool _ignoreAnchor = false;
 };
 
 }  // namespace engine
