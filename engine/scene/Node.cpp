@@ -257,8 +257,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     constexpr size_t kAhead = 8;
     // Children lie all over the heap: ask for the next ones while this one is drawn: what a visit
     // reads of a node that did not move (its first line, and the first line after the node: a
-    // sprite's picture, blend and the colour of its corners) and, nearer, for one that moved,
-    // the rest: what its transform is worked out from and the corners it writes.
+    // sprite's picture, blend and the colour of its corners). A node that moved had its other
+    // lines brought in by the action that moved it.
     auto visitChild = [&](size_t k) {
         if (k + kAhead < n) {
             const Node* next = kids[k + kAhead];
