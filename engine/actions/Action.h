@@ -1,6 +1,7 @@
 #pragma once
 // Actions change a node over time. An interval action maps elapsed time to t in [0, 1]
 // (elapsed / duration, clamped) and calls update(t); instants act once.
+#include "base/Prefetch.h"
 #include "base/Ref.h"
 
 namespace engine {
@@ -10,7 +11,9 @@ class Node;
 // How close to its end an action counts as there (float durations summed in doubles).
 constexpr double kTimeEpsilon = 1e-6;
 
-class Action : public Ref {
+// Each action starts a cache line of its own, and what a frame reads of one (a move, turn, scale
+// or fade, and the running part of a composite) lies in its first line or two.
+class alignas(kCacheLine) Action : public Ref {
 public:
     virtual bool init() { return true; }
     virtual void startWithTarget(Node* target) { _target = target; }
@@ -32,9 +35,9 @@ public:
     const Action* next() const { return _next; }
 
 protected:
+    int _tag = -1;  // first: it fills the room the count of references leaves
     Node* _target = nullptr;
     const Action* _next = nullptr;
-    int _tag = -1;
 };
 
 class FiniteTimeAction : public Action {
@@ -68,8 +71,8 @@ public:
     double getElapsed() const { return _elapsed; }
 
 protected:
+    bool _firstTick = true;  // beside the duration, so a move's own values end the first line
     double _elapsed = 0;
-    bool _firstTick = true;
 };
 
 class ActionInstant : public FiniteTimeAction {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actions/Action.h"
+#include "base/Prefetch.h"
 #include "scene/Node.h"
 
 namespace engine {
@@ -85,15 +86,17 @@ void ActionManager::removeAllActions() {
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     if (const Entry* e = find(target))
-        for (Action* a : e->actions)
-            if (a && a->getTag() == tag) return a;
+        for (size_t i = 0; i < e->actions.size(); ++i)
+            if (Action* a = e->actions[i]; a && a->getTag() == tag) return a;
     return nullptr;
 }
 
 unsigned ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
     const Entry* e = find(target);
     if (!e) return 0;
-    return static_cast<unsigned>(std::count_if(e->actions.begin(), e->actions.end(), [](Action* a) { return a; }));
+    unsigned n = 0;
+    for (size_t i = 0; i < e->actions.size(); ++i) n += e->actions[i] != nullptr;
+    return n;
 }
 
 size_t ActionManager::actionCount() const {
@@ -111,25 +114,25 @@ void ActionManager::resumeTarget(const Node* target) {
 }
 
 void ActionManager::update(float dt) {
-    auto fetch = [](const Action* a) {
-        __builtin_prefetch(a);
-        __builtin_prefetch(reinterpret_cast<const char*>(a) + 64);
-    };
     _updating = true;
     // Entries added during the tick start stepping on the next one. A step may add entries, which
     // moves them: each is found again by its index after every step.
     size_t count = _entries.size();
     for (size_t k = 0; k < count; ++k) {
-        // The actions lie all over the heap: ask for the action lists a few entries on, the actions
-        // of the entries before those, and then for the ones those go on to (two lines each: an
-        // object may start anywhere in its first). Written out here: a function that only asks
-        // memory for something counts as doing nothing, and the compiler leaves its calls out.
-        if (k + 8 < count) {
+        // The actions lie all over the heap: ask for the first actions of entries some way on,
+        // then for the ones those go on to (a composite's running part, and its own) and the
+        // targets they move (their flags, place, scale and turn). Each link is asked for a few
+        // entries after the one it is read from, so that one has arrived. An action starts a
+        // line; what a frame reads of it lies in its first two. Written out here: a function
+        // that only asks memory for something counts as doing nothing, and the compiler leaves
+        // its calls out.
+        if (k + 9 < count) {
             const Entry* e = &_entries[k];
-            if (!e[8].actions.empty()) __builtin_prefetch(e[8].actions.data());
-            if (!e[4].actions.empty()) fetch(e[4].actions[0]);
-            if (!e[2].actions.empty())
-                if (const Action* a = e[2].actions[0]; a && a->next()) fetch(a->next());
+            if (const Action* a = e[9].actions.first()) prefetchLines(a, 0, 2 * kCacheLine);
+            if (const Action* a = e[6].actions.first(); a && a->next()) prefetchLines(a->next(), 0, 2 * kCacheLine);
+            if (const Action* a = e[3].actions.first(); a && a->next() && a->next()->next())
+                prefetchLines(a->next()->next(), 0, 2 * kCacheLine);
+            if (e[3].target) prefetchLines(e[3].target, 0, sizeof(Node));
         }
         if (_entries[k].paused) continue;
         for (size_t i = 0; i < _entries[k].actions.size(); ++i) {
@@ -156,7 +159,7 @@ void ActionManager::sweep() {
     for (size_t k : _holed) {
         Entry& e = _entries[k];
         e.holed = false;
-        std::erase(e.actions, nullptr);
+        e.actions.eraseRemoved();
         if (!e.actions.empty()) continue;
         toRelease.push_back(e.target);
         e.target->_actionEntry = kNoEntry;
@@ -169,6 +172,14 @@ void ActionManager::sweep() {
     if (_emptied * 2 >= _entries.size()) closeUp();
     // Last: a release may destroy a node, which calls back into this manager.
     for (Node* n : toRelease) n->release();
+}
+
+void ActionManager::Slots::eraseRemoved() {
+    uint32_t kept = 0;
+    for (size_t i = 0; i < _count; ++i)
+        if (Action* a = (*this)[i]) (*this)[kept++] = a;
+    _count = kept;
+    _more.resize(kept > 0 ? kept - 1 : 0);
 }
 
 void ActionManager::closeUp() {

@@ -1,6 +1,7 @@
 #pragma once
 // Runs every action of every target each frame. An action retains its target while it runs.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -25,9 +26,32 @@ public:
     size_t actionCount() const;
 
 private:
+    // A target's actions, in the order they were run. Most targets run one: it is kept in place,
+    // so a frame reaches it without reading another block of memory.
+    class Slots {
+    public:
+        size_t size() const { return _count; }
+        bool empty() const { return _count == 0; }
+        Action*& operator[](size_t i) { return i == 0 ? _first : _more[i - 1]; }
+        Action* operator[](size_t i) const { return i == 0 ? _first : _more[i - 1]; }
+        Action* first() const { return _first; }  // null when there is none, or it was removed
+        void push_back(Action* a) {
+            if (_count++ == 0)
+                _first = a;
+            else
+                _more.push_back(a);
+        }
+        // Closes up the removed slots, keeping the order.
+        void eraseRemoved();
+
+    private:
+        Action* _first = nullptr;
+        std::vector<Action*> _more;  // the second on
+        uint32_t _count = 0;
+    };
     struct Entry {
-        Node* target;                  // null once the entry is emptied, until the entries close up
-        std::vector<Action*> actions;  // retained; nullptr marks a removed slot
+        Node* target;   // null once the entry is emptied, until the entries close up
+        Slots actions;  // retained; nullptr marks a removed slot
         bool paused;
         bool holed = false;  // some slot was emptied since the last sweep
     };

@@ -144,10 +144,11 @@ private:
     // Starts, ends and moves between steps up to `now`.
     void runSteps(float t, double now);
 
-    std::vector<Step> _steps;
-    size_t _current = 0;
+    // What a frame reads first, next to the interval's own time: the rest only when a step ends.
     Step _at{};  // a copy of the current step (none past the last): a frame reads no other memory
     bool _currentStarted = false;
+    size_t _current = 0;
+    std::vector<Step> _steps;
 };
 
 // Runs its actions together; lasts as long as the longest.

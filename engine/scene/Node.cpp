@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "actions/Action.h"
 #include "actions/ActionManager.h"
+#include "base/Prefetch.h"
 #include "runtime/Director.h"
 #include "runtime/Scheduler.h"
 #include "runtime/Touch.h"
@@ -13,6 +16,18 @@ namespace engine {
 namespace {
 unsigned globalArrival = 0;
 constexpr float kFarAway = 1.0e9f;
+
+// a == 1, b == 0, c == 0, d == 1, tx == 0 and ty == 0 (a zero of either sign), read as three
+// words: half the work of six float compares, for every node that moved.
+bool isStill(const AffineTransform& t) {
+    static_assert(sizeof(AffineTransform) == 3 * sizeof(uint64_t));
+    uint64_t w[3];
+    std::memcpy(w, &t, sizeof w);
+    constexpr uint64_t one = 0x3f800000, low = 0xffffffff, unsigned31 = 0x7fffffff;
+    // Each word holds two floats, the first in its low half.
+    return (w[0] & (unsigned31 << 32 | low)) == one && (w[1] & (low << 32 | unsigned31)) == one << 32 &&
+           (w[2] & (unsigned31 << 32 | unsigned31)) == 0;
+}
 }  // namespace
 
 Node::~Node() {
@@ -114,8 +129,7 @@ void Node::ignoreAnchorPointForPosition(bool ignore) {
     markTransformDirty();
 }
 
-const AffineTransform& Node::localTransform() const {
-    if (!_transformDirty) return _transform;
+AffineTransform Node::localTransform() const {
     float c = _rotationCos, s = _rotationSin;
     // Clockwise rotation in a y-up space, applied after the scale.
     AffineTransform t{c * _scaleX, -s * _scaleX, s * _scaleY, c * _scaleY, 0, 0};
@@ -123,9 +137,7 @@ const AffineTransform& Node::localTransform() const {
     Vec2 pivot = _ignoreAnchor ? _position + ap : _position;
     t.tx = pivot.x - (t.a * ap.x + t.c * ap.y);
     t.ty = pivot.y - (t.b * ap.x + t.d * ap.y);
-    _transform = t;
-    _transformDirty = false;
-    return _transform;
+    return t;
 }
 
 AffineTransform Node::nodeToWorldTransform() const {
@@ -225,9 +237,8 @@ void Node::updateWorld(const AffineTransform& parentToWorld) {
     // Under a parent that neither moves, turns nor scales (a scene, a full-screen layer) the
     // product would only give the node's own transform again. (Without branches: most parents
     // are still, or most are not.)
-    const AffineTransform& p = parentToWorld;
-    bool still = (p.a == 1) & (p.b == 0) & (p.c == 0) & (p.d == 1) & (p.tx == 0) & (p.ty == 0);
-    const AffineTransform& local = localTransform();
+    bool still = isStill(parentToWorld);
+    AffineTransform local = localTransform();
     _world = still ? local : local.then(parentToWorld);
     _parentToWorld = parentToWorld;
     _worldDirty = false;
@@ -244,14 +255,15 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     Node* const* kids = _children.data();
     const size_t n = _children.size();
     constexpr size_t kAhead = 8;
-    // Children lie all over the heap: ask for the next ones while this one is drawn (the node's
-    // first line, and the start of what a subclass keeps after the node).
+    // Children lie all over the heap: ask for the next ones while this one is drawn: what a visit
+    // reads of a node that did not move (its first line, and the first line after the node: a
+    // sprite's picture, blend and the colour of its corners). A node that moved had its other
+    // lines brought in by the action that moved it.
     auto visitChild = [&](size_t k) {
         if (k + kAhead < n) {
-            const char* p = reinterpret_cast<const char*>(kids[k + kAhead]);
-            __builtin_prefetch(p);
-            __builtin_prefetch(p + sizeof(Node));
-            __builtin_prefetch(p + sizeof(Node) + 64);
+            const Node* next = kids[k + kAhead];
+            prefetchLines(next, 0, kCacheLine);
+            prefetchLines(next, sizeof(Node), sizeof(Node) + kCacheLine);
         }
         kids[k]->visit(renderer, world);
     };

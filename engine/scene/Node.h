@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Math.h"
+#include "base/Prefetch.h"
 #include "base/Ref.h"
 #include "base/Types.h"
 
@@ -17,7 +18,9 @@ class Renderer;
 class Texture;
 class Touch;
 
-class Node : public Ref {
+// Each node starts a cache line of its own: what a visit reads of a node that did not move is
+// exactly one line, wherever the heap put it.
+class alignas(kCacheLine) Node : public Ref {
     friend class ActionManager;
 
 public:
@@ -152,10 +155,7 @@ public:
 
 protected:
     void sortChildren();
-    void markTransformDirty() {
-        _transformDirty = true;
-        _worldDirty = true;
-    }
+    void markTransformDirty() { _worldDirty = true; }
     // The node-to-world transform under `parentToWorld`, worked out again only when the node or
     // what is above it moved since the last visit; `_worldChanged` tells draw() which it was.
     // Inline: every node on screen asks it every frame, and most did not move.
@@ -166,32 +166,32 @@ protected:
         return _world;
     }
     void updateWorld(const AffineTransform& parentToWorld);
-    // The node-to-parent transform, worked out again only after something it depends on changed.
-    const AffineTransform& localTransform() const;
+    // The node-to-parent transform, from the position, anchor, scale and turn. Not kept: a visit
+    // works it out only for a node that moved, and keeping it would cost every node the room.
+    AffineTransform localTransform() const;
 
-    // Everything a visit reads of a node that did not move lies in its first cache line.
+    // Everything a visit reads of a node that did not move lies in its first cache line; what it
+    // works a moved node's transform out from, in the second.
     bool _visible = true;
     bool _worldDirty = true;
     bool _worldChanged = true;
-    mutable bool _transformDirty = true;
+    bool _ignoreAnchor = false;
     int _zOrder = 0;
     Color4B _tint;  // the colour, with the opacity as its alpha: what a quad's corners carry
     AffineTransform _parentToWorld;
     std::vector<Node*> _children;  // retained, sorted by z then arrival
-    AffineTransform _world;
-    mutable AffineTransform _transform;
-    Node* _parent = nullptr;
     Vec2 _position;
     Vec2 _anchorPoint;
     Size _contentSize;
     float _scaleX = 1, _scaleY = 1;
-    float _rotation = 0;
     float _rotationCos = 1, _rotationSin = 0;  // worked out when the rotation is set
+    AffineTransform _world;
+    float _rotation = 0;
+    Node* _parent = nullptr;
     int _tag = -1;
     unsigned _orderOfArrival = 0;
     size_t _actionEntry = static_cast<size_t>(-1);  // where the action manager keeps this node's actions
     bool _running = false;
-    bool _ignoreAnchor = false;
 };
 
 }  // namespace engine

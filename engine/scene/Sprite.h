@@ -46,7 +46,9 @@ protected:
     void remakeQuad(const AffineTransform& nodeToWorld);
     void placeCorners(const AffineTransform& t);
 
-    Texture* _texture = nullptr;  // retained
+    // What a visit reads of a sprite that did not move (up to its corners' colour) lies in the
+    // line after the node's last.
+    alignas(kCacheLine) Texture* _texture = nullptr;  // retained
     BlendFunc _blend = BlendFunc::alpha();
     bool _flipX = false, _flipY = false;
     // The corners as last drawn: a sprite that did not move or change colour draws them again.

@@ -236,4 +236,41 @@ TEST_F(ActionTest, TargetsLeavingOneByOneKeepTheOthersInOrderAndOneComingBackSte
     EXPECT_EQ(Director::getInstance().getActionManager().actionCount(), 4u);
 }
 
+// A target keeps its first action apart from the others: whichever one leaves (the first, one
+// in the middle, the last), the rest step in the order they were run, are found by tag, and one
+// run afterwards steps after them.
+TEST_F(ActionTest, ATargetsActionsLeavingFromAnySlotKeepTheOthersInOrder) {
+    std::vector<int> order;
+    auto record = [&order](int tag) {
+        Action* a = RepeatForever::create(Sequence::create(DelayTime::create(1.0f / 60), CallFunc::create([&order, tag] {
+                                                               order.push_back(tag);
+                                                           })));
+        a->setTag(tag);
+        return a;
+    };
+    const struct {
+        std::vector<int> leaving;
+        std::vector<int> stepping;  // then a new one, 9
+    } cases[] = {{{0}, {1, 2, 3, 9}}, {{2}, {0, 1, 3, 9}}, {{3}, {0, 1, 2, 9}}, {{0, 1}, {2, 3, 9}}, {{0, 1, 2, 3}, {9}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stepping.size());
+        Node* node = Node::create();
+        scene->addChild(node);
+        for (int tag = 0; tag < 4; ++tag) node->runAction(record(tag));
+        step(2);
+        for (int tag : c.leaving) node->stopActionByTag(tag);
+        node->runAction(record(9));
+        EXPECT_EQ(node->numberOfRunningActions(), c.stepping.size());
+        for (int tag : c.stepping) EXPECT_NE(node->getActionByTag(tag), nullptr);
+        for (int tag : c.leaving) EXPECT_EQ(node->getActionByTag(tag), nullptr);
+        order.clear();
+        step(2);  // the new one's delay holds its first call for a frame
+        std::vector<int> expected(c.stepping.begin(), c.stepping.end() - 1);
+        expected.insert(expected.end(), c.stepping.begin(), c.stepping.end());
+        EXPECT_EQ(order, expected);
+        node->removeFromParent();
+    }
+    EXPECT_EQ(Director::getInstance().getActionManager().actionCount(), 0u);
+}
+
 }  // namespace
