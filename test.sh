@@ -38,7 +38,7 @@ pass() {
 
 # run.sh shares build/release and turns the tests off there: turn them back on.
 cmake --preset release -DSORVANE_TESTS=ON -DSORVANE_BENCH=ON >/dev/null
-cmake --build --preset release -j "$jobs"
+cmake --build --preset release -j "$jobs" --target release_pass
 pass "release build (JVM host, the kill test, release-only tests)" build/release -L release --no-tests=ignore
 
 cmake --preset debug >/dev/null
