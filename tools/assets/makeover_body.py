@@ -4,9 +4,9 @@ dress-up level's dresses, skirts (tights with a petticoat), shoes and bracelets.
 import math
 import random
 
-from style import (mix, lighter, darker, alpha, linear, radial, set_paint, fill_stroke, stroke, gloss, sparkle,
-                   rounded_rect, ellipse, circle, star, heart, polygon, SKIN, PINK, LILAC, SKY, MINT, YELLOW,
-                   ORANGE, CORAL, WHITE, OUTLINE)
+from style import (mix, lighter, darker, alpha, linear, radial, set_paint, fill_stroke, stroke, outlined_stroke,
+                   gloss, sparkle, rounded_rect, ellipse, circle, star, heart, polygon, SKIN, PINK, LILAC, SKY,
+                   MINT, YELLOW, ORANGE, CORAL, WHITE, OUTLINE)
 from makeover_frame import (BERRY, PEACH, GOLD, TEAL, PEARL, MU_NECK_AT, DU_NECK_AT, DU_DRESS_AT, DU_SKIRT_AT,
                             DU_SHOES_AT, DU_BRACELET_AT, DU_WAIST, DU_FEET, BODY, KEPT_SIZES, W, grad_v, flower, bow, worn,
                             legs_path, figure_shift)
@@ -60,12 +60,7 @@ def draw_necklace(c, n):
     for i in range(41):
         x, y = chain_pt(i / 40.0)
         (c.move_to if i == 0 else c.line_to)(x, y)
-    c.set_line_width(W(1.4))
-    set_paint(c, OUTLINE)
-    c.stroke_preserve()
-    c.set_line_width(W(0.7))
-    set_paint(c, GOLD)
-    c.stroke()
+    outlined_stroke(c, GOLD, W(0.7), W(1.4))
     py = -30 + 70 + 22
     if kind == "chain":
         circle(c, 0, py - 12, 6)
@@ -403,12 +398,7 @@ def draw_bracelet(c, n):
     rw, rh = 24, 9
     if kind in ("bangle", "gold"):
         ellipse(c, 0, 0, rw, rh)
-        c.set_line_width(W(3.2 if kind == "gold" else 2.4))
-        set_paint(c, OUTLINE)
-        c.stroke_preserve()
-        c.set_line_width(W(2.0 if kind == "gold" else 1.4))
-        set_paint(c, GOLD)
-        c.stroke()
+        outlined_stroke(c, GOLD, W(2.0 if kind == "gold" else 1.4), W(3.2 if kind == "gold" else 2.4))
         if kind == "gold":
             circle(c, 0, rh, 6)
             fill_stroke(c, PINK, OUTLINE, W(0.5))
@@ -440,12 +430,7 @@ def draw_bracelet_loop(c, n):
     rx, ry = 14, 36
     if kind in ("bangle", "gold"):
         ellipse(c, 0, 0, rx, ry)
-        c.set_line_width(W(3.4))
-        set_paint(c, OUTLINE)
-        c.stroke_preserve()
-        c.set_line_width(W(2.2))
-        set_paint(c, GOLD)
-        c.stroke()
+        outlined_stroke(c, GOLD, W(2.2), W(3.4))
         if kind == "gold":
             circle(c, 0, ry, 6)
             fill_stroke(c, PINK, OUTLINE, W(0.6))

@@ -4,9 +4,9 @@ lipsticks, blushes and earrings, drawn in the head frame (makeover_frame) and wr
 import math
 import random
 
-from style import (Canvas, mix, lighter, darker, alpha, linear, radial, set_paint, fill_stroke, stroke, gloss,
-                   sparkle, ellipse, circle, star, heart, HAIR, HAIR_LIGHT, PINK, LILAC, SKY, MINT, YELLOW,
-                   ORANGE, CORAL, WHITE, OUTLINE)
+from style import (Canvas, mix, lighter, darker, alpha, linear, radial, set_paint, fill_stroke, stroke,
+                   outlined_stroke, gloss, sparkle, ellipse, circle, star, heart, HAIR, HAIR_LIGHT, PINK, LILAC,
+                   SKY, MINT, YELLOW, ORANGE, CORAL, WHITE, OUTLINE)
 from makeover_frame import (BERRY, ROSE, PEACH, GOLD, GOLD_DARK, TEAL, VIOLET, RED, NUDE, INK, PEARL, EYES,
                             EYE_RX, EYE_RY, EARS, CHEEKS, MU_FACE_ANCHOR, DU_FACE_ANCHOR, MU_EYEBALL,
                             DU_EYEBALL, W, use_outline, grad_v, flower, head_anchor_in_frame, face_item)
@@ -351,12 +351,7 @@ def draw_earring(c, n, x, y):
         return
     if kind == "hoop":
         circle(c, x, y + 32, 30)
-        c.set_line_width(W(3.4))
-        set_paint(c, OUTLINE)
-        c.stroke_preserve()
-        c.set_line_width(W(2.2))
-        set_paint(c, GOLD)
-        c.stroke()
+        outlined_stroke(c, GOLD, W(2.2), W(3.4))
         return
     c.move_to(x, y)
     c.line_to(x, y + 16)

@@ -3,9 +3,9 @@ hair style on its thumbnail. Drawn in the head frame (makeover_frame) and writte
 """
 import math
 
-from style import (mix, lighter, darker, alpha, linear, radial, set_paint, fill_stroke, stroke, gloss, sparkle,
-                   ellipse, circle, star, heart, polygon, SKIN, SKIN_SHADE, HAIR, HAIR_LIGHT, PINK, LILAC, SKY,
-                   MINT, YELLOW, ORANGE, CORAL, WHITE, OUTLINE)
+from style import (mix, lighter, darker, alpha, linear, radial, set_paint, fill_stroke, stroke, outlined_stroke,
+                   gloss, sparkle, ellipse, circle, star, heart, polygon, SKIN, SKIN_SHADE, HAIR, HAIR_LIGHT, PINK,
+                   LILAC, SKY, MINT, YELLOW, ORANGE, CORAL, WHITE, OUTLINE)
 from makeover_frame import (BERRY, GOLD, SILVER, MU_E_LAYER, DU_E_LAYER, HEAD_MU, HEAD_DU, HEAD_C, HEAD_RX,
                             HEAD_RY, EYES, EARS, MOUTH, CHEEKS, MU_HAIR_AT, MU_HEADER_AT, DU_HAIR_AT,
                             DU_HEADOVER_ON_HAIR, W, grad_v, flower, bow, worn)
@@ -339,12 +339,7 @@ def head_arc(c, grow, a0=1.1, a1=1.9):
 
 def band(c, col, grow=18, width=9):
     head_arc(c, grow)
-    c.set_line_width(W(width + 3))
-    set_paint(c, OUTLINE)
-    c.stroke_preserve()
-    c.set_line_width(W(width))
-    set_paint(c, col)
-    c.stroke()
+    outlined_stroke(c, col, W(width), W(width + 3))
 
 
 def draw_header(c, n):

@@ -310,6 +310,14 @@ def stroke(c, colour=OUTLINE, width=OUTLINE_W):
     c.stroke()
 
 
+def outlined_stroke(c, colour, width, outline_width, outline=OUTLINE):
+    """Stroke the current path in `colour` over a wider stroke of it in `outline`; path is consumed."""
+    c.set_line_width(outline_width)
+    set_paint(c, outline)
+    c.stroke_preserve()
+    stroke(c, colour, width)
+
+
 def shadow(c, draw_path, dx=0, dy=4, colour=SHADOW, spread=3, steps=4):
     """A soft drop shadow under a shape: draw_path(c) must build the shape's path."""
     c.save()
