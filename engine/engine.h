@@ -4,6 +4,7 @@
 #include "actions/ActionManager.h"
 #include "actions/Actions.h"
 #include "actions/Ease.h"
+#include "base/BlockPool.h"
 #include "base/Log.h"
 #include "base/Math.h"
 #include "base/Random.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Actions change a node over time. An interval action maps elapsed time to t in [0, 1]
 // (elapsed / duration, clamped) and calls update(t); instants act once.
+#include "base/BlockPool.h"
 #include "base/Prefetch.h"
 #include "base/Ref.h"
 
@@ -15,6 +16,7 @@ constexpr double kTimeEpsilon = 1e-6;
 // or fade, and the running part of a composite) lies in its first line or two.
 class alignas(kCacheLine) Action : public Ref {
 public:
+    ENGINE_POOLED_ALLOCATION
     virtual bool init() { return true; }
     virtual void startWithTarget(Node* target) { _target = target; }
     virtual void stop() { _target = nullptr; }

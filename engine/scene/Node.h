@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/BlockPool.h"
 #include "base/Math.h"
 #include "base/Prefetch.h"
 #include "base/Ref.h"
@@ -24,6 +25,7 @@ class alignas(kCacheLine) Node : public Ref {
     friend class ActionManager;
 
 public:
+    ENGINE_POOLED_ALLOCATION
     static Node* create() { return makeAutoreleased<Node>(); }
     Node() = default;
     ~Node() override;
