@@ -11,6 +11,7 @@
 #include "runtime/Director.h"
 #include "runtime/Scheduler.h"
 #include "runtime/Touch.h"
+#include "scene/Sprite.h"
 
 namespace engine {
 namespace {
@@ -265,7 +266,11 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
             prefetchLines(next, 0, kCacheLine);
             prefetchLines(next, sizeof(Node), sizeof(Node) + kCacheLine);
         }
-        kids[k]->visit(renderer, world);
+        Node* kid = kids[k];
+        if (kid->_isSprite)
+            static_cast<Sprite*>(kid)->Sprite::visit(renderer, world);
+        else
+            kid->visit(renderer, world);
     };
     size_t i = 0;
     for (; i < n && kids[i]->_zOrder < 0; ++i) visitChild(i);

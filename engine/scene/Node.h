@@ -177,7 +177,7 @@ protected:
     bool _visible = true;
     bool _worldDirty = true;
     bool _worldChanged = true;
-    bool _ignoreAnchor = false;
+    bool _isSprite = false;  // its visit is Sprite's (final): the walk calls it directly
     int _zOrder = 0;
     Color4B _tint;  // the colour, with the opacity as its alpha: what a quad's corners carry
     AffineTransform _parentToWorld;
@@ -189,6 +189,7 @@ protected:
     float _rotationCos = 1, _rotationSin = 0;  // worked out when the rotation is set
     AffineTransform _world;
     float _rotation = 0;
+    bool _ignoreAnchor = false;
     Node* _parent = nullptr;
     int _tag = -1;
     unsigned _orderOfArrival = 0;

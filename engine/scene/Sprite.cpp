@@ -12,6 +12,7 @@ Sprite* Sprite::create(const std::string& picture) {
 }
 
 Sprite::Sprite(Texture* texture) {
+    _isSprite = true;
     _anchorPoint = Vec2(0.5f, 0.5f);
     setTexture(texture);
 }
@@ -30,29 +31,6 @@ void Sprite::setTexture(Texture* texture) {
     _texture = texture;
     _quadDirty = true;
     setContentSize(texture ? texture->getContentSize() : Size());
-}
-
-// Inline into the visit: most sprites are leaves, drawn there without a call of their own.
-[[gnu::always_inline]] inline void Sprite::drawQuad(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (!_texture || _tint.a == 0) {
-        // Not drawn, but it may have moved: the corners kept are no longer where it is.
-        if (_worldChanged) _quadDirty = true;
-        return;
-    }
-    if (_quadDirty || std::memcmp(&_quad.bl.color, &_tint, sizeof _tint) != 0)
-        remakeQuad(nodeToWorld);
-    else if (_worldChanged)
-        placeCorners(nodeToWorld);
-    renderer.drawQuads(_texture, &_quad, 1, _blend);
-}
-
-void Sprite::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
-    // Most sprites have no children: they draw straight away, without the tree walk's calls.
-    if (!_children.empty()) {
-        Node::visit(renderer, parentToWorld);
-        return;
-    }
-    if (_visible) drawQuad(renderer, worldTransform(parentToWorld));
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) { drawQuad(renderer, nodeToWorld); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include <string>
 
 #include "base/Types.h"
@@ -38,11 +39,30 @@ public:
     bool isFlipX() const { return _flipX; }
     bool isFlipY() const { return _flipY; }
 
-    void visit(Renderer& renderer, const AffineTransform& parentToWorld) final;
+    // Inline: a parent's walk draws its leaf sprites without a call of their own.
+    void visit(Renderer& renderer, const AffineTransform& parentToWorld) final {
+        // Most sprites have no children: they draw straight away, without the tree walk's calls.
+        if (!_children.empty()) {
+            Node::visit(renderer, parentToWorld);
+            return;
+        }
+        if (_visible) drawQuad(renderer, worldTransform(parentToWorld));
+    }
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) final;
 
 protected:
-    void drawQuad(Renderer& renderer, const AffineTransform& nodeToWorld);
+    void drawQuad(Renderer& renderer, const AffineTransform& nodeToWorld) {
+        if (!_texture || _tint.a == 0) {
+            // Not drawn, but it may have moved: the corners kept are no longer where it is.
+            if (_worldChanged) _quadDirty = true;
+            return;
+        }
+        if (_quadDirty || std::memcmp(&_quad.bl.color, &_tint, sizeof _tint) != 0)
+            remakeQuad(nodeToWorld);
+        else if (_worldChanged)
+            placeCorners(nodeToWorld);
+        renderer.drawQuads(_texture, &_quad, 1, _blend);
+    }
     void remakeQuad(const AffineTransform& nodeToWorld);
     void placeCorners(const AffineTransform& t);
 
