@@ -103,7 +103,8 @@ Sequence::Sequence(std::vector<FiniteTimeAction*> actions) : ActionInterval(0) {
     _duration = sumDurations(actions);
     double at = 0;
     for (auto* a : actions) {
-        _steps.push_back({a, at, a->getDuration()});
+        const double d = a->getDuration();
+        _steps.push_back({a, at, d, d > 0 ? 1 / d : 0});
         at += a->getDuration();
     }
     goTo(0);
@@ -129,7 +130,7 @@ void Sequence::update(float t) {
     double now = t * static_cast<double>(_duration);
     // Most frames stay inside the running step: no more than that to work out.
     if (_currentStarted && _at.action && now + kTimeEpsilon < _at.start + _at.duration && t < 1.0f) {
-        _at.action->update(static_cast<float>((now - _at.start) / _at.duration));
+        _at.action->update(static_cast<float>((now - _at.start) * _at.perSecond));
         return;
     }
     runSteps(t, now);

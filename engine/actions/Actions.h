@@ -138,6 +138,7 @@ private:
     struct Step {
         FiniteTimeAction* action;  // retained
         double start, duration;
+        double perSecond;  // 1 / duration (0 for an instant): a frame multiplies instead of dividing
     };
     // Makes step i the current one.
     void goTo(size_t i);
