@@ -64,7 +64,20 @@ protected:
         renderer.drawQuads(_texture, &_quad, 1, _blend);
     }
     void remakeQuad(const AffineTransform& nodeToWorld);
-    void placeCorners(const AffineTransform& t);
+    // Only the corners move: (0, 0), (w, 0), (0, h) and (w, h) through `t`, leaving out the
+    // products with 0, which add nothing to a finite transform.
+    void placeCorners(const AffineTransform& t) {
+        float aw = t.a * _contentSize.width, bw = t.b * _contentSize.width;
+        float ch = t.c * _contentSize.height, dh = t.d * _contentSize.height;
+        _quad.bl.x = t.tx;
+        _quad.bl.y = t.ty;
+        _quad.br.x = aw + t.tx;
+        _quad.br.y = bw + t.ty;
+        _quad.tl.x = ch + t.tx;
+        _quad.tl.y = dh + t.ty;
+        _quad.tr.x = aw + ch + t.tx;
+        _quad.tr.y = bw + dh + t.ty;
+    }
 
     // What a visit reads of a sprite that did not move (up to its corners' colour) lies in the
     // line after the node's last.
