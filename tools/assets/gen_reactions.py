@@ -219,14 +219,15 @@ def dewy_sheen(hd):
     """Where the glow cream went: dewy shine on the cheekbones, nose, forehead and chin."""
     def f(c):
         d = hd.d
-        glow_spots(hd, lighter(YELLOW, 0.6), 0.18, FACE_SPOTS)(c)
+        # a pearly sheen strong enough to read on her pale skin, soft edged so it stays gentle
+        glow_spots(hd, mix(WHITE, YELLOW, 0.2), 0.42, FACE_SPOTS)(c)
         for s in (-1, 1):                                   # cheekbone shine
             x, y = hd.p(0.56 * s, -0.3)
             c.save()
             c.translate(x, y)
             c.rotate(-0.35 * s)
-            c.scale(1.0, 0.32)
-            circle(c, 0, 0, 0.16 * d)
+            c.scale(1.0, 0.36)
+            circle(c, 0, 0, 0.2 * d)
             c.set_source(radial(0, 0, 0.16 * d, alpha(WHITE, 0.75), alpha(WHITE, 0.35), alpha(WHITE, 0)))
             c.fill()
             c.restore()
