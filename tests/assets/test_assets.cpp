@@ -275,3 +275,25 @@ TEST(Assets, ReactionFramesShareTheirBox) {
     }
 }
 
+
+// The make-up eye balls (Char_Eyes, centred at their homes (284, 681) and (473, 681) in the character
+// layer) sit in the middle of the face's eye openings as both show on screen.
+TEST(Assets, MakeUpEyeBallsSitCentredInTheirOpenings) {
+    Picture face = load("char1_face.png");  // at (372, 696)
+    ASSERT_GT(face.w, 0);
+    struct Eye {
+        int firstColumn, lastColumn;
+        double homeX;
+    };
+    for (Eye eye : {Eye{65, 215, 284}, Eye{245, 395, 473}}) {
+        double columns = 0, rows = 0, clear = 0;
+        for (int y = 250; y < 380; ++y)
+            for (int x = eye.firstColumn; x <= eye.lastColumn; ++x)
+                if (face.at(x, y)[3] < 8) columns += x, rows += y, ++clear;
+        ASSERT_GT(clear, 1000) << "no opening near layer x " << eye.homeX;
+        double openingX = screenX(372, 1, face, columns / clear);
+        double openingY = 696 + face.h / 2.0 - (rows / clear + 0.5);
+        EXPECT_NEAR(openingX, 384 + 1.1 * (eye.homeX - 384), 1.5) << "eye ball at layer x " << eye.homeX;
+        EXPECT_NEAR(openingY, 681, 1.5) << "eye ball at layer x " << eye.homeX;
+    }
+}
