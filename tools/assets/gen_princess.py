@@ -433,8 +433,13 @@ def face_spa_skin_mask(c):
         x, y = FS.p(0.97 * s, -0.25)
         ellipse(c, x, y, 0.17 * FS.d, 0.30 * FS.d)
         c.fill()
-    # A little wider than drawn, so no paint rims the outlines.
+    # A little wider than drawn, so no paint rims the outlines; her closed eyes (blinks, contented
+    # under a mask) reach past the open ones at the outer corners, so their lines are kept clear too.
+    from gen_reactions import SPA_EYE, lids, content_eyes   # here: that module draws on this one
     cut_out(c, lambda cc: FS.spa_eyes(cc, 0.0), grow=4)
+    for closed_eyes in (lids(FS, SPA_EYE, 0.5, skin=False), lids(FS, SPA_EYE, 1.0, skin=False),
+                        content_eyes(FS, SPA_EYE, skin=False)):
+        cut_out(c, closed_eyes, grow=4)
     cut_out(c, FS.brows, grow=4)
     cut_out(c, FS.mouth, grow=4)
     cut_out(c, face_spa_hair.place[4], grow=2)
