@@ -275,3 +275,49 @@ TEST(Assets, ReactionFramesShareTheirBox) {
     }
 }
 
+
+// The make-up eye balls (Char_Eyes, centred at their homes (284, 681) and (473, 681) in the character
+// layer) sit in the middle of the face's eye openings as both show on screen.
+TEST(Assets, MakeUpEyeBallsSitCentredInTheirOpenings) {
+    Picture face = load("char1_face.png");  // at (372, 696)
+    ASSERT_GT(face.w, 0);
+    struct Eye {
+        int firstColumn, lastColumn;
+        double homeX;
+    };
+    for (Eye eye : {Eye{65, 215, 284}, Eye{245, 395, 473}}) {
+        double columns = 0, rows = 0, clear = 0;
+        for (int y = 250; y < 380; ++y)
+            for (int x = eye.firstColumn; x <= eye.lastColumn; ++x)
+                if (face.at(x, y)[3] < 8) columns += x, rows += y, ++clear;
+        ASSERT_GT(clear, 1000) << "no opening near layer x " << eye.homeX;
+        double openingX = screenX(372, 1, face, columns / clear);
+        double openingY = 696 + face.h / 2.0 - (rows / clear + 0.5);
+        EXPECT_NEAR(openingX, 384 + 1.1 * (eye.homeX - 384), 1.5) << "eye ball at layer x " << eye.homeX;
+        EXPECT_NEAR(openingY, 681, 1.5) << "eye ball at layer x " << eye.homeX;
+    }
+}
+
+// The face spa keeps mask paint only where FaceSpa_Skin_Mask.png is opaque; no line of her eyes, open,
+// blinking or closed under a mask, may lie there. The eye pictures (280 x 110 at (378, 663)) and the
+// mask (the window at (384, 512)) are each narrowed about their own centre, so an eye pixel (x, y)
+// shows where the mask's pixel (x + 238, y + 306) does.
+TEST(Assets, FaceSpaPaintKeepsOffHerEyes) {
+    Picture mask = load("FaceSpa_Skin_Mask.png");
+    ASSERT_GT(mask.w, 0);
+    for (const char* name : {"char1_eye_ani_1.png", "react_spa_blink_1.png", "react_spa_blink_2.png",
+                             "react_spa_content.png"}) {
+        Picture eyes = load(name);
+        ASSERT_GT(eyes.w, 0) << name;
+        int lines = 0, painted = 0;
+        for (int y = 0; y < eyes.h; ++y)
+            for (int x = 0; x < eyes.w; ++x) {
+                const unsigned char* c = eyes.at(x, y);
+                if (c[3] < 200 || c[0] + c[1] + c[2] > 300) continue;  // her outlines and lashes are dark
+                ++lines;
+                if (mask.at(x + 238, y + 306)[3] > 8) ++painted;
+            }
+        EXPECT_GT(lines, 100) << name;
+        EXPECT_EQ(painted, 0) << name << ": mask paint may cover this many pixels of her eyes' lines";
+    }
+}

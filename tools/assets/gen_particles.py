@@ -178,9 +178,10 @@ ADD = dict(blendFuncSource=SRC_ALPHA, blendFuncDestination=ONE)  # glowing, for 
 
 # name -> (what it shows, settings)
 SYSTEMS = {
+    # the drops splash round the slice and are gone within about 35 below it, so no trail runs down her neck
     "my_orange.plist": ("orange juice drops squeezed from the slice (the game emits for 0.1 s)", dict(
-        maxParticles=60, duration=0.1, angle=90.0, angleVariance=70.0, speed=150.0, speedVariance=60.0,
-        gravityy=-600.0, particleLifespan=0.6, particleLifespanVariance=0.15,
+        maxParticles=60, duration=0.1, angle=90.0, angleVariance=70.0, speed=120.0, speedVariance=40.0,
+        gravityy=-320.0, particleLifespan=0.45, particleLifespanVariance=0.1,
         startParticleSize=22.0, startParticleSizeVariance=6.0, finishParticleSize=14.0,
         finishParticleSizeVariance=4.0, sourcePositionVariancex=10.0, sourcePositionVariancey=10.0,
         startColor=(1.0, 0.62, 0.16, 1.0), startColorVariance=(0.0, 0.12, 0.1, 0.0),

@@ -10,7 +10,7 @@ import contextlib
 import math
 
 from style import *
-from head import Head, FS, HS, MU, DU, BS, TITLE, FS_BANG, EYE_BLUE, EYE_DEEP
+from head import Head, FS, HS, MU, MU_FACE_X, DU, BS, TITLE, FS_BANG, EYE_BLUE, EYE_DEEP
 import rooms
 from makeover_frame import DU_WAIST_LAYER, BODY, ARMS, figure_shift, legs_path, draw_arm
 
@@ -218,15 +218,17 @@ def makeup_face(c):
     MU.face(c, eyes="holes", smile=False)
 
 
-def eye_white(cx, cy):
-    # Drawn where the face's opening shows on screen: the face (centre x 372) and this picture are each
-    # narrowed about their own centre, which would leave a crescent of the opening uncovered.
-    @at(cx - (LEVEL_STRETCH - 1) * (372 - cx), cy)
+def eye_white(cx, cy, hole):
+    # Drawn where the face's opening (hole, in the face's drawing) shows on screen: the face and this
+    # picture are each narrowed about their own centre, which would leave a crescent of it uncovered.
+    hx, hy = hole[0] + (LEVEL_STRETCH - 1) * (MU_FACE_X - cx), hole[1]
+
+    @at(cx, cy)
     def draw(c):
-        ellipse(c, cx, cy, 64, 49)
-        c.set_source(radial(cx, cy - 8, 64, WHITE, WHITE, hex_rgb("#E8E4F0")))
+        ellipse(c, hx, hy, 64, 49)
+        c.set_source(radial(hx, hy - 8, 64, WHITE, WHITE, hex_rgb("#E8E4F0")))
         c.fill()
-        ellipse(c, cx, cy + 30, 60, 18)      # the soft shadow of the upper lid
+        ellipse(c, hx, hy + 30, 60, 18)      # the soft shadow of the upper lid
         set_paint(c, alpha(hex_rgb("#B9A7C8"), 0.35))
         c.fill()
     return draw
@@ -431,8 +433,13 @@ def face_spa_skin_mask(c):
         x, y = FS.p(0.97 * s, -0.25)
         ellipse(c, x, y, 0.17 * FS.d, 0.30 * FS.d)
         c.fill()
-    # A little wider than drawn, so no paint rims the outlines.
+    # A little wider than drawn, so no paint rims the outlines; her closed eyes (blinks, contented
+    # under a mask) reach past the open ones at the outer corners, so their lines are kept clear too.
+    from gen_reactions import SPA_EYE, lids, content_eyes   # here: that module draws on this one
     cut_out(c, lambda cc: FS.spa_eyes(cc, 0.0), grow=4)
+    for closed_eyes in (lids(FS, SPA_EYE, 0.5, skin=False), lids(FS, SPA_EYE, 1.0, skin=False),
+                        content_eyes(FS, SPA_EYE, skin=False)):
+        cut_out(c, closed_eyes, grow=4)
     cut_out(c, FS.brows, grow=4)
     cut_out(c, FS.mouth, grow=4)
     cut_out(c, face_spa_hair.place[4], grow=2)
@@ -637,8 +644,8 @@ DRAW = {
 DRAW.update({
     "SPA-VIEW-1.png": spa_view, "FaceSpa_Skin_Mask.png": face_spa_skin_mask, "BackSpa_Body.png": back_body, "Back-Spa-Body-Cut.png": back_cut,
     "character.png": title_character,
-    "char1_face.png": makeup_face, "char1_eyeback_L.png": eye_white(280, 678),
-    "char1_eyeback_R.png": eye_white(473, 677), "Char_Eyes_1.png": draw_iris,
+    "char1_face.png": makeup_face, "char1_eyeback_L.png": eye_white(280, 678, MU.eye_centres()[0]),
+    "char1_eyeback_R.png": eye_white(473, 677, MU.eye_centres()[1]), "Char_Eyes_1.png": draw_iris,
     "MakeUp_Eye-Liner.png": makeup_eye_liner,
     "MakeUp_Body.png": makeup_body,
     "DressUp_Face.png": dressup_face, "DressUp_Eyes_1.png": draw_iris,

@@ -42,9 +42,9 @@ def _lash_curls(c, hd, x, y, side, down):
         stroke(c, OUTLINE, hd.lw * 1.1)
 
 
-def lids(hd, eye, closed):
+def lids(hd, eye, closed, skin=True):
     """Eyelids over both eyes: half way down (closed 0.5) or shut (1), skin painted with the face's
-    own shading, the lid's rim as a line with lashes at the outer corners."""
+    own shading, the lid's rim as a line with lashes at the outer corners (only those without skin)."""
     def draw(c):
         d = hd.d
         for i, (x, y) in enumerate(hd.eye_centres()):
@@ -55,20 +55,21 @@ def lids(hd, eye, closed):
                 ends, middle = y - 0.12 * ry, y - 0.55 * ry
             else:                    # half: skin down to a rim across the middle
                 ends, middle = y + 0.1 * ry, y - 0.12 * ry
-            c.save()
-            _eye_patch(c, hd, eye, x, y)
-            c.clip()
-            if closed >= 1:
+            if skin:
+                c.save()
                 _eye_patch(c, hd, eye, x, y)
-            else:
-                c.move_to(x - wide - 4, y + ry + 20)
-                c.line_to(x - wide - 4, ends)
-                c.curve_to(x - wide * 0.4, middle, x + wide * 0.4, middle, x + wide + 4, ends)
-                c.line_to(x + wide + 4, y + ry + 20)
-                c.close_path()
-            set_paint(c, hd.skin_paint())
-            c.fill()
-            c.restore()
+                c.clip()
+                if closed >= 1:
+                    _eye_patch(c, hd, eye, x, y)
+                else:
+                    c.move_to(x - wide - 4, y + ry + 20)
+                    c.line_to(x - wide - 4, ends)
+                    c.curve_to(x - wide * 0.4, middle, x + wide * 0.4, middle, x + wide + 4, ends)
+                    c.line_to(x + wide + 4, y + ry + 20)
+                    c.close_path()
+                set_paint(c, hd.skin_paint())
+                c.fill()
+                c.restore()
             c.move_to(x - rx * 0.98, ends)
             c.curve_to(x - rx * 0.4, middle, x + rx * 0.4, middle, x + rx * 0.98, ends)
             stroke(c, OUTLINE, hd.lw * 1.5)
@@ -76,16 +77,18 @@ def lids(hd, eye, closed):
     return draw
 
 
-def content_eyes(hd, eye):
-    """Contented closed eyes: skin over each eye and a happy arch, lashes at the outer ends."""
+def content_eyes(hd, eye, skin=True):
+    """Contented closed eyes: skin over each eye (unless not `skin`) and a happy arch, lashes at the
+    outer ends."""
     def draw(c):
         d = hd.d
         for i, (x, y) in enumerate(hd.eye_centres()):
             side = -1 if i == 0 else 1
             rx, ry = eye[0] * d, eye[1] * d
-            _eye_patch(c, hd, eye, x, y)
-            set_paint(c, hd.skin_paint())
-            c.fill()
+            if skin:
+                _eye_patch(c, hd, eye, x, y)
+                set_paint(c, hd.skin_paint())
+                c.fill()
             ends, top = y - 0.25 * ry, y + 0.5 * ry
             c.move_to(x - rx * 0.85, ends)
             c.curve_to(x - rx * 0.45, top, x + rx * 0.45, top, x + rx * 0.85, ends)
@@ -219,14 +222,15 @@ def dewy_sheen(hd):
     """Where the glow cream went: dewy shine on the cheekbones, nose, forehead and chin."""
     def f(c):
         d = hd.d
-        glow_spots(hd, lighter(YELLOW, 0.6), 0.18, FACE_SPOTS)(c)
+        # a pearly sheen strong enough to read on her pale skin, soft edged so it stays gentle
+        glow_spots(hd, mix(WHITE, YELLOW, 0.2), 0.42, FACE_SPOTS)(c)
         for s in (-1, 1):                                   # cheekbone shine
             x, y = hd.p(0.56 * s, -0.3)
             c.save()
             c.translate(x, y)
             c.rotate(-0.35 * s)
-            c.scale(1.0, 0.32)
-            circle(c, 0, 0, 0.16 * d)
+            c.scale(1.0, 0.36)
+            circle(c, 0, 0, 0.2 * d)
             c.set_source(radial(0, 0, 0.16 * d, alpha(WHITE, 0.75), alpha(WHITE, 0.35), alpha(WHITE, 0)))
             c.fill()
             c.restore()

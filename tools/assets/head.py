@@ -19,8 +19,9 @@ LIP = hex_rgb("#F57A9A")
 class Head:
     """Her head in design coordinates: M = middle of the eye centres, D = their distance."""
 
-    def __init__(self, mx, my, d, lw=3.0, mouth_w=0.19, tilt=0.0):
+    def __init__(self, mx, my, d, lw=3.0, mouth_w=0.19, tilt=0.0, eyes=None):
         self.mx, self.my, self.d, self.lw = mx, my, d, lw
+        self.eyes = eyes        # the eye centres where they are not D apart about M (make-up)
         self.mouth_w = mouth_w  # half width of the mouth line, in units of D
         self.tilt = tilt        # the head turned about M, radians anticlockwise (drawn inside posed())
 
@@ -118,7 +119,7 @@ class Head:
             c.stroke()
 
     def eye_centres(self):
-        return [self.p(-0.5, 0.0), self.p(0.5, 0.0)]
+        return list(self.eyes) if self.eyes else [self.p(-0.5, 0.0), self.p(0.5, 0.0)]
 
     # --- eyes drawn on their own sprite (face and hair spa): whites, iris, lids, lashes
     def spa_eyes(self, c, closed=0.0):
@@ -385,7 +386,19 @@ FS = Head(378, 663, 176, 3.0)       # face spa: eye sprite at (378, 663)
 HS = Head(377, 691, 176, 3.0)       # hair spa: eye sprite at (377, 691)
 # make-up: eye whites at (280, 678) and (473, 677); her own mouth narrower than the smallest
 # lipstick (the heart), so no lipstick leaves a piece of it showing
-MU = Head(376.5, 677.5, 193, 3.0, mouth_w=0.075)
+MU_FACE_X = 372                         # the face picture's centre in the character layer
+MU_EYEBALLS = ((284, 681), (473, 681))  # the eye balls' homes in the same layer
+
+
+def _in_face_drawing(x):
+    """Where a layer x lands in the face's drawing: the face is narrowed about its own centre and the
+    layer widened about the window's, so a sibling at x shows LEVEL_STRETCH times further out."""
+    return MU_FACE_X + LEVEL_STRETCH * (x - MU_FACE_X)
+
+
+# her eye openings are cut round the eye balls' homes as they show on screen, so the balls sit centred
+MU = Head(376.5, 677.5, 193, 3.0, mouth_w=0.075,
+          eyes=[(_in_face_drawing(x), y) for x, y in MU_EYEBALLS])
 DU = Head(377, 898.5, 48, 1.4)      # dress-up: eye balls at face (31, 66) and (79, 67), face at (377, 902)
 TITLE = Head(196, 600, 76, 3.0)     # the spa princess, smaller: same face, eyes, bob and headband
 # back spa: lying on her tummy, her chin on her folded hands, the head tilted a little

@@ -7,9 +7,9 @@ import random
 from style import (Canvas, mix, lighter, darker, alpha, linear, radial, set_paint, fill_stroke, stroke,
                    outlined_stroke, gloss, sparkle, ellipse, circle, star, heart, HAIR, HAIR_LIGHT, PINK, LILAC,
                    SKY, MINT, YELLOW, ORANGE, CORAL, WHITE, OUTLINE)
-from makeover_frame import (BERRY, ROSE, PEACH, GOLD, GOLD_DARK, TEAL, VIOLET, RED, NUDE, INK, PEARL, EYES,
+from makeover_frame import (BERRY, ROSE, PEACH, GOLD, GOLD_DARK, TEAL, VIOLET, RED, NUDE, INK, PEARL, EYES, MU_EYES,
                             EYE_RX, EYE_RY, EARS, CHEEKS, MU_FACE_ANCHOR, DU_FACE_ANCHOR, MU_EYEBALL,
-                            DU_EYEBALL, W, use_outline, grad_v, flower, head_anchor_in_frame, face_item)
+                            DU_EYEBALL, W, use_outline, grad_v, flower, head_anchor_in_frame, face_item, kept_size)
 
 
 # ------------------------------------------------------------------ eyes: lenses, liner, lashes, shadow
@@ -100,9 +100,9 @@ LINER = {
 }
 
 
-def draw_liner(c, n):
+def draw_liner(c, n, eyes):
     col, th, wing = LINER[n]
-    for i, (ex, ey) in enumerate(EYES):
+    for i, (ex, ey) in enumerate(eyes):
         side = -1 if i == 0 else 1          # outer corner is away from the nose
         c.new_path()
         steps = 24
@@ -170,9 +170,22 @@ def brow_floor(x):
     return best[1] if abs(best[0] - side * x) < 0.03 * D else None
 
 
-def draw_lashes(c, n, eyes=EYES, under_brows=True):
+def inside(box, x, y, margin):
+    """Whether (x, y) lies at least margin inside box (left, top, right), or there is no box."""
+    return box is None or (box[0] + margin <= x <= box[2] - margin and y >= box[1] + margin)
+
+
+def box_of(level, key, name):
+    """The left, top and right edges of a face item's kept box, in the head frame."""
+    (ax, ay), (w, h) = (MU_FACE_ANCHOR if level == "mu" else DU_FACE_ANCHOR)[key], kept_size(name)
+    left, top = head_anchor_in_frame(level, (ax - w / 2.0, ay + h / 2.0))
+    return left, top, head_anchor_in_frame(level, (ax + w / 2.0, ay))[0]
+
+
+def draw_lashes(c, n, eyes=EYES, under_brows=True, box=None):
     """Lashes n along both upper lids. On her face (under_brows) each lash ends short of the brow above
-    it, so long lashes sweep out at the corners instead of poking through the brows."""
+    it, so long lashes sweep out at the corners instead of poking through the brows, and inside `box`
+    (left, top, right: the picture's edges), so no tip is cut flat."""
     col, count, length, curl, tip = LASH[n]
     width = W(1.2) + 3.5
     for i, (ex, ey) in enumerate(eyes):
@@ -186,8 +199,9 @@ def draw_lashes(c, n, eyes=EYES, under_brows=True):
             nx, ny = nx / d, ny / d
             L = length * (0.6 + 0.6 * tt)
             while under_brows and L > 6:
-                floor = brow_floor(x0 + nx * L + side * L * curl * 0.6)
-                if floor is None or y0 + ny * L >= floor + width:
+                tip_x, tip_y = x0 + nx * L + side * L * curl * 0.6, y0 + ny * L
+                floor = brow_floor(tip_x)
+                if (floor is None or tip_y >= floor + width) and inside(box, tip_x, tip_y, width):
                     break
                 L -= 1.0
             x1, y1 = x0 + nx * L, y0 + ny * L
@@ -222,8 +236,8 @@ SHADOW_COL = {1: alpha(NUDE, 0.5), 2: PINK, 3: LILAC, 4: SKY, 5: MINT, 6: GOLD, 
               9: BERRY, 10: None}
 
 
-def draw_shadow(c, n):
-    for ex, ey in EYES:
+def draw_shadow(c, n, eyes):
+    for ex, ey in eyes:
         c.new_path()
         for k in range(25):
             x, y = lid_point(ex, ey, k / 24.0, 2)
@@ -446,8 +460,8 @@ WHY = {
 
 def pictures(out_dir, level):
     """Every face item as worn in the make-up ("mu") or dress-up ("du") level."""
-    prefix, eyes, eyeball = ("MakeUp", "Char_Eyes", MU_EYEBALL) if level == "mu" else \
-        ("DressUp", "DressUp_Eyes", DU_EYEBALL)
+    prefix, lens, eyeball, eyes = ("MakeUp", "Char_Eyes", MU_EYEBALL, MU_EYES) if level == "mu" else \
+        ("DressUp", "DressUp_Eyes", DU_EYEBALL, EYES)
     anchors = MU_FACE_ANCHOR if level == "mu" else DU_FACE_ANCHOR
     at = head_anchor_in_frame(level, anchors["lips"])
 
@@ -457,9 +471,9 @@ def pictures(out_dir, level):
     rows = []
     add = rows.append
     for n in range(1, 11):
-        add(face_item(out_dir, f"{prefix}_EyeShadow_{n}.png", level, "shadow", lambda c, n=n: draw_shadow(c, n),
+        add(face_item(out_dir, f"{prefix}_EyeShadow_{n}.png", level, "shadow", lambda c, n=n: draw_shadow(c, n, eyes),
                       why("shadow", n)))
-        add(face_item(out_dir, f"{prefix}_EyeLiner_{n}.png", level, "liner", lambda c, n=n: draw_liner(c, n),
+        add(face_item(out_dir, f"{prefix}_EyeLiner_{n}.png", level, "liner", lambda c, n=n: draw_liner(c, n, eyes),
                       why("liner", n)))
         add(face_item(out_dir, f"{prefix}_Lips_{n}.png", level, "lips", lambda c, n=n: draw_lips(c, n, at),
                       why("lips", n)))
@@ -468,8 +482,9 @@ def pictures(out_dir, level):
         add(face_item(out_dir, f"{prefix}_EarRings_{n}.png", level, "earrings", lambda c, n=n: draw_earrings(c, n),
                       why("earrings", n)))
     for n in range(1, 10):
-        add(face_item(out_dir, f"{prefix}_EyeLash_{n}.png", level, "lash", lambda c, n=n: draw_lashes(c, n),
-                      why("lash", n)))
+        name = f"{prefix}_EyeLash_{n}.png"
+        add(face_item(out_dir, name, level, "lash", lambda c, n=n, box=box_of(level, "lash", name):
+                      draw_lashes(c, n, eyes, box=box), why("lash", n)))
     for n in range(2, 11):
-        add(eyeball_picture(out_dir, f"{eyes}_{n}.png", eyeball, n, why("eyes", n)))
+        add(eyeball_picture(out_dir, f"{lens}_{n}.png", eyeball, n, why("eyes", n)))
     return rows

@@ -16,6 +16,8 @@ import math
 import pathlib
 import re
 
+import head
+
 from style import (Canvas, cairo, LEVEL_STRETCH, mix, lighter, darker, linear, radial, fill_stroke, ellipse, circle,
                    SKIN_SHADE, PINK, LILAC, SKY, MINT, YELLOW, ORANGE, CORAL, WHITE, OUTLINE)
 
@@ -58,6 +60,8 @@ HEAD_C = (0.0, -20.0)            # centre of the head oval (the face is 2 D = 38
 HEAD_RX, HEAD_RY = 193.0, 296.0
 HEAD_TOP = HEAD_C[1] - HEAD_RY
 EYES = ((-96.5, 1.0), (96.5, 2.0))
+# the make-up face's own openings, cut round her eye balls' homes as they show on screen (head.MU)
+MU_EYES = tuple((x - MU_E_LAYER[0], MU_E_LAYER[1] - y) for x, y in head.MU.eye_centres())
 EYE_RX, EYE_RY = 62.0, 46.0     # the eye opening (the eye whites are 130 x 100)
 EARS = ((-193.0, 106.0), (193.0, 106.0))   # ear lobes: D either side, 0.55 D below the eyes
 MOUTH = (0.0, 170.0)

@@ -46,9 +46,13 @@ def plant(c, x, y, s=1.0):
     fill_stroke(c, linear(x - 30 * s, 0, x + 30 * s, 0, lighter(CORAL, 0.2), CORAL), OUTLINE, 3)
 
 
-def towels(c, x, y, colours):
-    rounded_rect(c, x - 80, y + 2, 160, 14, 6)
+def wall_shelf(c, x, y, half_width):
+    rounded_rect(c, x - half_width, y + 2, 2 * half_width, 14, 6)
     fill_stroke(c, WOOD, OUTLINE, 2.5)
+
+
+def towels(c, x, y, colours):
+    wall_shelf(c, x, y, 80)
     for i, col in enumerate(colours):
         rounded_rect(c, x - 70, y - 26 * (i + 1), 140, 26, 10)
         fill_stroke(c, col, OUTLINE, 2.5)
@@ -86,7 +90,9 @@ def face_room(c, w, h):
     def props(c, w, h, rnd):
         lamp(c, 110, 160)
         lamp(c, 660, 160)
-        plant(c, 70, h * 0.74)
+        # the plant stands on a shelf of its own, above where the pimple plucker lies on the tool shelf
+        wall_shelf(c, 75, 610, 62)
+        plant(c, 75, 590, 0.85)
         towels(c, 680, 600, [PINK, WHITE, LILAC, MINT])
         candle(c, 620, 690)
         candle(c, 660, 700)
