@@ -276,25 +276,36 @@ TEST(Assets, ReactionFramesShareTheirBox) {
 }
 
 
-// The make-up eye balls (Char_Eyes, centred at their homes (284, 681) and (473, 681) in the character
-// layer) sit in the middle of the face's eye openings as both show on screen.
-TEST(Assets, MakeUpEyeBallsSitCentredInTheirOpenings) {
-    Picture face = load("char1_face.png");  // at (372, 696)
-    ASSERT_GT(face.w, 0);
+// The eye balls of both make-over faces sit in the middle of the face's eye openings as both show on
+// screen: the make-up face's openings are clear (its whites lie under it), the dress-up face's whites
+// are painted on it. Each eye ball is centred at its home, given in the face's layer.
+TEST(Assets, EyeBallsSitCentredInTheirOpenings) {
     struct Eye {
-        int firstColumn, lastColumn;
-        double homeX;
+        const char* face;
+        double faceX, faceY;                    // where the face is centred in the layer
+        int firstColumn, lastColumn, firstRow, lastRow;  // the part of the face round this eye
+        double homeX, homeY;
+        bool painted;
     };
-    for (Eye eye : {Eye{65, 215, 284}, Eye{245, 395, 473}}) {
-        double columns = 0, rows = 0, clear = 0;
-        for (int y = 250; y < 380; ++y)
-            for (int x = eye.firstColumn; x <= eye.lastColumn; ++x)
-                if (face.at(x, y)[3] < 8) columns += x, rows += y, ++clear;
-        ASSERT_GT(clear, 1000) << "no opening near layer x " << eye.homeX;
-        double openingX = screenX(372, 1, face, columns / clear);
-        double openingY = 696 + face.h / 2.0 - (rows / clear + 0.5);
-        EXPECT_NEAR(openingX, 384 + 1.1 * (eye.homeX - 384), 1.5) << "eye ball at layer x " << eye.homeX;
-        EXPECT_NEAR(openingY, 681, 1.5) << "eye ball at layer x " << eye.homeX;
+    for (Eye eye : {Eye{"char1_face.png", 372, 696, 65, 215, 250, 379, 284, 681, false},
+                    Eye{"char1_face.png", 372, 696, 245, 395, 250, 379, 473, 681, false},
+                    Eye{"DressUp_Face.png", 377, 902, 10, 54, 55, 95, 353, 898, true},
+                    Eye{"DressUp_Face.png", 377, 902, 56, 100, 55, 95, 401, 899, true}}) {
+        Picture face = load(eye.face);
+        ASSERT_GT(face.w, 0) << eye.face;
+        double columns = 0, rows = 0, opening = 0;
+        for (int y = eye.firstRow; y <= eye.lastRow; ++y)
+            for (int x = eye.firstColumn; x <= eye.lastColumn; ++x) {
+                const unsigned char* c = face.at(x, y);
+                bool white = c[3] > 250 && c[0] >= 245 && c[1] >= 245 && c[2] >= 245;
+                if (eye.painted ? white : c[3] < 8) columns += x, rows += y, ++opening;
+            }
+        double box = (eye.lastColumn - eye.firstColumn + 1.0) * (eye.lastRow - eye.firstRow + 1.0);
+        ASSERT_GT(opening, box / 8) << eye.face << ": no opening near layer x " << eye.homeX;
+        double openingX = screenX(eye.faceX, 1, face, columns / opening);
+        double openingY = eye.faceY + face.h / 2.0 - (rows / opening + 0.5);
+        EXPECT_NEAR(openingX, 384 + 1.1 * (eye.homeX - 384), 1.0) << eye.face << ", eye ball at x " << eye.homeX;
+        EXPECT_NEAR(openingY, eye.homeY, 1.0) << eye.face << ", eye ball at x " << eye.homeX;
     }
 }
 

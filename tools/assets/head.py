@@ -388,18 +388,22 @@ HS = Head(377, 691, 176, 3.0)       # hair spa: eye sprite at (377, 691)
 # lipstick (the heart), so no lipstick leaves a piece of it showing
 MU_FACE_X = 372                         # the face picture's centre in the character layer
 MU_EYEBALLS = ((284, 681), (473, 681))  # the eye balls' homes in the same layer
+DU_FACE_X = 377                         # dress-up: the face picture's centre in the character layer
+DU_EYEBALLS = ((353, 898), (401, 899))  # its eye balls' homes, face (31, 66) and (79, 67), in that layer
 
 
-def _in_face_drawing(x):
-    """Where a layer x lands in the face's drawing: the face is narrowed about its own centre and the
-    layer widened about the window's, so a sibling at x shows LEVEL_STRETCH times further out."""
-    return MU_FACE_X + LEVEL_STRETCH * (x - MU_FACE_X)
+def _in_face_drawing(face_x, x):
+    """Where a layer x lands in the drawing of the face centred at face_x: the face is narrowed about
+    its own centre and the layer widened about the window's, so a sibling or child at x shows
+    LEVEL_STRETCH times further out."""
+    return face_x + LEVEL_STRETCH * (x - face_x)
 
 
-# her eye openings are cut round the eye balls' homes as they show on screen, so the balls sit centred
+# the make-over faces' eyes are drawn round the eye balls' homes as they show on screen, so the balls
+# sit centred in them
 MU = Head(376.5, 677.5, 193, 3.0, mouth_w=0.075,
-          eyes=[(_in_face_drawing(x), y) for x, y in MU_EYEBALLS])
-DU = Head(377, 898.5, 48, 1.4)      # dress-up: eye balls at face (31, 66) and (79, 67), face at (377, 902)
+          eyes=[(_in_face_drawing(MU_FACE_X, x), y) for x, y in MU_EYEBALLS])
+DU = Head(377, 898.5, 48, 1.4, eyes=[(_in_face_drawing(DU_FACE_X, x), y) for x, y in DU_EYEBALLS])
 TITLE = Head(196, 600, 76, 3.0)     # the spa princess, smaller: same face, eyes, bob and headband
 # back spa: lying on her tummy, her chin on her folded hands, the head tilted a little
 BS = Head(385, 830, 84, 3.0, tilt=0.16)

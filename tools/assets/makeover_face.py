@@ -8,7 +8,7 @@ from style import (Canvas, mix, lighter, darker, alpha, linear, radial, set_pain
                    outlined_stroke, gloss, sparkle, ellipse, circle, star, heart, HAIR, HAIR_LIGHT, PINK, LILAC,
                    SKY, MINT, YELLOW, ORANGE, CORAL, WHITE, OUTLINE)
 from makeover_frame import (BERRY, ROSE, PEACH, GOLD, GOLD_DARK, TEAL, VIOLET, RED, NUDE, INK, PEARL, EYES, MU_EYES,
-                            EYE_RX, EYE_RY, EARS, CHEEKS, MU_FACE_ANCHOR, DU_FACE_ANCHOR, MU_EYEBALL,
+                            DU_EYES, EYE_RX, EYE_RY, EARS, CHEEKS, MU_FACE_ANCHOR, DU_FACE_ANCHOR, MU_EYEBALL,
                             DU_EYEBALL, W, use_outline, grad_v, flower, head_anchor_in_frame, face_item, kept_size)
 
 
@@ -461,7 +461,7 @@ WHY = {
 def pictures(out_dir, level):
     """Every face item as worn in the make-up ("mu") or dress-up ("du") level."""
     prefix, lens, eyeball, eyes = ("MakeUp", "Char_Eyes", MU_EYEBALL, MU_EYES) if level == "mu" else \
-        ("DressUp", "DressUp_Eyes", DU_EYEBALL, EYES)
+        ("DressUp", "DressUp_Eyes", DU_EYEBALL, DU_EYES)
     anchors = MU_FACE_ANCHOR if level == "mu" else DU_FACE_ANCHOR
     at = head_anchor_in_frame(level, anchors["lips"])
 

@@ -60,12 +60,21 @@ HEAD_C = (0.0, -20.0)            # centre of the head oval (the face is 2 D = 38
 HEAD_RX, HEAD_RY = 193.0, 296.0
 HEAD_TOP = HEAD_C[1] - HEAD_RY
 EYES = ((-96.5, 1.0), (96.5, 2.0))
-# the make-up face's own openings, cut round her eye balls' homes as they show on screen (head.MU)
-MU_EYES = tuple((x - MU_E_LAYER[0], MU_E_LAYER[1] - y) for x, y in head.MU.eye_centres())
 EYE_RX, EYE_RY = 62.0, 46.0     # the eye opening (the eye whites are 130 x 100)
 EARS = ((-193.0, 106.0), (193.0, 106.0))   # ear lobes: D either side, 0.55 D below the eyes
 MOUTH = (0.0, 170.0)
 CHEEKS = ((-120.0, 100.0), (120.0, 100.0))
+
+
+def eyes_in_frame(hd, e_layer, s):
+    """A face's own eyes (head.MU, head.DU: drawn round her eye balls' homes as they show on screen)
+    in the head frame of that level."""
+    return tuple(((x - e_layer[0]) / s, (e_layer[1] - y) / s) for x, y in hd.eye_centres())
+
+
+MU_EYES = eyes_in_frame(head.MU, MU_E_LAYER, HEAD_MU)
+DU_EYES = eyes_in_frame(head.DU, DU_E_LAYER, HEAD_DU)
+
 
 # where each scene puts the make-up pictures (parent-local, y up), from the element tables
 MU_FACE_ANCHOR = {"shadow": (230, 280), "liner": (225, 280), "lash": (230, 284), "lips": (222, 110),
