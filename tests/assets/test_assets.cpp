@@ -332,3 +332,48 @@ TEST(Assets, FaceSpaPaintKeepsOffHerEyes) {
         EXPECT_EQ(painted, 0) << name << ": mask paint may cover this many pixels of her eyes' lines";
     }
 }
+
+// The face spa's tools rest on its tool shelf (the pager, at layer x and y from the bottom, widened with
+// the level) in front of the room FaceSpa_I-pad.png, which fills the window, so a room pixel shows at
+// its own place. No tool at rest hides a candle: their wax is the room's pure white, as only the white
+// towel, out of every tool's reach, is besides.
+TEST(Assets, FaceSpaToolsAtRestHideNoCandle) {
+    Picture room = load("FaceSpa_I-pad.png");
+    ASSERT_EQ(room.w, 768);
+    struct Tool {
+        const char* picture;
+        double x, y, anchorX, anchorY, scale;
+    };
+    const double gel = 1 / 1.3;
+    for (Tool t : {Tool{"FaceSpa_Panel_Orange-Bowl.png", 400, 200, .5, .5, 1},
+                   Tool{"FaceSpa_Panel_Cream.png", 200, 230, .5, .5, 1},
+                   Tool{"FaceSpa_Panel_Applier.png", 340, 240, .5, .5, 1},
+                   Tool{"FaceSpa_Panel_Shower.png", 560, 290, .2, .8, 1},
+                   Tool{"FaceSpa_Panel_Cream-1.png", 180, 200, .4, .4, 1},
+                   Tool{"FaceSpa_Panel_Applier-1.png", 370, 250, .5, .5, 1},
+                   Tool{"FaceSpa_Panel_Dots-Remove-Cream.png", 500, 200, .4, .4, 1},
+                   Tool{"FaceSpa_Panel_Dots-Remover.png", 630, 300, .5, .5, 1},
+                   Tool{"FaceSpa_Panel_Pimple-Plucker.png", 190, 230, .5, .5, 1},
+                   Tool{"FaceSpa_Panel_Tweezer.png", 340, 200, .4, .4, 1},
+                   Tool{"FaceSpa_Panel_Eye-Brow-Cream.png", 360, 180, .4, .4, gel},
+                   Tool{"FaceSpa_Panel_Eye-Brow-Cream-Applier.png", 480, 270, .5, .5, gel},
+                   Tool{"FaceSpa_Panel_Glow-Cream.png", 200, 230, .5, .5, 1},
+                   Tool{"FaceSpa_Panel_Glow-Applier.png", 334, 200, .4, .4, 1},
+                   Tool{"FaceSpa_Panel_Spunch.png", 590, 230, .5, .5, 1}}) {
+        Picture tool = load(t.picture);
+        ASSERT_GT(tool.w, 0) << t.picture;
+        double centreX = t.x + t.scale * (0.5 - t.anchorX) * tool.w;
+        double bottom = t.y - t.scale * t.anchorY * tool.h;
+        int hidden = 0;
+        for (int y = 0; y < tool.h; ++y)
+            for (int x = 0; x < tool.w; ++x) {
+                if (!tool.solid(x, y)) continue;
+                int X = static_cast<int>(screenX(centreX, t.scale, tool, x));
+                int Y = static_cast<int>(1024 - (bottom + t.scale * (tool.h - y - 0.5)));
+                if (X < 0 || X >= room.w || Y < 0 || Y >= room.h) continue;
+                const unsigned char* c = room.at(X, Y);
+                if (c[0] >= 250 && c[1] >= 250 && c[2] >= 250) ++hidden;
+            }
+        EXPECT_EQ(hidden, 0) << t.picture << " hides this many pixels of a candle";
+    }
+}

@@ -94,8 +94,10 @@ def face_room(c, w, h):
         wall_shelf(c, 75, 610, 62)
         plant(c, 75, 590, 0.85)
         towels(c, 680, 600, [PINK, WHITE, LILAC, MINT])
-        candle(c, 620, 690)
-        candle(c, 660, 700)
+        # the candles too, right of where the ear bud's stick and the shower lie on the tool shelf
+        wall_shelf(c, 712, 694, 44)
+        candle(c, 692, 694)
+        candle(c, 732, 694)
     room(c, w, h, PINK, LILAC, lighter(WOOD, 0.3), 11, props)
 
 
