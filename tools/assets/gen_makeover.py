@@ -27,5 +27,9 @@ def generate(out_dir):
             + makeover_head.dressup_pictures(out_dir) + makeover_face.pictures(out_dir, "du")
             + makeover_body.dressup_pictures(out_dir))
     makeover_preview.write_contact_sheets(out_dir, rows)
-    makeover_preview.write_previews(out_dir)
     return rows
+
+
+def finish(out_dir):
+    # the scene previews show her base layers too, which gen_princess writes after this module
+    makeover_preview.write_previews(out_dir)

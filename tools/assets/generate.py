@@ -4,7 +4,8 @@
 Usage:  python3 tools/assets/generate.py [--out Resources] [--only MODULE ...]
 
 Each module gen_*.py beside this file has `generate(out_dir) -> list of rows`, a row being
-(file name, width, height, why) for a picture, or (file name, None, None, what) for anything else.
+(file name, width, height, why) for a picture, or (file name, None, None, what) for anything else,
+and may have `finish(out_dir)`, run after every module's `generate`, for what reads their pictures.
 The rows are merged into tools/assets/sizes.tsv (read by the asset test) and into the geometry
 table of tools/assets/README.md (between the GEOMETRY markers). Same input, same bytes.
 """
@@ -50,10 +51,13 @@ def main():
     sys.path.insert(0, str(HERE))
     chosen = args.only or modules()
     rows = []
-    for name in chosen:
-        mod = importlib.import_module(name)
+    mods = [importlib.import_module(name) for name in chosen]
+    for name, mod in zip(chosen, mods):
         print(f"[assets] {name}", flush=True)
         rows += [tuple(r) for r in mod.generate(args.out)]
+    for mod in mods:        # what reads another module's pictures, once all are written
+        if hasattr(mod, "finish"):
+            mod.finish(args.out)
     if not args.only:
         write_tables(rows)
 
