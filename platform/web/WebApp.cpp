@@ -35,6 +35,9 @@ constexpr double kMaxStep = 0.1;
 // The longest a scene's start waits for the browser to decode its pictures (seconds on the wall
 // clock); then the game's own decoder does what is left.
 constexpr double kMaxHold = 3;
+// What goes to the GPU in one frame the page holds: uploads from the browser's bitmaps cost the
+// page's thread about a millisecond a megabyte here (four on a slow phone).
+constexpr size_t kHeldUploadBytes = size_t{4} << 20;
 // WebGL's error flag waits for the GPU: it is looked at in one frame of this many.
 constexpr unsigned kErrorChecks = 600;
 
@@ -183,6 +186,8 @@ void tick() {
     double interval = d.getAnimationInterval() > 0 ? d.getAnimationInterval() : 1.0 / 60;
     double now = emscripten_get_now() / 1000.0;
     if (r.waitingForPictures()) {
+        // Those decoded already go to the GPU meanwhile, so the scene's first frame mostly draws.
+        r.renderer.prepareScene(kHeldUploadBytes);
         r.last = now;
         return;
     }
