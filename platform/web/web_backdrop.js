@@ -61,27 +61,30 @@ mergeInto(LibraryManager.library, {
       } catch (e) {
         return;  // a page that may not start workers of its own: the edges are read here
       }
-      const giveUp = function (why) {
-        if (why) err('engine: the screen\'s edges are read by the page from now on (' + why + ')');
-        E.worker = null;
-        E.stats.pending = 0;
-        worker.terminate();
-      };
-      worker.onerror = function (e) { giveUp(e.message || 'the worker failed'); };
+      worker.onerror = function (e) { E.giveUp(worker, e.message || 'the worker failed'); };
       worker.onmessage = function (m) {
         if ('ready' in m.data) {
           if (m.data.ready) E.worker = worker;
-          else giveUp('');
+          else E.giveUp(worker, '');
           return;
         }
         E.stats.pending = Math.max(0, E.stats.pending - 1);
         if (m.data.failed) {
-          giveUp(m.data.failed);
+          E.giveUp(worker, m.data.failed);
           return;
         }
         E.stats.worker++;
         E.paint(m.data.edges);
       };
+    },
+    // The worker cannot do it (`why`, told once; nothing for a worker without 2D canvases): the
+    // edges are read here from now on, and what it had on its way is lost.
+    giveUp: function (worker, why) {
+      const E = SorvaneEdges;
+      if (why) err('engine: the screen\'s edges are read by the page from now on (' + why + ')');
+      if (E.worker === worker) E.worker = null;
+      E.stats.pending = 0;
+      worker.terminate();
     },
     paint: function (edges) {
       if (Module.paintBackdrop) Module.paintBackdrop(edges);
@@ -93,11 +96,11 @@ mergeInto(LibraryManager.library, {
       E.stats.pending++;
       Promise.all([crop(0, inset, w, 1), crop(0, h - 1 - inset, w, 1), crop(inset, 0, 1, h), crop(w - 1 - inset, 0, 1, h)])
         .then(function (b) {
-          if (!E.worker) throw new Error('the worker is gone');
-          E.worker.postMessage({ top: b[0], bottom: b[1], left: b[2], right: b[3] }, b);
-        }).catch(function (e) {
+          if (E.worker) E.worker.postMessage({ top: b[0], bottom: b[1], left: b[2], right: b[3] }, b);
+          else b.forEach(function (bitmap) { bitmap.close(); });  // given up meanwhile
+        }, function (e) {
           E.stats.pending = Math.max(0, E.stats.pending - 1);
-          err('engine: the screen\'s edges could not be taken (' + (e && e.message) + ')');
+          if (E.worker) E.giveUp(E.worker, 'the frame could not be taken as bitmaps: ' + (e && e.message));
         });
     },
     // The frame just drawn, read back here: the page's thread waits for the GPU.
