@@ -76,6 +76,7 @@ bool GlRenderer::init(ProcLoader loader, std::string& error) {
     GlFunctions& gl = *_gl;
     const char* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
     bool desktop = version && !std::strstr(version, "OpenGL ES");
+    bool webgl = version && std::strstr(version, "WebGL");
     if (!_shaders->build(gl, desktop, error)) return false;
     if (desktop) {
         gl.Enable(kProgramPointSize);
@@ -132,7 +133,7 @@ bool GlRenderer::init(ProcLoader loader, std::string& error) {
     gl.Disable(GL_CULL_FACE);
     GLint maxSize = 0;
     gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    _residency.start(_pageSize, maxSize > 0 ? maxSize : 2048);
+    _residency.start(_pageSize, maxSize > 0 ? maxSize : 2048, webgl);
     // Some platforms draw the screen through a framebuffer of their own, not 0.
     GLint screen = 0;
     gl.GetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
@@ -415,7 +416,7 @@ void GlRenderer::sceneStarting() {
     if (_ready) _residency.sceneStarting();
 }
 
-bool GlRenderer::prepareScene() { return !_ready || _residency.prepareScene(); }
+bool GlRenderer::prepareScene(size_t budget) { return !_ready || _residency.prepareScene(budget); }
 
 void GlRenderer::textureGone(Texture* texture) {
     // A page stays, so what is pending from it may wait; a texture of its own goes now.

@@ -43,9 +43,10 @@ public:
     int viewportHeight() const { return _viewportH; }
 
     // Lays out the pictures of the scene asked for last (making its pages) and uploads those of
-    // them decoded already. True when that found nothing left to do, so the scene's first frame
-    // only draws. A picture not uploaded yet is when first drawn.
-    bool prepareScene();
+    // them decoded already, as many as `budget` bytes of pictures take (at least one). True when
+    // that found nothing left to do, so the scene's first frame only draws. A picture not
+    // uploaded yet is when first drawn.
+    bool prepareScene(size_t budget = SIZE_MAX);
     // The scene's pictures that are not on the GPU yet are decoded meanwhile.
     void sceneAskedFor(const std::vector<Texture*>& pictures, const std::vector<Texture*>& later) override;
     // Lays out the new scene's pictures if that is still to do.

@@ -24,8 +24,9 @@ GlResidency::~GlResidency() {
     if (_copyFramebuffer) _gl.DeleteFramebuffers(1, &_copyFramebuffer);
 }
 
-void GlResidency::start(int largestPage, int maxTexture) {
+void GlResidency::start(int largestPage, int maxTexture, bool targetsComplete) {
     _maxTextureSize = maxTexture;
+    _targetsComplete = targetsComplete;
     // Pages are made as scenes need them, sized for their pictures.
     _pages = std::make_unique<TexturePages>(std::min(largestPage, maxTexture));
 }
@@ -51,18 +52,22 @@ void GlResidency::sceneAskedFor(const std::vector<Texture*>& pictures, const std
 
 void GlResidency::sceneStarting() { reserve(PictureLoader::instance().takeGroup(), true); }
 
-bool GlResidency::prepareScene() {
+bool GlResidency::prepareScene(size_t budget) {
     PictureLoader& loader = PictureLoader::instance();
     std::vector<RefPtr<Texture>> group = loader.takeGroup();
     bool idle = group.empty();
     reserve(group, true);
     // Copied: an upload takes its entry out.
     std::vector<Reserved> waiting = _reserved;
-    for (const Reserved& r : waiting)
-        if (loader.ready(r.texture)) {
-            upload(r.texture, loader.take(r.texture));
-            idle = false;
-        }
+    size_t sent = 0;
+    for (const Reserved& r : waiting) {
+        if (!loader.ready(r.texture)) continue;
+        size_t bytes = pixelBytes(*r.texture);
+        if (sent && sent + bytes > budget) return false;
+        upload(r.texture, loader.take(r.texture));
+        sent += bytes;
+        idle = false;
+    }
     return idle && _reserved.empty();
 }
 
@@ -366,7 +371,7 @@ bool GlResidency::prepareTarget(Texture* target) {
     gl.GenFramebuffers(1, &fbo);
     gl.BindFramebuffer(GL_FRAMEBUFFER, fbo);
     gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
-    GLenum status = gl.CheckFramebufferStatus(GL_FRAMEBUFFER);
+    GLenum status = _targetsComplete ? GL_FRAMEBUFFER_COMPLETE : gl.CheckFramebufferStatus(GL_FRAMEBUFFER);
     bool ok = status == GL_FRAMEBUFFER_COMPLETE;
     if (ok) {
         // A new picture starts transparent, not with whatever the memory held.

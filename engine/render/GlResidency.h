@@ -53,7 +53,9 @@ public:
     GlResidency(GlFunctions& gl, GlErrors& errors, Drawing& drawing) : _gl(gl), _errors(errors), _drawing(drawing) {}
     ~GlResidency();
     // Pages of at most `largestPage` pixels on a side, on a GPU that takes textures of `maxTexture`.
-    void start(int largestPage, int maxTexture);
+    // `targetsComplete`: the context promises that a framebuffer of one RGBA texture is complete
+    // (WebGL does), so a render target's is not asked about: asking waits for the GPU.
+    void start(int largestPage, int maxTexture, bool targetsComplete = false);
 
     Placement& where(const Texture* texture) {
         unsigned slot = texture->getSlot();
@@ -78,9 +80,9 @@ public:
     // The new scene's pictures are laid out, if that is still to do; the pages only the scene
     // before used go.
     void sceneStarting();
-    // Lays out the pictures of the scene asked for last and uploads those decoded already; true
-    // when that found nothing left to do.
-    bool prepareScene();
+    // Lays out the pictures of the scene asked for last and uploads those decoded already, as many
+    // as `budget` bytes of pictures take (at least one); true when that found nothing left to do.
+    bool prepareScene(size_t budget = SIZE_MAX);
     // A new frame, after one in which the scene's draws went from one of its pages to another
     // `switches` times: pages idle for long go; a scene spread over pages is gathered onto one.
     void frameStarting(unsigned frame, unsigned switches);
@@ -143,6 +145,7 @@ private:
     static constexpr size_t kTextureBudget = size_t{48} << 20;
     unsigned _frame = 0;
     int _maxTextureSize = 2048;
+    bool _targetsComplete = false;
     size_t _ownBytes = 0;  // GPU memory of the textures that are not pages: large pictures, render targets
     uint32_t _copyFramebuffer = 0;  // reads a page when a picture moves to another
 };

@@ -35,6 +35,10 @@ constexpr double kMaxStep = 0.1;
 // The longest a scene's start waits for the browser to decode its pictures (seconds on the wall
 // clock); then the game's own decoder does what is left.
 constexpr double kMaxHold = 3;
+// What goes to the GPU in one frame the page holds: an upload from the browser's bitmaps costs the
+// page's thread one or two milliseconds a megabyte in Chromium on a desktop, four times that with
+// its CPU slowed down as a low-end phone's.
+constexpr size_t kHeldUploadBytes = size_t{4} << 20;
 // WebGL's error flag waits for the GPU: it is looked at in one frame of this many.
 constexpr unsigned kErrorChecks = 600;
 
@@ -183,6 +187,8 @@ void tick() {
     double interval = d.getAnimationInterval() > 0 ? d.getAnimationInterval() : 1.0 / 60;
     double now = emscripten_get_now() / 1000.0;
     if (r.waitingForPictures()) {
+        // Those decoded already go to the GPU meanwhile, so the scene's first frame mostly draws.
+        r.renderer.prepareScene(kHeldUploadBytes);
         r.last = now;
         return;
     }

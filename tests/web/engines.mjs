@@ -2,7 +2,8 @@
 // WebDriver BiDi) and WebKit, the engine of Safari on iPhones and iPads (WebKitWebDriver and its
 // MiniBrowser, over plain WebDriver), each in a real window on the virtual display these tests
 // run on. The title, level selection and the face spa by the mouse, each screen against the
-// desktop program's picture at the same game time, and no page errors.
+// desktop program's picture at the same game time, the space round the game painted from the
+// screen's edges, and no page errors.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -76,8 +77,13 @@ async function play(d, engine, { url, out }) {
     const [mean, share] = web.width === desk.width ? [3, 0.03] : [6, 0.08];
     check(diff.mean < mean && diff.offShare < share, `${engine}: the ${e.name} differs from the desktop's (${results.at(-1)})`);
   }
+  // The space round the game takes the screen's edges, by a worker where the engine lets one read bitmaps.
+  await until('the screen\'s edges read', 'Module.sorvaneEdges.pending === 0');
+  const edges = await d.run("return { ...Module.sorvaneEdges, painted: document.getElementById('before').style.background !== '' };");
+  results.push(`the edges read ${edges.worker} times by a worker, ${edges.here} by the page`);
   const errors = await d.run("return (window.sorvaneEvents || []).filter((e) => e.what === 'page-error').map((e) => e.message);");
   console.log(`  ${engine}: ${results.join('; ')}`);
+  check(edges.worker + edges.here > 0 && edges.painted, `${engine}: the space round the game not painted (${JSON.stringify(edges)})`);
   check(!errors.length, `${engine}: page errors: ${errors.join(' | ')}`);
 }
 

@@ -62,14 +62,26 @@ export default [
     check(scores.performance !== null, 'no performance score');
   }],
 
-  ['round the game, a phone upright or on its side and a tablet show the scene\'s own colours, never black', async ({ context, url, out }) => {
+  ['round the game, a phone upright or on its side and a tablet show the scene\'s own colours, never black, ' +
+   'the edges read off the page\'s thread (by the page where it can start no worker)', async ({ context, url, out }) => {
     const wrong = [];
-    for (const [name, viewport] of Object.entries(DEVICES)) {
-      const game = await GamePage.open(context, url, MANUAL, (p) => p.setViewport(viewport));
+    const noWorkers = (page) => page.evaluateOnNewDocument(() => { window.Worker = undefined; });
+    const cases = [...Object.entries(DEVICES).map(([name, viewport]) => ({ name, viewport, byWorker: true })),
+      { name: 'phone-portrait-no-worker', viewport: DEVICES['phone-portrait'], byWorker: false, before: noWorkers }];
+    for (const { name, viewport, byWorker, before } of cases) {
+      const game = await GamePage.open(context, url, MANUAL, async (p) => {
+        await p.setViewport(viewport);
+        if (before) await before(p);
+      });
       await game.event('launched');
       await game.advance(0.05);
       await game.event('resources-ready');
       await game.advance(5.5);  // the title, settled
+      // The worker's answers come a moment after the frames they were taken from.
+      await within(10000, 'the screen\'s edges read', game.page.waitForFunction(() => Module.sorvaneEdges.pending === 0, { polling: 50 }));
+      const reads = await game.page.evaluate(() => Module.sorvaneEdges);
+      if (byWorker ? reads.here || !reads.worker : reads.worker || !reads.here)
+        wrong.push(`${name}: the edges read ${reads.worker} times by the worker, ${reads.here} by the page`);
       const points = await besideTheGame(game, path.join(out, `web-${name}.png`));
       for (const p of points) {
         if (Math.max(...p.page) < 60) wrong.push(`${name}: black beside the game (${p.page})`);
@@ -77,7 +89,7 @@ export default [
         if (distance(p.page, p.game) > 60) wrong.push(`${name}: ${p.page} beside the game's ${p.game.slice(0, 3).join(' ')}...`);
       }
       const sideways = await game.page.evaluate(() => getComputedStyle(document.querySelector('.turn')).display !== 'none');
-      if (sideways !== (name === 'phone-landscape')) wrong.push(`${name}: the turn-upright picture ${sideways ? 'shows' : 'does not show'}`);
+      if (sideways !== (viewport === DEVICES['phone-landscape'])) wrong.push(`${name}: the turn-upright picture ${sideways ? 'shows' : 'does not show'}`);
       const words = await game.page.evaluate(() => document.getElementById('before').innerText.trim());
       if (words) wrong.push(`${name}: the strip beside the game has words: ${words}`);
       check(game.errors.length === 0, 'page errors: ' + game.errors.join(' | '));
@@ -103,7 +115,8 @@ export default [
     check(Math.abs(box.width / box.height - 0.75) < 0.01, 'the game is not 3:4: ' + JSON.stringify(box));
   }],
 
-  ['every level\'s start played in real time: the scenes\' pictures decoded by the browser, the long tasks told', async ({ context, url }) => {
+  ['every level\'s start played in real time: the scenes\' pictures decoded by the browser, their edges read by a worker, ' +
+   'the long tasks told', async ({ context, url }) => {
     const game = await GamePage.open(context, url, REAL_TIME_ARGS, watchLongTasks);
     await game.event('first-frame');
     const played = await playLevelStarts(game, { settle: 1500 });
@@ -115,6 +128,9 @@ export default [
       here: Module._sorvane_pictures(1) }));
     console.log(`  pictures: ${stats.browser} decoded by the browser, ${stats.here} by the game's own decoder`);
     check(stats.decoded > 50 && stats.failed === 0 && stats.here * 20 < stats.browser, 'pictures: ' + JSON.stringify(stats));
+    // Read on the page's thread, each scene's edges held it up for tens of milliseconds.
+    const edges = await game.page.evaluate(() => Module.sorvaneEdges);
+    check(edges.worker >= SCENE_ORDER.length && edges.here === 0, 'the screen\'s edges: ' + JSON.stringify(edges));
     check(game.errors.length === 0, 'page errors: ' + game.errors.join(' | '));
   }],
 
