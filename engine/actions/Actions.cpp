@@ -105,7 +105,7 @@ Sequence::Sequence(std::vector<FiniteTimeAction*> actions) : ActionInterval(0) {
     for (auto* a : actions) {
         const double d = a->getDuration();
         _steps.push_back({a, at, d, d > 0 ? 1 / d : 0});
-        at += a->getDuration();
+        at += d;
     }
     goTo(0);
 }

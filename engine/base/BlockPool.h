@@ -44,18 +44,17 @@ private:
 namespace blocks {
 // At least `size` bytes starting a cache line (or a larger boundary, when asked): from the game's
 // pool when it is small enough, else from the heap.
-void* take(size_t size, std::align_val_t align = std::align_val_t{kCacheLine});
+void* take(size_t size, std::align_val_t align);
 // Gives back a block from take() of the same size and alignment.
-void give(void* block, size_t size, std::align_val_t align = std::align_val_t{kCacheLine}) noexcept;
+void give(void* block, size_t size, std::align_val_t align) noexcept;
 }  // namespace blocks
 
-// Class-level allocation for a class and those derived from it (their own size is what is asked).
-#define ENGINE_POOLED_ALLOCATION                                                                    \
-    static void* operator new(size_t size) { return ::engine::blocks::take(size); }                 \
+// Class-level allocation for a class that starts a cache line (alignas: so `new` and `delete` ask
+// with an alignment) and those derived from it (their own size is what is asked).
+#define ENGINE_POOLED_ALLOCATION                                                                        \
     static void* operator new(size_t size, std::align_val_t a) { return ::engine::blocks::take(size, a); } \
-    static void operator delete(void* p, size_t size) noexcept { ::engine::blocks::give(p, size); }  \
-    static void operator delete(void* p, size_t size, std::align_val_t a) noexcept {                 \
-        ::engine::blocks::give(p, size, a);                                                         \
+    static void operator delete(void* p, size_t size, std::align_val_t a) noexcept {                    \
+        ::engine::blocks::give(p, size, a);                                                            \
     }
 
 }  // namespace engine

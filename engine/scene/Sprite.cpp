@@ -1,7 +1,5 @@
 #include "scene/Sprite.h"
 
-#include <cstring>
-
 #include "render/Renderer.h"
 #include "services/Texture.h"
 
