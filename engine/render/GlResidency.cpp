@@ -47,7 +47,28 @@ void GlResidency::sceneAskedFor(const std::vector<Texture*>& pictures, const std
         return out;
     };
     std::vector<Texture*> now = toDecode(pictures, true);
+    decodeAgainFromThinPages(now);
     PictureLoader::instance().request(now, toDecode(later, false));
+}
+
+// A page the scene shows pictures from is kept while the scene's own pages are made, so those
+// pictures move over on the GPU. For a few small pictures on a large page that would hold both
+// scenes' pages at once: they are decoded again instead, and the page goes first.
+void GlResidency::decodeAgainFromThinPages(std::vector<Texture*>& decode) {
+    std::vector<size_t> shown(_pages ? _pages->pageCount() : 0, 0);  // pixels each page shows of the scene
+    auto pageOf = [this](const RefPtr<Texture>& t) { return where(t.get()).page; };
+    for (const RefPtr<Texture>& t : _sceneHeld)
+        if (pageOf(t) >= 0)
+            shown[static_cast<size_t>(pageOf(t))] += static_cast<size_t>(t->getWidth() + 2 * kBorder) *
+                                                     static_cast<size_t>(t->getHeight() + 2 * kBorder);
+    std::erase_if(_sceneHeld, [&](const RefPtr<Texture>& t) {
+        if (pageOf(t) < 0) return false;
+        auto page = static_cast<size_t>(pageOf(t));
+        size_t area = static_cast<size_t>(_pages->pageWidth(page)) * static_cast<size_t>(_pages->pageHeight(page));
+        if (shown[page] * kKeptPageShare >= area) return false;
+        decode.push_back(t.get());
+        return true;
+    });
 }
 
 void GlResidency::sceneStarting() { reserve(PictureLoader::instance().takeGroup(), true); }
@@ -85,6 +106,13 @@ bool GlResidency::uploadTexture(Texture* texture) {
 // together; each is uploaded when it is first drawn, so the first frame pays only for what it shows.
 void GlResidency::reserve(const std::vector<RefPtr<Texture>>& group, bool sceneGone) {
     if (group.empty()) return;
+    // The scene before is not drawn again: what it alone showed goes before new pages are made.
+    if (sceneGone) {
+        std::vector<size_t> holding;  // pages with pictures the scene shows
+        for (auto& t : _sceneHeld)
+            if (where(t.get()).page >= 0) holding.push_back(static_cast<size_t>(where(t.get()).page));
+        releasePagesBut(holding);
+    }
     // The scene's pictures: the new ones, and those it shows from earlier pages, which join its
     // page right away. Tallest first, as the page was sized for them.
     std::vector<Texture*> pictures;
@@ -98,13 +126,7 @@ void GlResidency::reserve(const std::vector<RefPtr<Texture>>& group, bool sceneG
     std::stable_sort(pictures.begin(), pictures.end(),
                      [](const Texture* a, const Texture* b) { return a->getHeight() > b->getHeight(); });
     std::vector<TexturePages::Planned> plan;
-    std::vector<size_t> holding;  // pages with pictures the scene shows
-    for (Texture* t : pictures) {
-        plan.push_back({t->getWidth(), t->getHeight(), where(t).page});
-        if (where(t).page >= 0) holding.push_back(static_cast<size_t>(where(t).page));
-    }
-    // The scene before is not drawn again: what it alone showed goes before new pages are made.
-    if (sceneGone) releasePagesBut(holding);
+    for (Texture* t : pictures) plan.push_back({t->getWidth(), t->getHeight(), where(t).page});
     _pages->beginScene(plan);
     // Places reserved for an earlier scene and never used stay taken until their page goes.
     _reserved.clear();

@@ -93,6 +93,10 @@ public:
     size_t textureBytes() const;
 
 private:
+    // Pictures the scene shows from a page they fill less than a quarter of are decoded again
+    // (taken off `_sceneHeld`, onto `decode`).
+    static constexpr size_t kKeptPageShare = 4;  // the quarter
+    void decodeAgainFromThinPages(std::vector<Texture*>& decode);
     // The first draw of a picture: laid out with the rest of its scene if it is the first of them, decoded, uploaded.
     bool uploadTexture(Texture* texture);
     // Refuses (once, with a log line) a picture larger than this GPU takes.

@@ -1,7 +1,8 @@
 // Pictures on shared texture pages: they keep their own edges under filtering, a picture whose
 // page was given up comes back when it is drawn again, one an earlier scene left on
-// another page joins the new scene's page, and a scene whose page is full when it draws a new
-// picture goes onto a page of its own.
+// another page joins the new scene's page (or, a small one on a large page, is decoded again
+// so the page goes first), and a scene whose page is full when it draws a new picture goes
+// onto a page of its own.
 #include <initializer_list>
 
 #include "GlKit.h"
@@ -115,6 +116,25 @@ TEST_F(GlPages, APictureAnEarlierSceneLeftOnAnotherPageMovesToTheNewScenesPage) 
     EXPECT_EQ(small.lastFrame().drawCalls, 1u);
     for (int x : {23, 30, 37}) EXPECT_TRUE(near(pixel(x, 64), kRedRgb)) << "x " << x;
     for (int x : {72, 90, 108}) EXPECT_TRUE(near(pixel(x, 64), kGreenRgb)) << "x " << x;
+}
+
+TEST_F(GlPages, ASceneShowingOneSmallPictureOfTheLastScenesPageDoesNotHoldThatPageBesideItsOwn) {
+    GlRenderer& small = smallPages(128);
+    solid("big.png", 100, 100, kBlueish);
+    solid("dot.png", 12, 12, kRed);
+    solid("other.png", 100, 100, kGreen);
+    play({sprite("big.png", 64), sprite("dot.png", 120)});
+    const size_t onePage = small.textureBytes();
+    Sprite* dot = sprite("dot.png", 120);
+    Sprite* other = sprite("other.png", 60);
+    Scene* second = Scene::create();
+    second->addChild(other);
+    second->addChild(dot);
+    show(second);
+    EXPECT_EQ(small.lastFrame().textureBytes, onePage) << "the first page went before the second was made";
+    EXPECT_EQ(small.glTextureOf(dot->getTexture()), small.glTextureOf(other->getTexture()));
+    for (int x : {115, 120, 125}) EXPECT_TRUE(near(pixel(x, 64), kRedRgb)) << "x " << x;
+    EXPECT_TRUE(near(pixel(60, 64), kGreenRgb));
 }
 
 TEST_F(GlPages, AScenesPageFullWhenANewPictureComesMovesTheSceneOntoAPageOfItsOwn) {
