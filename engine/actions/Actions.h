@@ -130,7 +130,16 @@ public:
     ~Sequence() override;
     void startWithTarget(Node* target) override;
     void stop() override;
-    void update(float t) override;
+    // Final and inline: a repeat of a sequence steps it without a call of its own.
+    void update(float t) final {
+        double now = t * static_cast<double>(_duration);
+        // Most frames stay inside the running step: no more than that to work out.
+        if (_currentStarted && _at.action && now + kTimeEpsilon < _at.start + _at.duration && t < 1.0f) {
+            _at.action->update(static_cast<float>((now - _at.start) * _at.perSecond));
+            return;
+        }
+        runSteps(t, now);
+    }
 
 private:
     // Each action with its start and length, side by side: a step reads them without touching
@@ -195,9 +204,27 @@ public:
     void update(float) override {}
     bool isDone() const override { return false; }
     bool stepDone(float dt) final;
+    // The sequence it repeats, when it repeats one (the usual case), else null.
+    Sequence* round() const { return _sequence; }
+    // stepDone() of one that repeats `round` (its round()), given it: this repeat's own memory is
+    // read only when a round ends.
+    void stepRound(Sequence& round, float dt) {
+        round.Sequence::update(round.advance(dt));
+        if (round.isDone()) nextRound();
+    }
 
 private:
+    // Starts the next round if the last one ended, carrying the time past its end.
+    void nextRound();
+    void stepInner(float dt) {
+        if (_sequence)
+            _sequence->Sequence::update(_sequence->advance(dt));
+        else
+            _inner->step(dt);
+    }
+
     ActionInterval* _inner;
+    Sequence* _sequence;  // the inner action when it is a sequence (the usual case), else null
 };
 
 class CallFunc : public ActionInstant {
