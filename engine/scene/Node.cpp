@@ -234,13 +234,14 @@ void Node::scheduleUpdate() {
 }
 void Node::unscheduleUpdate() { Director::getInstance().getScheduler().unscheduleUpdate(this); }
 
-void Node::updateWorld(const AffineTransform& parentToWorld) {
-    // Under a parent that neither moves, turns nor scales (a scene, a full-screen layer) the
-    // product would only give the node's own transform again. (Without branches: most parents
-    // are still, or most are not.)
-    bool still = isStill(parentToWorld);
+void Node::updateWorld(const AffineTransform& parentToWorld, ParentStill still) {
+    // Under a still parent the product would only give the node's own transform again.
+    const bool parentStill = still == ParentStill::unknown ? isStill(parentToWorld) : still == ParentStill::yes;
     AffineTransform local = localTransform();
-    _world = still ? local : local.then(parentToWorld);
+    if (parentStill)
+        _world = local;
+    else
+        _world = local.then(parentToWorld);
     _parentToWorld = parentToWorld;
     _worldDirty = false;
 }
@@ -256,6 +257,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     Node* const* kids = _children.data();
     const size_t n = _children.size();
     constexpr size_t kAhead = 8;
+    const ParentStill still = isStill(world) ? ParentStill::yes : ParentStill::no;
     // Children lie all over the heap: ask for the next ones while this one is drawn: what a visit
     // reads of a node that did not move (its first line, and the first line after the node: a
     // sprite's picture, blend and the colour of its corners). A node that moved had its other
@@ -268,7 +270,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
         }
         Node* kid = kids[k];
         if (kid->_isSprite)
-            static_cast<Sprite*>(kid)->Sprite::visit(renderer, world);
+            static_cast<Sprite*>(kid)->visitUnder(renderer, world, still);
         else
             kid->visit(renderer, world);
     };

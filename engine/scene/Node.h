@@ -161,13 +161,17 @@ protected:
     // The node-to-world transform under `parentToWorld`, worked out again only when the node or
     // what is above it moved since the last visit; `_worldChanged` tells draw() which it was.
     // Inline: every node on screen asks it every frame, and most did not move.
-    const AffineTransform& worldTransform(const AffineTransform& parentToWorld) {
+    // A parent's node-to-world transform may neither move, turn nor scale (a scene, a full-screen
+    // layer): a parent with children finds out once for all of them.
+    enum class ParentStill : uint8_t { unknown, yes, no };
+    const AffineTransform& worldTransform(const AffineTransform& parentToWorld,
+                                          ParentStill still = ParentStill::unknown) {
         // Bit for bit: cheaper than comparing floats, and a difference only costs a recomputation.
         _worldChanged = _worldDirty || std::memcmp(&parentToWorld, &_parentToWorld, sizeof(AffineTransform)) != 0;
-        if (_worldChanged) updateWorld(parentToWorld);
+        if (_worldChanged) updateWorld(parentToWorld, still);
         return _world;
     }
-    void updateWorld(const AffineTransform& parentToWorld);
+    void updateWorld(const AffineTransform& parentToWorld, ParentStill still);
     // The node-to-parent transform, from the position, anchor, scale and turn. Not kept: a visit
     // works it out only for a node that moved, and keeping it would cost every node the room.
     AffineTransform localTransform() const;

@@ -41,12 +41,16 @@ public:
 
     // Inline: a parent's walk draws its leaf sprites without a call of their own.
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) final {
+        visitUnder(renderer, parentToWorld, ParentStill::unknown);
+    }
+    // visit(), by a parent that knows whether it is still.
+    void visitUnder(Renderer& renderer, const AffineTransform& parentToWorld, ParentStill still) {
         // Most sprites have no children: they draw straight away, without the tree walk's calls.
         if (!_children.empty()) {
             Node::visit(renderer, parentToWorld);
             return;
         }
-        if (_visible) drawQuad(renderer, worldTransform(parentToWorld));
+        if (_visible) drawQuad(renderer, worldTransform(parentToWorld, still));
     }
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) final;
 
