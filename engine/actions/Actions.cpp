@@ -121,6 +121,7 @@ void Sequence::goTo(size_t i) {
     _at = i < _steps.size() ? _steps[i] : Step{};
     _next = _at.action;
     _currentStarted = false;
+    _runningUntil = -std::numeric_limits<double>::infinity();
 }
 void Sequence::stop() {
     if (_current < _steps.size() && _currentStarted) _steps[_current].action->stop();
@@ -132,6 +133,7 @@ void Sequence::runSteps(float t, double now) {
         if (!_currentStarted) {
             s.action->startWithTarget(_target);
             _currentStarted = true;
+            _runningUntil = s.start + s.duration;
         }
         if (now + kTimeEpsilon >= s.start + s.duration || t >= 1.0f) {
             s.action->update(1);

@@ -2,6 +2,7 @@
 // The concrete actions the game uses: moves, jumps, scales, rotations, fades, delays, composition,
 // call-backs and frame animation. Each is made by a static create() and autoreleased.
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -134,7 +135,7 @@ public:
     void update(float t) final {
         double now = t * static_cast<double>(_duration);
         // Most frames stay inside the running step: no more than that to work out.
-        if (_currentStarted && _at.action && now + kTimeEpsilon < _at.start + _at.duration && t < 1.0f) {
+        if (now + kTimeEpsilon < _runningUntil && t < 1.0f) {
             _at.action->update(static_cast<float>((now - _at.start) * _at.perSecond));
             return;
         }
@@ -156,6 +157,8 @@ private:
 
     // What a frame reads first, next to the interval's own time: the rest only when a step ends.
     Step _at{};  // a copy of the current step (none past the last): a frame reads no other memory
+    // Where the current step ends once it started; before that, and past the last, never.
+    double _runningUntil = -std::numeric_limits<double>::infinity();
     bool _currentStarted = false;
     size_t _current = 0;
     std::vector<Step> _steps;
