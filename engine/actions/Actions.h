@@ -212,16 +212,18 @@ public:
     // stepDone() of one that repeats `round` (its round()), given it: this repeat's own memory is
     // read only when a round ends.
     void stepRound(Sequence& round, float dt) {
-        round.Sequence::update(round.advance(dt));
+        step(round, dt);
         if (round.isDone()) nextRound();
     }
 
 private:
+    // A sequence's step, its update called directly.
+    static void step(Sequence& sequence, float dt) { sequence.Sequence::update(sequence.advance(dt)); }
     // Starts the next round if the last one ended, carrying the time past its end.
     void nextRound();
     void stepInner(float dt) {
         if (_sequence)
-            _sequence->Sequence::update(_sequence->advance(dt));
+            step(*_sequence, dt);
         else
             _inner->step(dt);
     }

@@ -158,12 +158,12 @@ public:
 protected:
     void sortChildren();
     void markTransformDirty() { _worldDirty = true; }
-    // The node-to-world transform under `parentToWorld`, worked out again only when the node or
-    // what is above it moved since the last visit; `_worldChanged` tells draw() which it was.
-    // Inline: every node on screen asks it every frame, and most did not move.
     // A parent's node-to-world transform may neither move, turn nor scale (a scene, a full-screen
     // layer): a parent with children finds out once for all of them.
     enum class ParentStill : uint8_t { unknown, yes, no };
+    // The node-to-world transform under `parentToWorld`, worked out again only when the node or
+    // what is above it moved since the last visit; `_worldChanged` tells draw() which it was.
+    // Inline: every node on screen asks it every frame, and most did not move.
     const AffineTransform& worldTransform(const AffineTransform& parentToWorld,
                                           ParentStill still = ParentStill::unknown) {
         // Bit for bit: cheaper than comparing floats, and a difference only costs a recomputation.

@@ -43,6 +43,13 @@ TEST_F(DrawingCache, CornersFollowEveryChangeToTheSpriteOrItsParents) {
         {"the sprite moves", [](Node*, Sprite* s) { s->setPosition(110, 100); }, 78, 84, 255, 255},
         {"the parent moves", [](Node* p, Sprite*) { p->setPosition(5, 7); }, 73, 91, 255, 255},
         {"the parent scales", [](Node* p, Sprite*) { p->setScale(2); }, 136, 168, 255, 255},
+        {"both move, the parent scaled",
+         [](Node* p, Sprite* s) {
+             p->setScale(2);
+             p->setPosition(5, 7);
+             s->setPosition(110, 100);
+         },
+         161, 175, 255, 255},
         {"the sprite turns half round", [](Node*, Sprite* s) { s->setRotation(180); }, 132, 116, 255, 255},
         {"the sprite's size changes", [](Node*, Sprite* s) { s->setContentSize(Size(32, 32)); }, 84, 84, 255, 255},
         {"the tint changes", [](Node*, Sprite* s) { s->setColor(Color3B{10, 20, 30}); }, 68, 84, 10, 255},
