@@ -121,6 +121,27 @@ TEST_F(DrawingCache, ASpriteThatChangedWhileItWasNotDrawnIsDrawnWhereItIsNow) {
     }
 }
 
+// A sprite without children keeps only its corners: one that moved and then gets a child hands
+// down where it is now.
+TEST_F(DrawingCache, ASpriteThatMovedAndThenGetsAChildHandsDownWhereItIsNow) {
+    useResources(testkit::sourceDir() + "/tests/fixtures");
+    Node* root = Node::create();
+    Sprite* s = Sprite::create("box64x32.png");
+    ASSERT_NE(s, nullptr);
+    s->setPosition(100, 100);
+    root->addChild(s);
+    drawn(root);
+    s->setPosition(200, 100);
+    EXPECT_NEAR(drawn(root).x, 168, 1e-3);
+    Sprite* child = Sprite::create("box64x32.png");
+    s->addChild(child);  // at (0, 0) of the sprite, which starts at its bottom-left corner
+    rec.seen.clear();
+    root->visit(rec, AffineTransform::identity());
+    ASSERT_EQ(rec.seen.size(), 2u);
+    EXPECT_NEAR(rec.seen[1].x, 136, 1e-3);
+    EXPECT_NEAR(rec.seen[1].y, 68, 1e-3);
+}
+
 TEST_F(DrawingCache, ASpriteDrawnUnderTwoPlacesInOneFrameIsRightInBoth) {
     useResources(testkit::sourceDir() + "/tests/fixtures");
     Sprite* s = Sprite::create("box64x32.png");
