@@ -26,6 +26,15 @@ protected:
         EXPECT_EQ(rec.seen.size(), 1u);
         return rec.seen.empty() ? Vertex{} : rec.seen.front();
     }
+    // box64x32.png at (100, 100) under `parent` (null if the picture is missing).
+    static Sprite* addBox(Node* parent) {
+        Sprite* s = Sprite::create("box64x32.png");
+        if (s) {
+            s->setPosition(100, 100);
+            parent->addChild(s);
+        }
+        return s;
+    }
     CornerRecorder rec;
 };
 
@@ -58,10 +67,8 @@ TEST_F(DrawingCache, CornersFollowEveryChangeToTheSpriteOrItsParents) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         Node* parent = Node::create();
-        Sprite* s = Sprite::create("box64x32.png");
+        Sprite* s = addBox(parent);
         ASSERT_NE(s, nullptr);
-        s->setPosition(100, 100);
-        parent->addChild(s);
         drawn(parent);
         drawn(parent);  // a second frame with nothing changed reuses the corners
         c.apply(parent, s);
@@ -102,10 +109,8 @@ TEST_F(DrawingCache, ASpriteThatChangedWhileItWasNotDrawnIsDrawnWhereItIsNow) {
         Node* root = Node::create();
         Node* parent = Node::create();
         root->addChild(parent);
-        Sprite* s = Sprite::create("box64x32.png");
+        Sprite* s = addBox(parent);
         ASSERT_NE(s, nullptr);
-        s->setPosition(100, 100);
-        parent->addChild(s);
         drawn(root);
         c.hide(parent, s);
         rec.seen.clear();
@@ -126,10 +131,8 @@ TEST_F(DrawingCache, ASpriteThatChangedWhileItWasNotDrawnIsDrawnWhereItIsNow) {
 TEST_F(DrawingCache, ASpriteThatMovedAndThenGetsAChildHandsDownWhereItIsNow) {
     useResources(testkit::sourceDir() + "/tests/fixtures");
     Node* root = Node::create();
-    Sprite* s = Sprite::create("box64x32.png");
+    Sprite* s = addBox(root);
     ASSERT_NE(s, nullptr);
-    s->setPosition(100, 100);
-    root->addChild(s);
     drawn(root);
     s->setPosition(200, 100);
     EXPECT_NEAR(drawn(root).x, 168, 1e-3);
