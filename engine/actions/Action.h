@@ -56,14 +56,17 @@ public:
     void startWithTarget(Node* target) override;
     // Final and inline: a composite steps its inner interval without a call of its own.
     // The first step happens in the frame the action starts and counts as time 0.
-    void step(float dt) final {
+    void step(float dt) final { update(advance(dt)); }
+    // The time of a step, without acting on it: a wrapper that knows what it wraps calls that
+    // update directly.
+    float advance(float dt) {
         if (_firstTick)
             _firstTick = false;
         else
             _elapsed += dt;
         double t = _duration > 0 ? _elapsed / _duration : 1.0;
         if (t > 1.0 - kTimeEpsilon) t = 1.0;
-        update(static_cast<float>(t > 0.0 ? t : 0.0));
+        return static_cast<float>(t > 0.0 ? t : 0.0);
     }
     bool isDone() const final { return !_firstTick && _elapsed + kTimeEpsilon >= _duration; }
     bool stepDone(float dt) final {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "actions/Action.h"
 #include "base/Prefetch.h"
 #include "scene/Node.h"
 
@@ -38,7 +37,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::drop(size_t k, size_t i) {
     Action* a = _entries[k].actions[i];
     if (!a) return;
-    _entries[k].actions[i] = nullptr;
+    _entries[k].actions.set(i, nullptr);
     if (!_entries[k].holed) {
         _entries[k].holed = true;
         _holed.push_back(k);
@@ -119,26 +118,28 @@ void ActionManager::update(float dt) {
     // moves them: each is found again by its index after every step.
     size_t count = _entries.size();
     for (size_t k = 0; k < count; ++k) {
-        // The actions lie all over the heap: ask for the first actions of entries some way on,
-        // then for the ones those go on to (a composite's running part, and its own) and the
-        // targets they move (their flags, place, scale and turn). Each link is asked for a few
-        // entries after the one it is read from, so that one has arrived. An action starts a
-        // line; what a frame reads of it lies in its first two. Written out here: a function
-        // that only asks memory for something counts as doing nothing, and the compiler leaves
-        // its calls out.
+        // The actions lie all over the heap: ask for what the first actions of entries some way
+        // on read first (a repeated sequence, not its repeat), then for the ones those go on to
+        // (a composite's running part) and the targets they move (their flags, place, scale and
+        // turn: a node's first two lines). Each link is asked for a few entries after the one it is read from, so that one
+        // has arrived. An action starts a line; what a frame reads of it lies in its first two.
+        // Written out here: a function that only asks memory for something counts as doing
+        // nothing, and the compiler leaves its calls out.
         if (k + 9 < count) {
             const Entry* e = &_entries[k];
-            if (const Action* a = e[9].actions.first()) prefetchLines(a, 0, 2 * kCacheLine);
-            if (const Action* a = e[6].actions.first(); a && a->next()) prefetchLines(a->next(), 0, 2 * kCacheLine);
-            if (const Action* a = e[3].actions.first(); a && a->next() && a->next()->next())
-                prefetchLines(a->next()->next(), 0, 2 * kCacheLine);
-            if (e[3].target) prefetchLines(e[3].target, 0, sizeof(Node));
+            if (const Action* a = e[9].actions.firstRead()) prefetchLines(a, 0, 2 * kCacheLine);
+            if (const Action* a = e[6].actions.firstRead(); a && a->next()) prefetchLines(a->next(), 0, 2 * kCacheLine);
+            if (e[3].target) prefetchLines(e[3].target, 0, 2 * kCacheLine);
         }
         if (_entries[k].paused) continue;
         for (size_t i = 0; i < _entries[k].actions.size(); ++i) {
             Action* a = _entries[k].actions[i];
             if (!a) continue;
-            if (a->stepDone(dt) && _entries[k].actions[i] == a) drop(k, i);
+            // A repeat never ends by itself.
+            if (Sequence* round = i == 0 ? _entries[k].actions.firstRound() : nullptr)
+                static_cast<RepeatForever*>(a)->stepRound(*round, dt);
+            else if (a->stepDone(dt) && _entries[k].actions[i] == a)
+                drop(k, i);
             if (_entries[k].paused) break;
         }
     }
@@ -174,10 +175,27 @@ void ActionManager::sweep() {
     for (Node* n : toRelease) n->release();
 }
 
+void ActionManager::Slots::set(size_t i, Action* a) {
+    if (i > 0) {
+        _more[i - 1] = a;
+        return;
+    }
+    _first = a;
+    auto* repeat = dynamic_cast<RepeatForever*>(a);
+    _firstRound = repeat ? repeat->round() : nullptr;
+}
+
+void ActionManager::Slots::push_back(Action* a) {
+    if (_count++ == 0)
+        set(0, a);
+    else
+        _more.push_back(a);
+}
+
 void ActionManager::Slots::eraseRemoved() {
     uint32_t kept = 0;
     for (size_t i = 0; i < _count; ++i)
-        if (Action* a = (*this)[i]) (*this)[kept++] = a;
+        if (Action* a = (*this)[i]) set(kept++, a);
     _count = kept;
     _more.resize(kept > 0 ? kept - 1 : 0);
 }

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "actions/Actions.h"
+
 namespace engine {
 
-class Action;
 class Node;
 
 // One per process (the director's): a node keeps the index of its entry here.
@@ -27,26 +28,26 @@ public:
 
 private:
     // A target's actions, in the order they were run. Most targets run one: it is kept in place,
-    // so a frame reaches it without reading another block of memory.
+    // so a frame reaches it without reading another block of memory. When that one repeats a
+    // sequence (the usual moving sprite), the sequence is kept beside it: a frame steps the round
+    // through it and reads the repeat itself only when a round ends.
     class Slots {
     public:
         size_t size() const { return _count; }
         bool empty() const { return _count == 0; }
-        Action*& operator[](size_t i) { return i == 0 ? _first : _more[i - 1]; }
         Action* operator[](size_t i) const { return i == 0 ? _first : _more[i - 1]; }
-        Action* first() const { return _first; }  // null when there is none, or it was removed
-        void push_back(Action* a) {
-            if (_count++ == 0)
-                _first = a;
-            else
-                _more.push_back(a);
-        }
+        Sequence* firstRound() const { return _firstRound; }  // what the first repeats, or null
+        // What a step of the first reads first: the memory to ask for ahead of it.
+        const Action* firstRead() const { return _firstRound ? _firstRound : _first; }
+        void set(size_t i, Action* a);
+        void push_back(Action* a);
         // Closes up the removed slots, keeping the order.
         void eraseRemoved();
 
     private:
         Action* _first = nullptr;
-        std::vector<Action*> _more;  // the second on
+        Sequence* _firstRound = nullptr;  // the sequence _first repeats forever, if it does
+        std::vector<Action*> _more;       // the second on
         uint32_t _count = 0;
     };
     struct Entry {

@@ -121,19 +121,11 @@ void Sequence::goTo(size_t i) {
     _at = i < _steps.size() ? _steps[i] : Step{};
     _next = _at.action;
     _currentStarted = false;
+    _runningUntil = -std::numeric_limits<double>::infinity();
 }
 void Sequence::stop() {
     if (_current < _steps.size() && _currentStarted) _steps[_current].action->stop();
     ActionInterval::stop();
-}
-void Sequence::update(float t) {
-    double now = t * static_cast<double>(_duration);
-    // Most frames stay inside the running step: no more than that to work out.
-    if (_currentStarted && _at.action && now + kTimeEpsilon < _at.start + _at.duration && t < 1.0f) {
-        _at.action->update(static_cast<float>((now - _at.start) * _at.perSecond));
-        return;
-    }
-    runSteps(t, now);
 }
 void Sequence::runSteps(float t, double now) {
     while (_at.action) {
@@ -141,6 +133,7 @@ void Sequence::runSteps(float t, double now) {
         if (!_currentStarted) {
             s.action->startWithTarget(_target);
             _currentStarted = true;
+            _runningUntil = s.start + s.duration;
         }
         if (now + kTimeEpsilon >= s.start + s.duration || t >= 1.0f) {
             s.action->update(1);
@@ -220,7 +213,7 @@ void Repeat::update(float t) {
     }
 }
 
-RepeatForever::RepeatForever(ActionInterval* action) : _inner(action) {
+RepeatForever::RepeatForever(ActionInterval* action) : _inner(action), _sequence(dynamic_cast<Sequence*>(action)) {
     _inner->retain();
     _next = _inner;
 }
@@ -234,15 +227,18 @@ void RepeatForever::stop() {
     Action::stop();
 }
 void RepeatForever::step(float dt) {
-    _inner->step(dt);
-    if (_target && _inner->isDone()) {
-        // Carry the time past the end into the next round, so the rhythm does not drift.
-        double over = _inner->getElapsed() - _inner->getDuration();
-        _inner->stop();
-        _inner->startWithTarget(_target);
-        _inner->step(0);
-        if (over > kTimeEpsilon) _inner->step(static_cast<float>(over));
-    }
+    stepInner(dt);
+    if (_inner->isDone()) nextRound();
+}
+
+void RepeatForever::nextRound() {
+    if (!_target) return;  // a call-back stopped the repeat
+    // Carry the time past the end into the next round, so the rhythm does not drift.
+    double over = _inner->getElapsed() - _inner->getDuration();
+    _inner->stop();
+    _inner->startWithTarget(_target);
+    stepInner(0);
+    if (over > kTimeEpsilon) stepInner(static_cast<float>(over));
 }
 
 bool RepeatForever::stepDone(float dt) {

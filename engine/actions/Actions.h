@@ -2,6 +2,7 @@
 // The concrete actions the game uses: moves, jumps, scales, rotations, fades, delays, composition,
 // call-backs and frame animation. Each is made by a static create() and autoreleased.
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -130,7 +131,16 @@ public:
     ~Sequence() override;
     void startWithTarget(Node* target) override;
     void stop() override;
-    void update(float t) override;
+    // Final and inline: a repeat of a sequence steps it without a call of its own.
+    void update(float t) final {
+        double now = t * static_cast<double>(_duration);
+        // Most frames stay inside the running step: no more than that to work out.
+        if (now + kTimeEpsilon < _runningUntil && t < 1.0f) {
+            _at.action->update(static_cast<float>((now - _at.start) * _at.perSecond));
+            return;
+        }
+        runSteps(t, now);
+    }
 
 private:
     // Each action with its start and length, side by side: a step reads them without touching
@@ -147,6 +157,8 @@ private:
 
     // What a frame reads first, next to the interval's own time: the rest only when a step ends.
     Step _at{};  // a copy of the current step (none past the last): a frame reads no other memory
+    // Where the current step ends once it started; before that, and past the last, never.
+    double _runningUntil = -std::numeric_limits<double>::infinity();
     bool _currentStarted = false;
     size_t _current = 0;
     std::vector<Step> _steps;
@@ -195,9 +207,29 @@ public:
     void update(float) override {}
     bool isDone() const override { return false; }
     bool stepDone(float dt) final;
+    // The sequence it repeats, when it repeats one (the usual case), else null.
+    Sequence* round() const { return _sequence; }
+    // stepDone() of one that repeats `round` (its round()), given it: this repeat's own memory is
+    // read only when a round ends.
+    void stepRound(Sequence& round, float dt) {
+        step(round, dt);
+        if (round.isDone()) nextRound();
+    }
 
 private:
+    // A sequence's step, its update called directly.
+    static void step(Sequence& sequence, float dt) { sequence.Sequence::update(sequence.advance(dt)); }
+    // Starts the next round if the last one ended, carrying the time past its end.
+    void nextRound();
+    void stepInner(float dt) {
+        if (_sequence)
+            step(*_sequence, dt);
+        else
+            _inner->step(dt);
+    }
+
     ActionInterval* _inner;
+    Sequence* _sequence;  // the inner action when it is a sequence (the usual case), else null
 };
 
 class CallFunc : public ActionInstant {

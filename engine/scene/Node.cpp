@@ -18,9 +18,11 @@ namespace {
 unsigned globalArrival = 0;
 constexpr float kFarAway = 1.0e9f;
 
+}  // namespace
+
 // a == 1, b == 0, c == 0, d == 1, tx == 0 and ty == 0 (a zero of either sign), read as three
-// words: half the work of six float compares, for every node that moved.
-bool isStill(const AffineTransform& t) {
+// words: half the work of six float compares.
+bool Node::isStill(const AffineTransform& t) {
     static_assert(sizeof(AffineTransform) == 3 * sizeof(uint64_t));
     uint64_t w[3];
     std::memcpy(w, &t, sizeof w);
@@ -29,7 +31,6 @@ bool isStill(const AffineTransform& t) {
     return (w[0] & (unsigned31 << 32 | low)) == one && (w[1] & (low << 32 | unsigned31)) == one << 32 &&
            (w[2] & (unsigned31 << 32 | unsigned31)) == 0;
 }
-}  // namespace
 
 Node::~Node() {
     Director& d = Director::getInstance();
@@ -43,6 +44,7 @@ Node::~Node() {
 
 void Node::addChild(Node* child, int zOrder, int tag) {
     if (!child || child->_parent) return;
+    if (_children.empty()) markTransformDirty();  // a leaf sprite kept no transform to hand down
     child->retain();
     child->_parent = this;
     child->_zOrder = zOrder;
@@ -128,17 +130,6 @@ void Node::setRotation(float degrees) {
 void Node::ignoreAnchorPointForPosition(bool ignore) {
     _ignoreAnchor = ignore;
     markTransformDirty();
-}
-
-AffineTransform Node::localTransform() const {
-    float c = _rotationCos, s = _rotationSin;
-    // Clockwise rotation in a y-up space, applied after the scale.
-    AffineTransform t{c * _scaleX, -s * _scaleX, s * _scaleY, c * _scaleY, 0, 0};
-    Vec2 ap = getAnchorPointInPoints();
-    Vec2 pivot = _ignoreAnchor ? _position + ap : _position;
-    t.tx = pivot.x - (t.a * ap.x + t.c * ap.y);
-    t.ty = pivot.y - (t.b * ap.x + t.d * ap.y);
-    return t;
 }
 
 AffineTransform Node::nodeToWorldTransform() const {
@@ -234,17 +225,6 @@ void Node::scheduleUpdate() {
 }
 void Node::unscheduleUpdate() { Director::getInstance().getScheduler().unscheduleUpdate(this); }
 
-void Node::updateWorld(const AffineTransform& parentToWorld) {
-    // Under a parent that neither moves, turns nor scales (a scene, a full-screen layer) the
-    // product would only give the node's own transform again. (Without branches: most parents
-    // are still, or most are not.)
-    bool still = isStill(parentToWorld);
-    AffineTransform local = localTransform();
-    _world = still ? local : local.then(parentToWorld);
-    _parentToWorld = parentToWorld;
-    _worldDirty = false;
-}
-
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!_visible) return;
     const AffineTransform& world = worldTransform(parentToWorld);
@@ -256,6 +236,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     Node* const* kids = _children.data();
     const size_t n = _children.size();
     constexpr size_t kAhead = 8;
+    const ParentStill still = isStill(world) ? ParentStill::yes : ParentStill::no;
     // Children lie all over the heap: ask for the next ones while this one is drawn: what a visit
     // reads of a node that did not move (its first line, and the first line after the node: a
     // sprite's picture, blend and the colour of its corners). A node that moved had its other
@@ -268,7 +249,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
         }
         Node* kid = kids[k];
         if (kid->_isSprite)
-            static_cast<Sprite*>(kid)->Sprite::visit(renderer, world);
+            static_cast<Sprite*>(kid)->visitUnder(renderer, world, still);
         else
             kid->visit(renderer, world);
     };

@@ -158,19 +158,52 @@ public:
 protected:
     void sortChildren();
     void markTransformDirty() { _worldDirty = true; }
+    // A parent's node-to-world transform may neither move, turn nor scale (a scene, a full-screen
+    // layer): a parent with children finds out once for all of them.
+    enum class ParentStill : uint8_t { unknown, yes, no };
     // The node-to-world transform under `parentToWorld`, worked out again only when the node or
     // what is above it moved since the last visit; `_worldChanged` tells draw() which it was.
     // Inline: every node on screen asks it every frame, and most did not move.
-    const AffineTransform& worldTransform(const AffineTransform& parentToWorld) {
-        // Bit for bit: cheaper than comparing floats, and a difference only costs a recomputation.
-        _worldChanged = _worldDirty || std::memcmp(&parentToWorld, &_parentToWorld, sizeof(AffineTransform)) != 0;
-        if (_worldChanged) updateWorld(parentToWorld);
+    const AffineTransform& worldTransform(const AffineTransform& parentToWorld,
+                                          ParentStill still = ParentStill::unknown) {
+        _worldChanged = movedUnder(parentToWorld);
+        if (_worldChanged) {
+            _world = worldUnder(parentToWorld, still);
+            placedUnder(parentToWorld);
+        }
         return _world;
     }
-    void updateWorld(const AffineTransform& parentToWorld);
+    // Whether the node or what is above it moved since it was last placed under a parent.
+    bool movedUnder(const AffineTransform& parentToWorld) const {
+        // Bit for bit: cheaper than comparing floats, and a difference only costs a recomputation.
+        return _worldDirty || std::memcmp(&parentToWorld, &_parentToWorld, sizeof(AffineTransform)) != 0;
+    }
+    void placedUnder(const AffineTransform& parentToWorld) {
+        _parentToWorld = parentToWorld;
+        _worldDirty = false;
+    }
+    // Inline, with the local transform: a moved leaf sprite's corners are worked out from it
+    // without its passing through memory.
+    AffineTransform worldUnder(const AffineTransform& parentToWorld, ParentStill still) const {
+        // Under a still parent the product would only give the node's own transform again.
+        const bool parentStill = still == ParentStill::unknown ? isStill(parentToWorld) : still == ParentStill::yes;
+        AffineTransform local = localTransform();
+        if (parentStill) return local;
+        return local.then(parentToWorld);
+    }
+    static bool isStill(const AffineTransform& t);
     // The node-to-parent transform, from the position, anchor, scale and turn. Not kept: a visit
     // works it out only for a node that moved, and keeping it would cost every node the room.
-    AffineTransform localTransform() const;
+    AffineTransform localTransform() const {
+        float c = _rotationCos, s = _rotationSin;
+        // Clockwise rotation in a y-up space, applied after the scale.
+        AffineTransform t{c * _scaleX, -s * _scaleX, s * _scaleY, c * _scaleY, 0, 0};
+        Vec2 ap = getAnchorPointInPoints();
+        Vec2 pivot = _ignoreAnchor ? _position + ap : _position;
+        t.tx = pivot.x - (t.a * ap.x + t.c * ap.y);
+        t.ty = pivot.y - (t.b * ap.x + t.d * ap.y);
+        return t;
+    }
 
     // Everything a visit reads of a node that did not move lies in its first cache line; what it
     // works a moved node's transform out from, in the second.
@@ -187,10 +220,13 @@ protected:
     Size _contentSize;
     float _scaleX = 1, _scaleY = 1;
     float _rotationCos = 1, _rotationSin = 0;  // worked out when the rotation is set
-    AffineTransform _world;
     float _rotation = 0;
     bool _ignoreAnchor = false;
     Node* _parent = nullptr;
+    // Kept by a node with children, which hands it down (from a line of its own: each child reads
+    // it): a leaf sprite keeps only its corners, and works its transform out again when they must
+    // be made anew.
+    AffineTransform _world;
     int _tag = -1;
     unsigned _orderOfArrival = 0;
     size_t _actionEntry = static_cast<size_t>(-1);  // where the action manager keeps this node's actions

@@ -31,7 +31,9 @@ void Sprite::setTexture(Texture* texture) {
     setContentSize(texture ? texture->getContentSize() : Size());
 }
 
-void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) { drawQuad(renderer, nodeToWorld); }
+void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    drawQuad(renderer, _worldChanged, [&] { return nodeToWorld; });
+}
 
 void Sprite::remakeQuad(const AffineTransform& nodeToWorld) {
     float u0 = _flipX ? 1.f : 0.f, u1 = _flipX ? 0.f : 1.f;

@@ -41,26 +41,35 @@ public:
 
     // Inline: a parent's walk draws its leaf sprites without a call of their own.
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) final {
+        visitUnder(renderer, parentToWorld, ParentStill::unknown);
+    }
+    // visit(), by a parent that knows whether it is still.
+    void visitUnder(Renderer& renderer, const AffineTransform& parentToWorld, ParentStill still) {
         // Most sprites have no children: they draw straight away, without the tree walk's calls.
         if (!_children.empty()) {
             Node::visit(renderer, parentToWorld);
             return;
         }
-        if (_visible) drawQuad(renderer, worldTransform(parentToWorld));
+        if (!_visible) return;
+        const bool moved = movedUnder(parentToWorld);
+        if (moved) placedUnder(parentToWorld);
+        drawQuad(renderer, moved, [&] { return worldUnder(parentToWorld, still); });
     }
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) final;
 
 protected:
-    void drawQuad(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    // `nodeToWorld()` gives the transform, asked only when the corners are worked out.
+    template <class World>
+    void drawQuad(Renderer& renderer, bool moved, const World& nodeToWorld) {
         if (!_texture || _tint.a == 0) {
             // Not drawn, but it may have moved: the corners kept are no longer where it is.
-            if (_worldChanged) _quadDirty = true;
+            if (moved) _quadDirty = true;
             return;
         }
         if (_quadDirty || std::memcmp(&_quad.bl.color, &_tint, sizeof _tint) != 0)
-            remakeQuad(nodeToWorld);
-        else if (_worldChanged)
-            placeCorners(nodeToWorld);
+            remakeQuad(nodeToWorld());
+        else if (moved)
+            placeCorners(nodeToWorld());
         renderer.drawQuads(_texture, &_quad, 1, _blend);
     }
     void remakeQuad(const AffineTransform& nodeToWorld);

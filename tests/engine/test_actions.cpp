@@ -273,4 +273,42 @@ TEST_F(ActionTest, ATargetsActionsLeavingFromAnySlotKeepTheOthersInOrder) {
     EXPECT_EQ(Director::getInstance().getActionManager().actionCount(), 0u);
 }
 
+// A repeated sequence in a target's first slot is stepped through the sequence, kept beside it: when
+// the first action leaves, the one that takes its place steps as what it is.
+TEST_F(ActionTest, AnActionTakingTheFirstSlotStepsAsWhatItIs) {
+    int calls = 0;
+    auto repeat = [&calls] {
+        Action* a = RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&calls] { ++calls; })));
+        a->setTag(1);
+        return a;
+    };
+    auto move = [] {
+        Action* a = MoveBy::create(1, Vec2(60, 0));
+        a->setTag(2);
+        return a;
+    };
+    const struct {
+        int first, stopped;  // tags
+        int calls;
+        float x;  // after 0.6 s
+    } cases[] = {{1, 1, 1, 36}, {1, 2, 6, 6}, {2, 2, 6, 6}, {2, 1, 1, 36}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "first " << c.first << ", stopped " << c.stopped);
+        Node* n = Node::create();
+        scene->addChild(n);
+        calls = 0;
+        n->runAction(c.first == 1 ? repeat() : move());
+        n->runAction(c.first == 1 ? move() : repeat());
+        step(1 + 6);  // time 0, then 0.1 s
+        EXPECT_EQ(calls, 1);
+        EXPECT_NEAR(n->getPositionX(), 6, 1e-3);
+        n->stopActionByTag(c.stopped);
+        step(30);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_NEAR(n->getPositionX(), c.x, 1e-3);
+        EXPECT_EQ(n->numberOfRunningActions(), 1u);
+        n->removeFromParent();
+    }
+}
+
 }  // namespace

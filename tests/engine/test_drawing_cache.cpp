@@ -26,6 +26,15 @@ protected:
         EXPECT_EQ(rec.seen.size(), 1u);
         return rec.seen.empty() ? Vertex{} : rec.seen.front();
     }
+    // box64x32.png at (100, 100) under `parent` (null if the picture is missing).
+    static Sprite* addBox(Node* parent) {
+        Sprite* s = Sprite::create("box64x32.png");
+        if (s) {
+            s->setPosition(100, 100);
+            parent->addChild(s);
+        }
+        return s;
+    }
     CornerRecorder rec;
 };
 
@@ -43,6 +52,13 @@ TEST_F(DrawingCache, CornersFollowEveryChangeToTheSpriteOrItsParents) {
         {"the sprite moves", [](Node*, Sprite* s) { s->setPosition(110, 100); }, 78, 84, 255, 255},
         {"the parent moves", [](Node* p, Sprite*) { p->setPosition(5, 7); }, 73, 91, 255, 255},
         {"the parent scales", [](Node* p, Sprite*) { p->setScale(2); }, 136, 168, 255, 255},
+        {"both move, the parent scaled",
+         [](Node* p, Sprite* s) {
+             p->setScale(2);
+             p->setPosition(5, 7);
+             s->setPosition(110, 100);
+         },
+         161, 175, 255, 255},
         {"the sprite turns half round", [](Node*, Sprite* s) { s->setRotation(180); }, 132, 116, 255, 255},
         {"the sprite's size changes", [](Node*, Sprite* s) { s->setContentSize(Size(32, 32)); }, 84, 84, 255, 255},
         {"the tint changes", [](Node*, Sprite* s) { s->setColor(Color3B{10, 20, 30}); }, 68, 84, 10, 255},
@@ -51,10 +67,8 @@ TEST_F(DrawingCache, CornersFollowEveryChangeToTheSpriteOrItsParents) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         Node* parent = Node::create();
-        Sprite* s = Sprite::create("box64x32.png");
+        Sprite* s = addBox(parent);
         ASSERT_NE(s, nullptr);
-        s->setPosition(100, 100);
-        parent->addChild(s);
         drawn(parent);
         drawn(parent);  // a second frame with nothing changed reuses the corners
         c.apply(parent, s);
@@ -95,10 +109,8 @@ TEST_F(DrawingCache, ASpriteThatChangedWhileItWasNotDrawnIsDrawnWhereItIsNow) {
         Node* root = Node::create();
         Node* parent = Node::create();
         root->addChild(parent);
-        Sprite* s = Sprite::create("box64x32.png");
+        Sprite* s = addBox(parent);
         ASSERT_NE(s, nullptr);
-        s->setPosition(100, 100);
-        parent->addChild(s);
         drawn(root);
         c.hide(parent, s);
         rec.seen.clear();
@@ -112,6 +124,25 @@ TEST_F(DrawingCache, ASpriteThatChangedWhileItWasNotDrawnIsDrawnWhereItIsNow) {
         EXPECT_NEAR(v.x, 128, 1e-3);
         EXPECT_NEAR(v.y, 104, 1e-3);
     }
+}
+
+// A sprite without children keeps only its corners: one that moved and then gets a child hands
+// down where it is now.
+TEST_F(DrawingCache, ASpriteThatMovedAndThenGetsAChildHandsDownWhereItIsNow) {
+    useResources(testkit::sourceDir() + "/tests/fixtures");
+    Node* root = Node::create();
+    Sprite* s = addBox(root);
+    ASSERT_NE(s, nullptr);
+    drawn(root);
+    s->setPosition(200, 100);
+    EXPECT_NEAR(drawn(root).x, 168, 1e-3);
+    Sprite* child = Sprite::create("box64x32.png");
+    s->addChild(child);  // at (0, 0) of the sprite, which starts at its bottom-left corner
+    rec.seen.clear();
+    root->visit(rec, AffineTransform::identity());
+    ASSERT_EQ(rec.seen.size(), 2u);
+    EXPECT_NEAR(rec.seen[1].x, 136, 1e-3);
+    EXPECT_NEAR(rec.seen[1].y, 68, 1e-3);
 }
 
 TEST_F(DrawingCache, ASpriteDrawnUnderTwoPlacesInOneFrameIsRightInBoth) {
