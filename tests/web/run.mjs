@@ -194,10 +194,12 @@ test('stored settings: a garbled value is kept aside, a write cut short leaves t
 });
 
 test('the title needs only the first pack; a touch before the rest arrives waits for it', async ({ context, url }) => {
+  // The rest's packs are held until the touch has waited; they are asked for one after another.
   const held = [];
+  let release = false;
   const game = await GamePage.open(context, url, TEST_ARGS, async (page) => {
     await page.setRequestInterception(true);
-    page.on('request', (r) => (/\/packs\/rest\./.test(r.url()) ? held.push(r) : r.continue()));
+    page.on('request', (r) => (!release && /\/packs\/rest\d+\./.test(r.url()) ? held.push(r) : r.continue()));
   });
   await game.event('launched');
   await game.advance(3);
@@ -209,7 +211,8 @@ test('the title needs only the first pack; a touch before the rest arrives waits
   check(game.trace('scene').join(' ') === 'SplashScreen HelloWorld', 'the touch went on before the files were in');
   const bar = () => game.page.evaluate(() => getComputedStyle(document.getElementById('waiting')).display);
   check(await bar() === 'flex', 'no progress bar while the touch waits');
-  check(held.length === 1, `${held.length} requests of the rest pack`);
+  check(held.length === 1, `${held.length} requests of the rest's packs`);
+  release = true;
   await held[0].continue();
   await game.event('resources-ready');
   await game.advance(6);

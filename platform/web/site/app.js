@@ -115,7 +115,7 @@
     if (have !== group.bytes) throw new Error(group.pack + ' is ' + have + ' bytes, not ' + group.bytes);
     return bytes;
   }
-  // The files are views of the pack, not copies; the rest pack goes in a few files a task, so the
+  // The files are views of the pack, not copies; the rest's packs go in a few files a task, so the
   // child's first touches on the title are not kept waiting behind it.
   async function install(group, bytes) {
     const FS = Module.FS;
@@ -149,8 +149,13 @@
 
   async function loadRest() {
     const ix = await index;
-    for (const group of ix.groups.slice(1)) {
-      await install(group, await fetchPack(group, (f) => progress(waiting, f)));
+    // One bar for all the rest's packs, which come one after another.
+    const rest = ix.groups.slice(1);
+    const total = Math.max(1, rest.reduce((n, g) => n + g.bytes, 0));
+    let before = 0;
+    for (const group of rest) {
+      await install(group, await fetchPack(group, (f) => progress(waiting, (before + f * group.bytes) / total)));
+      before += group.bytes;
     }
     Module.sorvaneRestLoaded = true;
     Module.coming.clear();

@@ -1,10 +1,12 @@
 // Assembles the web site from the compiled program, the page's shell and the Resources:
 //   node assemble.mjs --resources DIR --classes DIR --shell DIR --program DIR --out DIR
-// The Resources go in two packs: "title" holds the pictures and particles the splash, the title
-// and level selection show (found from the file names in their sources), fetched before the game
-// starts; "rest" holds everything else, their sounds too (no browser sounds before the first
-// touch, and a touch waits for the rest), fetched while the child is on the title. files.json says
-// where each file is.
+// The Resources go in packs: "title" holds the pictures and particles the splash, the title and
+// level selection show (found from the file names in their sources), fetched before the game
+// starts; "rest1", "rest2", ... hold everything else, their sounds too (no browser sounds before
+// the first touch, and a touch waits for the rest), fetched one after another while the child is
+// on the title. The rest goes in parts of at most 2 MB because a browser finishes each download in
+// one task of the page's thread that grows with its size (a single 8 MB pack: 75-190 ms on a
+// phone's CPU). files.json says where each file is.
 // One version for the whole build, from everything that goes in it: the page, the code and
 // files.json carry it, and the packs and the wasm are named by it, so a page never runs with a
 // part of another build (the page's script reloads once when it meets one). The service worker
@@ -140,16 +142,30 @@ fs.mkdirSync(path.join(out, 'icons'), { recursive: true });
 const all = new Set(fs.readdirSync(resources).filter((f) => fs.statSync(path.join(resources, f)).isFile()));
 const title = new Set([...namedFiles(frontSources.flatMap(sourcesUnder), all)].filter((f) => !f.endsWith('.mp3')));
 const rest = [...all].filter((f) => !title.has(f)).sort();
+// In name order, a new part when the next file would take one past its size (a larger file alone).
+const kRestPart = 2 << 20;
+const restParts = [];
+let partBytes = 0;
+for (const f of rest) {
+  const size = fs.statSync(path.join(resources, f)).size;
+  if (!restParts.length || (partBytes > 0 && partBytes + size > kRestPart)) {
+    restParts.push([]);
+    partBytes = 0;
+  }
+  restParts.at(-1).push(f);
+  partBytes += size;
+}
+const packOf = new Map([...[...title].map((f) => [f, 'title']), ...restParts.flatMap((p, i) => p.map((f) => [f, `rest${i + 1}`]))]);
 
 // The version: the program, the page's shell and every resource, by name and content.
 const hash = createHash('sha256');
 const feed = (label, file) => hash.update(label).update(fs.readFileSync(file));
 for (const f of ['sorvane.js', 'sorvane.wasm']) feed(f, path.join(program, f));
 for (const f of fs.readdirSync(shell).sort()) feed('shell/' + f, path.join(shell, f));
-for (const f of [...all].sort()) feed((title.has(f) ? 'title/' : 'rest/') + f, path.join(resources, f));
+for (const f of [...all].sort()) feed(packOf.get(f) + '/' + f, path.join(resources, f));
 const version = hash.digest('hex').slice(0, 16);
 
-const groups = [writePack('title', [...title].sort(), version), writePack('rest', rest, version)];
+const groups = [writePack('title', [...title].sort(), version), ...restParts.map((p, i) => writePack(`rest${i + 1}`, p, version))];
 const wasm = `sorvane.${version}.wasm`;
 fs.copyFileSync(path.join(program, 'sorvane.wasm'), path.join(out, wasm));
 // The code says which build it is, and where its own wasm is.
@@ -177,4 +193,4 @@ listed.push('sw.js', './');
 fs.writeFileSync(path.join(out, 'sw.js'), stamped('sw.js').replace("['@FILES@']", JSON.stringify(listed.sort())));
 for (const f of listed) if (f !== './') precompress(f);
 console.log(`assemble: ${out}: title pack ${title.size} files (${groups[0].bytes} bytes), rest ${rest.length} files ` +
-  `(${groups[1].bytes} bytes), version ${version}`);
+  `in ${restParts.length} packs (${groups.slice(1).reduce((n, g) => n + g.bytes, 0)} bytes), version ${version}`);
