@@ -155,7 +155,8 @@ for (const f of rest) {
   restParts.at(-1).push(f);
   partBytes += size;
 }
-const packOf = new Map([...[...title].map((f) => [f, 'title']), ...restParts.flatMap((p, i) => p.map((f) => [f, `rest${i + 1}`]))]);
+const packs = [['title', [...title].sort()], ...restParts.map((p, i) => [`rest${i + 1}`, p])];
+const packOf = new Map(packs.flatMap(([name, files]) => files.map((f) => [f, name])));
 
 // The version: the program, the page's shell and every resource, by name and content.
 const hash = createHash('sha256');
@@ -165,7 +166,7 @@ for (const f of fs.readdirSync(shell).sort()) feed('shell/' + f, path.join(shell
 for (const f of [...all].sort()) feed(packOf.get(f) + '/' + f, path.join(resources, f));
 const version = hash.digest('hex').slice(0, 16);
 
-const groups = [writePack('title', [...title].sort(), version), ...restParts.map((p, i) => writePack(`rest${i + 1}`, p, version))];
+const groups = packs.map(([name, files]) => writePack(name, files, version));
 const wasm = `sorvane.${version}.wasm`;
 fs.copyFileSync(path.join(program, 'sorvane.wasm'), path.join(out, wasm));
 // The code says which build it is, and where its own wasm is.
