@@ -121,10 +121,10 @@ void ActionManager::update(float dt) {
         // The actions lie all over the heap: ask for what the first actions of entries some way
         // on read first (a repeated sequence, not its repeat), then for the ones those go on to
         // (a composite's running part) and the targets they move (their flags, place, scale and
-        // turn: a node's first two lines). Each link is asked for a few entries after the one it is read from, so that one
-        // has arrived. An action starts a line; what a frame reads of it lies in its first two.
-        // Written out here: a function that only asks memory for something counts as doing
-        // nothing, and the compiler leaves its calls out.
+        // turn: a node's first two lines). Each link is asked for a few entries after the one it
+        // is read from, so that one has arrived. An action starts a line; what a frame reads of
+        // it lies in its first two. Written out here: a function that only asks memory for
+        // something counts as doing nothing, and the compiler leaves its calls out.
         if (k + 9 < count) {
             const Entry* e = &_entries[k];
             if (const Action* a = e[9].actions.firstRead()) prefetchLines(a, 0, 2 * kCacheLine);
